@@ -1,0 +1,70 @@
+#include "core/TProject.h"
+#include "core/IMenuButtons.h"
+#include "core/VideoFormat.h"
+
+TProject::TProject() {
+    for (int i = 0; i < kAlbumSlots; ++i) Albums[i].ThumbText = QString("Album%1").arg(i + 1);
+    LayOutMenuButtons();
+}
+
+int TProject::AlbumCount() const {
+    int count = 0;
+    while (count < kAlbumSlots && !Albums[count].Photos.isEmpty()) ++count;
+    return count;
+}
+
+void TProject::SetDurations(int photoDuration, int transDuration) {
+    for (TSlideLists& album : Albums) {
+        album.PhotoDuration = photoDuration;
+        album.TransDuration = transDuration;
+    }
+}
+
+void TProject::SetWorkFolder(const QString& folder) {
+    WorkFolder = folder;
+    DVDFolder = folder;
+    MenuMpegFile = folder + "/menu.mpg";
+    for (int i = 0; i < kAlbumSlots; ++i) Albums[i].OutputFile = folder + QString("/album%1.mpg").arg(i);
+}
+
+void TProject::ApplyStartValues(const QString& dataFolder, const QString& workFolder) {
+    AudioLoop = true;
+    MenuImage = dataFolder + "/MenuBack/01.jpg";
+    MenuAudios = {dataFolder + "/Music/m1.mp3"};
+    Cutting = 20;
+    Amplitude = 50;
+    FrameRate = 30;
+    BackColor = 0;
+    SetWorkFolder(workFolder);
+    for (TSlideLists& album : Albums) {
+        album.Musics = {dataFolder + "/Music/a1.mp3"};
+        album.PhotoDuration = 3;
+        album.TransDuration = 2;
+    }
+}
+
+void TProject::LayOutMenuButtons() {
+    const int frameWidth = VideoFormat::FrameWidth();
+    const int frameHeight = VideoFormat::FrameHeight();
+    const int width = Albums[0].ThumbW;
+    const int height = Albums[0].ThumbH;
+    const int third = frameHeight / 3;
+    const int spare = third - height;
+    const int columns[3] = {frameWidth / 3 - width, frameWidth / 2 - width / 2, 2 * frameWidth / 3};
+    const int rows[3] = {spare - spare / 2 + 25, 2 * frameHeight / 3 - height - spare / 2 + 10,
+                         frameHeight - height - spare / 2 - 5};
+    for (int i = 0; i < kAlbumSlots; ++i) {
+        Albums[i].ThumbX = columns[i % 3];
+        Albums[i].ThumbY = rows[i / 3];
+    }
+}
+
+void TProject::StoreMenuIntoAlbums(const IMenuButtons& menu) {
+    const int count = AlbumCount();
+    for (int i = 0; i < count; ++i) {
+        Albums[i].ThumbX = menu.ButtonX(i) * 2;
+        Albums[i].ThumbY = menu.ButtonY(i) * 2;
+        Albums[i].ThumbText = menu.Caption(i);
+        Albums[i].ThumbFont = menu.Font(i);
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include "core/TSlideLists.h"
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class IMenuButtons;
+
+// The project and the production settings: nine albums, the menu background
+// with its slide record, the menu music and the values every run uses.
+// The production thread owns one of these for the life of the program.
+class TProject {
+public:
+    static constexpr int kAlbumSlots = 9;
+
+    TProject();
+
+    std::array<TSlideLists, kAlbumSlots> Albums;
+    QString MenuImage;
+    TAdjust MenuAdjust;
+    QStringList MenuAudios;
+
+    // Settings held by the production object.
+    int32_t BackColor = 0;
+    bool AudioLoop = true;
+    int32_t Cutting = 20;
+    int32_t Amplitude = 50;
+    int32_t FrameRate = 30;
+    int32_t DVDNumber = 0;
+    QString WorkFolder;
+    QString DVDFolder;
+    QString MenuMpegFile;
+    QString ToolFolder;
+
+    // Number of leading albums with at least one photo (0..9).
+    int AlbumCount() const;
+    // Gives every album the same durations.
+    void SetDurations(int photoDuration, int transDuration);
+    // Work folder and DVD folder become `folder`; the menu video and the nine
+    // album output paths follow it.
+    void SetWorkFolder(const QString& folder);
+    // Start values of a fresh program: default music, menu picture, folders.
+    void ApplyStartValues(const QString& dataFolder, const QString& workFolder);
+    // Default button positions for the current rendering frame.
+    void LayOutMenuButtons();
+    // Copies the menu control's buttons (half scale) into albums 1..count.
+    void StoreMenuIntoAlbums(const IMenuButtons& menu);
+};

@@ -1,0 +1,33 @@
+#pragma once
+#include "core/TAdjusts.h"
+#include "core/TFontDesc.h"
+#include <QString>
+#include <QStringList>
+
+// One album: its photos with their effect codes and slide records, its music,
+// durations, output file and the look of its disc-menu button.
+struct TSlideLists {
+    QStringList Photos;
+    QStringList Transitions; // effect code 0..20 per photo, as decimal text
+    QStringList Musics;
+    TAdjusts Adjusts;
+    int32_t ThumbIndex = 0;
+    int32_t PhotoDuration = 3;
+    int32_t TransDuration = 2;
+    QString OutputFile;
+    QString ThumbText;
+    TFontDesc ThumbFont;
+    int32_t ThumbX = 0;
+    int32_t ThumbY = 0;
+    int32_t ThumbW = 100;
+    int32_t ThumbH = 80;
+
+    int PhotoCount() const { return static_cast<int>(Photos.size()); }
+    // Appends a photo with its effect code and a neutral slide record.
+    void AddPhoto(const QString& path, const QString& effectCode);
+    // Empties the photo, effect, record and music lists.
+    void ClearContents();
+    // The photo index the menu button shows: ThumbIndex when it names a
+    // photo, otherwise 0.
+    int EffectiveThumbIndex() const;
+};
