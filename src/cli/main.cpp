@@ -1,2 +1,40 @@
+#include "cli/CliCommands.h"
 #include <QCoreApplication>
-int main(int argc, char** argv) { QCoreApplication app(argc, argv); return 0; }
+#include <cstdio>
+
+namespace {
+
+struct Command {
+    const char* name;
+    int (*run)(const QStringList& arguments);
+    const char* usage;
+};
+
+const Command kCommands[] = {
+    {"info", RunInfoCommand, "info PROJECT.ids [--json]"},
+    {"convert", RunConvertCommand, "convert IN.ids OUT.ids"},
+};
+
+void PrintUsage() {
+    std::fprintf(stderr, "usage: quendra-cli COMMAND [OPTIONS]\ncommands:\n");
+    for (const Command& command : kCommands) std::fprintf(stderr, "  %s\n", command.usage);
+    std::fprintf(stderr, "options for every command: --pal | --ntsc, --photo-duration S, --trans-duration S,\n"
+                         "  --cutting N, --amplitude N, --back-color COLOR, --loop | --no-loop, --work DIR\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList arguments = app.arguments().mid(1);
+    if (arguments.isEmpty() || arguments.front() == "--help" || arguments.front() == "-h") {
+        PrintUsage();
+        return arguments.isEmpty() ? 2 : 0;
+    }
+    const QString name = arguments.takeFirst();
+    for (const Command& command : kCommands)
+        if (name == command.name) return command.run(arguments);
+    std::fprintf(stderr, "quendra-cli: unknown command \"%s\"\n", qPrintable(name));
+    PrintUsage();
+    return 2;
+}

@@ -1,0 +1,216 @@
+#include "core/ProjectFile.h"
+#include "core/IMenuButtons.h"
+#include "core/IniFile.h"
+#include "core/IntegerText.h"
+#include "core/TProject.h"
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+struct AdjustKey {
+    const char* name;
+    int32_t TAdjust::*field;
+    int32_t neutral;
+};
+const AdjustKey kAdjustKeys[] = {
+    {"AdjustRotate", &TAdjust::Rotate, 0},         {"AdjustFlip", &TAdjust::Flip, 0},
+    {"AdjustBrightness", &TAdjust::Brightness, 0}, {"AdjustContrast", &TAdjust::Contrast, 0},
+    {"AdjustGamma", &TAdjust::Gamma, 10},          {"AdjustRed", &TAdjust::Red, 0},
+    {"AdjustGreen", &TAdjust::Green, 0},           {"AdjustBlue", &TAdjust::Blue, 0},
+};
+
+// The integer fields of a text, in the order they are written after the
+// caption (the font name goes between bY and FSize).
+struct TextKey {
+    const char* name;
+    int32_t TText::*field;
+};
+const TextKey kTextKeysBeforeName[] = {
+    {"X", &TText::X}, {"Y", &TText::Y}, {"Trans", &TText::Trans}, {"Rotate", &TText::Rotate},
+    {"bX", &TText::bX}, {"bY", &TText::bY},
+};
+const TextKey kTextKeysAfterName[] = {
+    {"FSize", &TText::FSize}, {"bColor", &TText::bColor}, {"FColor", &TText::FColor}, {"FStyle", &TText::FStyle},
+};
+
+QString TextKeyName(int photo, const char* name, int text) {
+    return QString("TextCount%1%2%3").arg(photo).arg(name).arg(text);
+}
+
+bool IsExistingFile(const QString& path) { return QFileInfo(path).isFile(); }
+
+void WriteTexts(IniFile& ini, const QString& section, int photo, const TAdjust& adjust) {
+    if (adjust.HasNoTexts()) return;
+    const int count = adjust.TextCount();
+    ini.WriteInteger(section, QString("TextCount%1").arg(photo), count);
+    for (int k = 0; k < count; ++k) {
+        const TText& text = adjust.Texts[k];
+        ini.WriteString(section, TextKeyName(photo, "TextCaption", k), text.Caption);
+        for (const TextKey& key : kTextKeysBeforeName)
+            ini.WriteInteger(section, TextKeyName(photo, key.name, k), text.*key.field);
+        ini.WriteString(section, TextKeyName(photo, "FName", k), text.FName);
+        for (const TextKey& key : kTextKeysAfterName)
+            ini.WriteInteger(section, TextKeyName(photo, key.name, k), text.*key.field);
+    }
+}
+
+void WriteAlbum(IniFile& ini, int index, const TSlideLists& album) {
+    const QString section = QString("Slides%1").arg(index);
+    ini.WriteInteger(section, "Count", album.PhotoCount());
+    ini.WriteInteger(section, "Index", album.ThumbIndex);
+    ini.WriteInteger(section, "ThumbX", album.ThumbX);
+    ini.WriteInteger(section, "ThumbY", album.ThumbY);
+    ini.WriteString(section, "ThumbText", album.ThumbText);
+    ini.WriteInteger(section, "ThumbW", album.ThumbW);
+    ini.WriteInteger(section, "ThumbH", album.ThumbH);
+    ini.WriteInteger(section, "ThumbFontColor", album.ThumbFont.Color);
+    ini.WriteString(section, "ThumbFontName", album.ThumbFont.Name);
+    ini.WriteInteger(section, "ThumbFontSize", album.ThumbFont.Size);
+    ini.WriteInteger(section, "ThumbFontCharset", album.ThumbFont.Charset);
+    ini.WriteInteger(section, "ThumbFontStyle", album.ThumbFont.StyleCode());
+    for (int j = 0; j < album.PhotoCount(); ++j) {
+        ini.WriteString(section, QString("Photo%1").arg(j), album.Photos[j]);
+        ini.WriteString(section, QString("Trans%1").arg(j), album.Transitions.value(j, "0"));
+        const TAdjust& adjust = album.Adjusts[j];
+        for (const AdjustKey& key : kAdjustKeys)
+            if (adjust.*key.field != key.neutral)
+                ini.WriteInteger(section, QString("%1%2").arg(key.name).arg(j), adjust.*key.field);
+        WriteTexts(ini, section, j, adjust);
+    }
+    const QString audios = QString("Audios%1").arg(index);
+    ini.WriteInteger(audios, "Count", album.Musics.size());
+    for (int k = 0; k < album.Musics.size(); ++k) ini.WriteString(audios, QString("Audio%1").arg(k), album.Musics[k]);
+}
+
+// Reads a project file; every number goes through Integer(), which records
+// the key being read so that a conversion error can name it.
+class ProjectReader {
+public:
+    ProjectReader(const IniFile& ini, TProject& project) : ini_(ini), project_(project) {}
+
+    void Read() {
+        const int albums = std::min(Integer("Slides", "Count"), TProject::kAlbumSlots);
+        for (TSlideLists& album : project_.Albums) album.ClearContents();
+        for (int i = 0; i < albums; ++i) ReadAlbum(i, project_.Albums[i]);
+        project_.MenuAudios = ReadExistingFiles("MenuAudio", "Audio");
+        const QString image = Text("Menu", "Image");
+        if (IsExistingFile(image)) project_.MenuImage = image;
+    }
+
+    QString section;
+    QString key;
+
+private:
+    QString Text(const QString& sectionName, const QString& keyName) const {
+        return ini_.ReadString(sectionName, keyName, "0");
+    }
+
+    int Integer(const QString& sectionName, const QString& keyName) {
+        section = sectionName;
+        key = keyName;
+        return IntegerText::Parse(Text(sectionName, keyName));
+    }
+
+    // Entries of a list are numbered from 0; a count larger than the highest
+    // numbered key present reads only up to that key, so a hand-edited count
+    // cannot make the load run for ever.
+    int EntriesToRead(const QString& sectionName, const QString& prefix, int count) const {
+        static const QRegularExpression number("^(\\d{1,9})$");
+        int highest = -1;
+        for (const QString& name : ini_.Keys(sectionName)) {
+            if (!name.startsWith(prefix, Qt::CaseInsensitive)) continue;
+            const auto match = number.match(name.mid(prefix.size()));
+            if (match.hasMatch()) highest = std::max(highest, match.captured(1).toInt());
+        }
+        return std::min(count, highest + 1);
+    }
+
+    QStringList ReadExistingFiles(const QString& sectionName, const QString& prefix) {
+        QStringList paths;
+        const int count = EntriesToRead(sectionName, prefix, Integer(sectionName, "Count"));
+        for (int k = 0; k < count; ++k) {
+            const QString path = Text(sectionName, prefix + QString::number(k));
+            if (IsExistingFile(path)) paths.append(path);
+        }
+        return paths;
+    }
+
+    void ReadAlbum(int index, TSlideLists& album) {
+        const QString name = QString("Slides%1").arg(index);
+        const int entries = Integer(name, "Count");
+        album.ThumbIndex = Integer(name, "Index");
+        album.ThumbX = Integer(name, "ThumbX");
+        album.ThumbY = Integer(name, "ThumbY");
+        album.ThumbText = Text(name, "ThumbText");
+        album.ThumbW = Integer(name, "ThumbW");
+        album.ThumbH = Integer(name, "ThumbH");
+        album.ThumbFont.Color = Integer(name, "ThumbFontColor");
+        album.ThumbFont.Name = Text(name, "ThumbFontName");
+        album.ThumbFont.Size = Integer(name, "ThumbFontSize");
+        album.ThumbFont.Charset = Integer(name, "ThumbFontCharset");
+        album.ThumbFont.SetStyleCode(Text(name, "ThumbFontStyle"));
+        const int toRead = EntriesToRead(name, "Photo", entries);
+        for (int j = 0; j < toRead; ++j) ReadPhoto(name, j, album);
+        album.Musics = ReadExistingFiles(QString("Audios%1").arg(index), "Audio");
+    }
+
+    void ReadPhoto(const QString& name, int j, TSlideLists& album) {
+        const QString path = Text(name, QString("Photo%1").arg(j));
+        if (!IsExistingFile(path)) return;
+        album.AddPhoto(path, Text(name, QString("Trans%1").arg(j)));
+        TAdjust& adjust = album.Adjusts[album.Adjusts.Count() - 1];
+        for (const AdjustKey& adjustKey : kAdjustKeys) {
+            const int value = IntegerText::ParseOr(Text(name, QString("%1%2").arg(adjustKey.name).arg(j)), 0);
+            if (value != 0) adjust.*adjustKey.field = value;
+        }
+        const int texts = std::min(Integer(name, QString("TextCount%1").arg(j)), TAdjust::kTextSlots);
+        for (int k = 0; k < texts; ++k) ReadText(name, j, k, adjust.Texts[k]);
+    }
+
+    void ReadText(const QString& name, int photo, int k, TText& text) {
+        text.Caption = Text(name, TextKeyName(photo, "TextCaption", k));
+        for (const TextKey& textKey : kTextKeysBeforeName)
+            text.*textKey.field = Integer(name, TextKeyName(photo, textKey.name, k));
+        text.FName = Text(name, TextKeyName(photo, "FName", k));
+        for (const TextKey& textKey : kTextKeysAfterName)
+            text.*textKey.field = Integer(name, TextKeyName(photo, textKey.name, k));
+    }
+
+    const IniFile& ini_;
+    TProject& project_;
+};
+
+} // namespace
+
+bool ProjectFile::Save(TProject& project, const QString& path, const IMenuButtons* menu, QString* error) {
+    IniFile ini;
+    const int albums = project.AlbumCount();
+    ini.WriteInteger("Slides", "Count", albums);
+    if (menu) project.StoreMenuIntoAlbums(*menu);
+    for (int i = 0; i < albums; ++i) WriteAlbum(ini, i, project.Albums[i]);
+    ini.WriteInteger("MenuAudio", "Count", project.MenuAudios.size());
+    for (int k = 0; k < project.MenuAudios.size(); ++k)
+        ini.WriteString("MenuAudio", QString("Audio%1").arg(k), project.MenuAudios[k]);
+    ini.WriteString("Menu", "Image", project.MenuImage);
+    return ini.Save(path, error);
+}
+
+bool ProjectFile::Load(TProject& project, const QString& path, QString* error) {
+    IniFile ini;
+    if (!ini.Load(path, error)) return false;
+    if (!QFileInfo(path).isFile()) {
+        if (error) *error = QString("The project file \"%1\" does not exist").arg(path);
+        return false;
+    }
+    ProjectReader reader(ini, project);
+    try {
+        reader.Read();
+    } catch (const ConversionError& conversion) {
+        if (error)
+            *error = QString("%1 (file \"%2\", section [%3], key %4)")
+                         .arg(conversion.Message(), path, reader.section, reader.key);
+        return false;
+    }
+    return true;
+}

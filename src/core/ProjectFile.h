@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+class TProject;
+class IMenuButtons;
+
+// The ".ids" project file: albums with their photos, effects, slide records,
+// button data and music, and the menu's music and background picture.
+class ProjectFile {
+public:
+    // Writes the project to `path`, replacing the file. When `menu` is given
+    // its button data is copied into the albums first. The previous file
+    // stays intact when the write fails; `error` then names the file.
+    static bool Save(TProject& project, const QString& path, const IMenuButtons* menu, QString* error);
+    // Replaces the albums' contents, the menu music and (when the file names
+    // an existing picture) the menu background by the file's. Missing photos
+    // and music are skipped with everything of their entry. A number that is
+    // not a whole number ends the load there: false, with `error` naming the
+    // file, section and key; albums already read keep what was read.
+    static bool Load(TProject& project, const QString& path, QString* error);
+};

@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+class TProject;
+struct TSlideLists;
+
+// Figures the album workspace shows: album captions, play times and the
+// disc-size estimate.
+class ProjectSummary {
+public:
+    // Seconds as hh:mm:ss, each part below 10 with a leading "0"; hours may
+    // have more digits (7384 -> "02:03:04").
+    static QString DurationText(qint64 seconds);
+    // "n files - hh:mm:ss" for n photos at (PhotoDuration + TransDuration).
+    static QString AlbumCaption(const TSlideLists& album);
+    // Frames of albums 1..count: photos x (photo + transition seconds) x frame rate.
+    static qint64 EstimatedFrames(const TProject& project);
+    // The estimate at 0.02 megabytes a frame: "0.00 GB" text and whole megabytes.
+    static QString EstimateText(const TProject& project);
+    static qint64 EstimateMegabytes(const TProject& project);
+};

@@ -1,0 +1,88 @@
+#include "core/Settings.h"
+#include "core/AppPaths.h"
+#include "core/IniFile.h"
+#include "core/IntegerText.h"
+#include "core/TProject.h"
+#include "core/VideoFormat.h"
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const char kSection[] = "Settings";
+
+// Uses `folder` when it names an existing folder, else `fallback`; creates
+// the result (one level, failure ignored) and makes it the work folder.
+void TakeWorkFolder(TProject& project, const QString& folder, const QString& fallback) {
+    const QString chosen = QFileInfo(folder).isDir() ? folder : fallback;
+    QDir().mkdir(chosen);
+    project.SetWorkFolder(chosen);
+}
+
+bool EnsureFolderOf(const QString& path, QString* error) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QDir().mkpath(folder)) return true;
+    if (error) *error = QString("Cannot create the folder \"%1\"").arg(folder);
+    return false;
+}
+
+} // namespace
+
+bool Settings::Load(TProject& project, const QString& path, QString* error) {
+    IniFile ini;
+    if (!ini.Load(path, error)) return false;
+    QString key;
+    auto integer = [&](const char* name) {
+        key = name;
+        return IntegerText::Parse(ini.ReadString(kSection, name, "0"));
+    };
+    try {
+        const int photoDuration = integer("PhotoDuration");
+        const int transDuration = integer("TransDuration");
+        project.SetDurations(photoDuration, transDuration);
+        project.BackColor = integer("BackColor");
+        project.AudioLoop = integer("AudioLoop") != 0;
+        const int format = integer("VideoFormat");
+        VideoFormat::SetFromSetting(format);
+        project.FrameRate = format == 1 || format < 0 ? 25 : 30;
+        project.Cutting = integer("Cutting");
+        project.Amplitude = integer("Amplitude");
+        TakeWorkFolder(project, ini.ReadString(kSection, "WorkFolder", "0"), AppPaths::DefaultWorkFolder());
+        project.DVDNumber = integer("DVDNumber");
+    } catch (const ConversionError& conversion) {
+        if (error)
+            *error = QString("%1 (file \"%2\", section [%3], key %4)")
+                         .arg(conversion.Message(), path, kSection, key);
+        return false;
+    }
+    return true;
+}
+
+bool Settings::SaveFromMainWindow(TProject& project, const QString& path, QString* error) {
+    IniFile ini;
+    if (!ini.Load(path, error)) ini.Clear();
+    ini.WriteInteger(kSection, "PhotoDuration", project.Albums[0].PhotoDuration);
+    ini.WriteInteger(kSection, "TransDuration", project.Albums[0].TransDuration);
+    ini.WriteInteger(kSection, "BackColor", project.BackColor);
+    ini.WriteInteger(kSection, "Cutting", project.Cutting);
+    ini.WriteInteger(kSection, "Amplitude", project.Amplitude);
+    ini.WriteString(kSection, "AudioLoop", project.AudioLoop ? "1" : "0");
+    ini.WriteInteger(kSection, "VideoFormat", VideoFormat::IsPal() ? 1 : 0);
+    ini.WriteString(kSection, "WorkFolder", project.WorkFolder);
+    TakeWorkFolder(project, project.WorkFolder, AppPaths::SaveFallbackWorkFolder());
+    ini.WriteInteger(kSection, "DVDNumber", project.DVDNumber);
+    return EnsureFolderOf(path, error) && ini.Save(path, error);
+}
+
+bool Settings::ReadShowWizard(const QString& path) {
+    IniFile ini;
+    if (!ini.Load(path)) return false;
+    return IntegerText::ParseOr(ini.ReadString(kSection, "ShowWizard", "0"), 0) != 0;
+}
+
+bool Settings::WriteShowWizard(const QString& path, bool show, QString* error) {
+    IniFile ini;
+    if (!ini.Load(path, error)) return false;
+    ini.WriteString(kSection, "ShowWizard", show ? "1" : "0");
+    return EnsureFolderOf(path, error) && ini.Save(path, error);
+}

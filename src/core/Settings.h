@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+class TProject;
+
+// The settings file (section "Settings" of config.ini): the durations,
+// background colour, music loop, video format, framing values, work folder
+// and DVD counter that apply to every project.
+class Settings {
+public:
+    // Reads the file into the project. A missing file reads every key as "0".
+    // A value that is not a whole number stops the load there: false, and
+    // `error` names the file, the key and the value.
+    static bool Load(TProject& project, const QString& path, QString* error);
+    // The main window's save: writes the keys in their fixed order, keeping
+    // the file's other keys (ShowWizard); falls back to the second default
+    // work folder in memory when the work folder is gone. The old file stays
+    // intact when the write fails.
+    static bool SaveFromMainWindow(TProject& project, const QString& path, QString* error);
+
+    // "ShowWizard": read at start-up, written by the wizard's check box.
+    static bool ReadShowWizard(const QString& path);
+    static bool WriteShowWizard(const QString& path, bool show, QString* error);
+};
