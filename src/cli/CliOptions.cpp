@@ -81,15 +81,17 @@ bool CliOptions::Parse(QStringList& arguments, QString* error) {
 bool CliOptions::PrepareProject(TProject& project, QString* error) const {
     VideoFormat::SetNtsc();
     project.ApplyStartValues(AppPaths::DataFolder(), AppPaths::DefaultWorkFolder());
-    if (!Settings::Load(project, AppPaths::ConfigFile(), error)) return false;
+    if (!Settings::Load(project, AppPaths::SettingsFileToRead(), error)) return false;
     ApplyTo(project);
     return true;
 }
 
 void CliOptions::ApplyTo(TProject& project) const {
     if (pal_) {
-        if (*pal_) VideoFormat::SetPal();
-        else VideoFormat::SetNtsc();
+        if (*pal_)
+            VideoFormat::SetPal();
+        else
+            VideoFormat::SetNtsc();
         project.FrameRate = *pal_ ? 25 : 30;
     }
     for (TSlideLists& album : project.Albums) {

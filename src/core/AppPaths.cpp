@@ -29,17 +29,34 @@ QString AppPaths::DataFolder() {
     return QDir::cleanPath(ApplicationFolder() + "/../share/" + kAppDirName + "/Data");
 }
 
-QString AppPaths::ConfigFile() { return XdgFolder("XDG_CONFIG_HOME", ".config") + "/config.ini"; }
+QString AppPaths::ConfigFile() {
+    return XdgFolder("XDG_CONFIG_HOME", ".config") + "/config.ini";
+}
 
-QString AppPaths::UserDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+QString AppPaths::SettingsFileToRead() {
+    const QString saved = ConfigFile();
+    return QFileInfo::exists(saved) ? saved : DataFolder() + "/config.ini";
+}
 
-QString AppPaths::MenuBackFolder() { return UserDataFolder() + "/Data/MenuBack"; }
+QString AppPaths::UserDataFolder() {
+    return XdgFolder("XDG_DATA_HOME", ".local/share");
+}
 
-QString AppPaths::StateFolder() { return XdgFolder("XDG_STATE_HOME", ".local/state"); }
+QString AppPaths::MenuBackFolder() {
+    return UserDataFolder() + "/Data/MenuBack";
+}
 
-QString AppPaths::DefaultWorkFolder() { return QDir::homePath() + "/ZAVIrivoduzo"; }
+QString AppPaths::StateFolder() {
+    return XdgFolder("XDG_STATE_HOME", ".local/state");
+}
 
-QString AppPaths::SaveFallbackWorkFolder() { return QDir::homePath() + "/DovodAZI"; }
+QString AppPaths::DefaultWorkFolder() {
+    return QDir::homePath() + "/ZAVIrivoduzo";
+}
+
+QString AppPaths::SaveFallbackWorkFolder() {
+    return QDir::homePath() + "/DovodAZI";
+}
 
 QString AppPaths::ToolFolder() {
     const QString overridden = qEnvironmentVariable("QUENDRA_TOOL_FOLDER");

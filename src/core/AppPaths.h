@@ -14,6 +14,9 @@ public:
     static QString MusicFile(const QString& name) { return DataFolder() + "/Music/" + name; }
     // The settings file, $XDG_CONFIG_HOME/quendra-dvd-slideshow/config.ini.
     static QString ConfigFile();
+    // The settings file to read: ConfigFile() once the program has saved
+    // one, else the defaults shipped in the data folder.
+    static QString SettingsFileToRead();
     // Writable per-user data, $XDG_DATA_HOME/quendra-dvd-slideshow.
     static QString UserDataFolder();
     // The writable menu picture folder, seeded from the built-in pictures.

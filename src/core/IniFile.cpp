@@ -6,10 +6,10 @@
 namespace {
 
 // Windows-1252 code points for the bytes 0x80..0x9F; the rest is Latin-1.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 QString DecodeWindows1252(const QByteArray& bytes) {
     QString text;
@@ -100,7 +100,8 @@ QByteArray IniFile::ToBytes() const {
     QString text;
     for (const Section& section : sections_) {
         text += '[' + section.name + "]\r\n";
-        for (const Entry& entry : section.entries) text += entry.key + '=' + entry.value + "\r\n";
+        for (const Entry& entry : section.entries)
+            text += entry.key + '=' + entry.value + "\r\n";
     }
     return text.toUtf8();
 }
@@ -119,7 +120,9 @@ void IniFile::WriteInteger(const QString& section, const QString& key, qint64 va
     WriteString(section, key, QString::number(value));
 }
 
-bool IniFile::HasSection(const QString& section) const { return FindSection(section) != nullptr; }
+bool IniFile::HasSection(const QString& section) const {
+    return FindSection(section) != nullptr;
+}
 
 bool IniFile::HasKey(const QString& section, const QString& key) const {
     const Section* found = FindSection(section);
@@ -128,14 +131,16 @@ bool IniFile::HasKey(const QString& section, const QString& key) const {
 
 QStringList IniFile::Sections() const {
     QStringList names;
-    for (const Section& section : sections_) names.append(section.name);
+    for (const Section& section : sections_)
+        names.append(section.name);
     return names;
 }
 
 QStringList IniFile::Keys(const QString& section) const {
     QStringList keys;
     if (const Section* found = FindSection(section))
-        for (const Entry& entry : found->entries) keys.append(entry.key);
+        for (const Entry& entry : found->entries)
+            keys.append(entry.key);
     return keys;
 }
 

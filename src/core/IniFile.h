@@ -1,6 +1,6 @@
 #pragma once
-#include <QString>
 #include <QHash>
+#include <QString>
 #include <QStringList>
 #include <vector>
 

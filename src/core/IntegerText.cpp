@@ -16,7 +16,8 @@ bool IntegerText::TryParse(const QString& text, int* value) {
 
 int IntegerText::Parse(const QString& text) {
     int value = 0;
-    if (!TryParse(text, &value)) throw ConversionError(QString("'%1' is not a valid integer value").arg(text));
+    if (!TryParse(text, &value))
+        throw ConversionError(QString("'%1' is not a valid integer value").arg(text));
     return value;
 }
 

@@ -27,18 +27,23 @@ struct TextKey {
     int32_t TText::*field;
 };
 const TextKey kTextKeysBeforeName[] = {
-    {"X", &TText::X}, {"Y", &TText::Y}, {"Trans", &TText::Trans}, {"Rotate", &TText::Rotate},
-    {"bX", &TText::bX}, {"bY", &TText::bY},
+    {"X", &TText::X},           {"Y", &TText::Y},   {"Trans", &TText::Trans},
+    {"Rotate", &TText::Rotate}, {"bX", &TText::bX}, {"bY", &TText::bY},
 };
 const TextKey kTextKeysAfterName[] = {
-    {"FSize", &TText::FSize}, {"bColor", &TText::bColor}, {"FColor", &TText::FColor}, {"FStyle", &TText::FStyle},
+    {"FSize", &TText::FSize},
+    {"bColor", &TText::bColor},
+    {"FColor", &TText::FColor},
+    {"FStyle", &TText::FStyle},
 };
 
 QString TextKeyName(int photo, const char* name, int text) {
     return QString("TextCount%1%2%3").arg(photo).arg(name).arg(text);
 }
 
-bool IsExistingFile(const QString& path) { return QFileInfo(path).isFile(); }
+bool IsExistingFile(const QString& path) {
+    return QFileInfo(path).isFile();
+}
 
 void WriteTexts(IniFile& ini, const QString& section, int photo, const TAdjust& adjust) {
     if (adjust.HasNoTexts()) return;
@@ -80,7 +85,8 @@ void WriteAlbum(IniFile& ini, int index, const TSlideLists& album) {
     }
     const QString audios = QString("Audios%1").arg(index);
     ini.WriteInteger(audios, "Count", album.Musics.size());
-    for (int k = 0; k < album.Musics.size(); ++k) ini.WriteString(audios, QString("Audio%1").arg(k), album.Musics[k]);
+    for (int k = 0; k < album.Musics.size(); ++k)
+        ini.WriteString(audios, QString("Audio%1").arg(k), album.Musics[k]);
 }
 
 // Reads a project file; every number goes through Integer(), which records
@@ -91,8 +97,10 @@ public:
 
     void Read() {
         const int albums = std::min(Integer("Slides", "Count"), TProject::kAlbumSlots);
-        for (TSlideLists& album : project_.Albums) album.ClearContents();
-        for (int i = 0; i < albums; ++i) ReadAlbum(i, project_.Albums[i]);
+        for (TSlideLists& album : project_.Albums)
+            album.ClearContents();
+        for (int i = 0; i < albums; ++i)
+            ReadAlbum(i, project_.Albums[i]);
         project_.MenuAudios = ReadExistingFiles("MenuAudio", "Audio");
         const QString image = Text("Menu", "Image");
         if (IsExistingFile(image)) project_.MenuImage = image;
@@ -151,7 +159,8 @@ private:
         album.ThumbFont.Charset = Integer(name, "ThumbFontCharset");
         album.ThumbFont.SetStyleCode(Text(name, "ThumbFontStyle"));
         const int toRead = EntriesToRead(name, "Photo", entries);
-        for (int j = 0; j < toRead; ++j) ReadPhoto(name, j, album);
+        for (int j = 0; j < toRead; ++j)
+            ReadPhoto(name, j, album);
         album.Musics = ReadExistingFiles(QString("Audios%1").arg(index), "Audio");
     }
 
@@ -165,7 +174,8 @@ private:
             if (value != 0) adjust.*adjustKey.field = value;
         }
         const int texts = std::min(Integer(name, QString("TextCount%1").arg(j)), TAdjust::kTextSlots);
-        for (int k = 0; k < texts; ++k) ReadText(name, j, k, adjust.Texts[k]);
+        for (int k = 0; k < texts; ++k)
+            ReadText(name, j, k, adjust.Texts[k]);
     }
 
     void ReadText(const QString& name, int photo, int k, TText& text) {
@@ -188,7 +198,8 @@ bool ProjectFile::Save(TProject& project, const QString& path, const IMenuButton
     const int albums = project.AlbumCount();
     ini.WriteInteger("Slides", "Count", albums);
     if (menu) project.StoreMenuIntoAlbums(*menu);
-    for (int i = 0; i < albums; ++i) WriteAlbum(ini, i, project.Albums[i]);
+    for (int i = 0; i < albums; ++i)
+        WriteAlbum(ini, i, project.Albums[i]);
     ini.WriteInteger("MenuAudio", "Count", project.MenuAudios.size());
     for (int k = 0; k < project.MenuAudios.size(); ++k)
         ini.WriteString("MenuAudio", QString("Audio%1").arg(k), project.MenuAudios[k]);

@@ -2,7 +2,9 @@
 #include "core/TProject.h"
 
 namespace {
-QString TwoDigits(qint64 value) { return value < 10 ? "0" + QString::number(value) : QString::number(value); }
+QString TwoDigits(qint64 value) {
+    return value < 10 ? "0" + QString::number(value) : QString::number(value);
+}
 } // namespace
 
 QString ProjectSummary::DurationText(qint64 seconds) {
@@ -18,7 +20,8 @@ qint64 ProjectSummary::EstimatedFrames(const TProject& project) {
     qint64 frames = 0;
     for (int i = 0; i < project.AlbumCount(); ++i) {
         const TSlideLists& album = project.Albums[i];
-        frames += qint64(album.PhotoCount()) * (album.PhotoDuration + album.TransDuration) * project.FrameRate;
+        frames +=
+            qint64(album.PhotoCount()) * (album.PhotoDuration + album.TransDuration) * project.FrameRate;
     }
     return frames;
 }

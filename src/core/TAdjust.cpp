@@ -17,4 +17,6 @@ bool TAdjust::IsNeutral() const {
            Green == 0 && Blue == 0;
 }
 
-void TAdjust::Reset() { *this = TAdjust(); }
+void TAdjust::Reset() {
+    *this = TAdjust();
+}

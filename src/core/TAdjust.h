@@ -7,11 +7,11 @@
 struct TAdjust {
     static constexpr int kTextSlots = 10;
 
-    int32_t Rotate = 0;     // quarter turns 0..3
-    int32_t Flip = 0;       // 0 none, 1 horizontal, 2 vertical
+    int32_t Rotate = 0; // quarter turns 0..3
+    int32_t Flip = 0;   // 0 none, 1 horizontal, 2 vertical
     int32_t Brightness = 0;
     int32_t Contrast = 0;
-    int32_t Gamma = 10;     // tenths, 10 = 1.0
+    int32_t Gamma = 10; // tenths, 10 = 1.0
     int32_t Red = 0;
     int32_t Green = 0;
     int32_t Blue = 0;

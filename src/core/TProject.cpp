@@ -3,13 +3,15 @@
 #include "core/VideoFormat.h"
 
 TProject::TProject() {
-    for (int i = 0; i < kAlbumSlots; ++i) Albums[i].ThumbText = QString("Album%1").arg(i + 1);
+    for (int i = 0; i < kAlbumSlots; ++i)
+        Albums[i].ThumbText = QString("Album%1").arg(i + 1);
     LayOutMenuButtons();
 }
 
 int TProject::AlbumCount() const {
     int count = 0;
-    while (count < kAlbumSlots && !Albums[count].Photos.isEmpty()) ++count;
+    while (count < kAlbumSlots && !Albums[count].Photos.isEmpty())
+        ++count;
     return count;
 }
 
@@ -24,7 +26,8 @@ void TProject::SetWorkFolder(const QString& folder) {
     WorkFolder = folder;
     DVDFolder = folder;
     MenuMpegFile = folder + "/menu.mpg";
-    for (int i = 0; i < kAlbumSlots; ++i) Albums[i].OutputFile = folder + QString("/album%1.mpg").arg(i);
+    for (int i = 0; i < kAlbumSlots; ++i)
+        Albums[i].OutputFile = folder + QString("/album%1.mpg").arg(i);
 }
 
 void TProject::ApplyStartValues(const QString& dataFolder, const QString& workFolder) {

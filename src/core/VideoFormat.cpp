@@ -7,9 +7,15 @@ std::atomic<int> frameHeight{480};
 std::atomic<bool> pal{false};
 } // namespace
 
-int VideoFormat::FrameWidth() { return frameWidth; }
-int VideoFormat::FrameHeight() { return frameHeight; }
-bool VideoFormat::IsPal() { return pal; }
+int VideoFormat::FrameWidth() {
+    return frameWidth;
+}
+int VideoFormat::FrameHeight() {
+    return frameHeight;
+}
+bool VideoFormat::IsPal() {
+    return pal;
+}
 
 void VideoFormat::SetNtsc() {
     pal = false;

@@ -1,0 +1,93 @@
+#include "support/CliRunner.h"
+#include "support/TempEnvironment.h"
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+class InfoConvertCommandTest : public ::testing::Test {
+protected:
+    QString Touch(const QString& name) {
+        QFile file(env.File(name));
+        file.open(QIODevice::WriteOnly);
+        return env.File(name);
+    }
+    void Write(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray WindowsProject() {
+        Touch(QString::fromUtf8("photo é.jpg"));
+        Touch("second photo.jpg");
+        return "[Slides]\r\nCount=1\r\n[Slides0]\r\nCount=3\r\nIndex=1\r\nThumbX=113\r\nThumbY=65\r\n"
+               "ThumbText=Summer \xE9t\xE9\r\nThumbW=100\r\nThumbH=80\r\nThumbFontColor=255\r\n"
+               "ThumbFontName=MS Sans Serif\r\nThumbFontSize=8\r\nThumbFontCharset=1\r\nThumbFontStyle=1\r\n"
+               "Photo0=" +
+               env.Path().toUtf8() +
+               "/photo \xE9.jpg\r\nTrans0=12\r\nAdjustRotate0=1\r\nTextCount0=1\r\n"
+               "TextCount0TextCaption0=Hello\r\nPhoto1=/no/such/photo.jpg\r\nTrans1=3\r\nPhoto2=" +
+               env.Path().toUtf8() +
+               "/second photo.jpg\r\nTrans2=20\r\n[Audios0]\r\nCount=0\r\n[MenuAudio]\r\n"
+               "Count=0\r\n[Menu]\r\nImage=0\r\n";
+    }
+    TempEnvironment env;
+};
+
+} // namespace
+
+TEST_F(InfoConvertCommandTest, InfoReportsAlbumsAndEstimateAsJson) {
+    const QString project = env.File("windows.ids");
+    Write(project, WindowsProject());
+    const CliRun run = RunCli({"info", project, "--json", "--photo-duration", "3", "--trans-duration", "2"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    const QJsonArray albums = json["albums"].toArray();
+    ASSERT_EQ(albums.size(), 1);
+    const QJsonObject album = albums[0].toObject();
+    EXPECT_EQ(album["photos"].toArray().size(), 2);
+    EXPECT_EQ(album["effects"].toArray()[1].toString(), "20");
+    EXPECT_EQ(album["caption"].toString(), "2 files - 00:00:10");
+    EXPECT_EQ(album["frames"].toInt(), 300);
+    EXPECT_EQ(album["buttonText"].toString(), QString::fromUtf8("Summer été"));
+    EXPECT_EQ(json["estimate"].toString(), "0.01 GB");
+}
+
+TEST_F(InfoConvertCommandTest, ConvertOfAWindowsProjectKeepsTheModel) {
+    const QString original = env.File("windows.ids");
+    const QString converted = env.File("converted.ids");
+    Write(original, WindowsProject());
+    const CliRun convert = RunCli({"convert", original, converted});
+    ASSERT_EQ(convert.exitCode, 0) << convert.err.toStdString();
+    const CliRun before = RunCli({"info", original, "--json"});
+    const CliRun after = RunCli({"info", converted, "--json"});
+    ASSERT_EQ(after.exitCode, 0);
+    EXPECT_EQ(before.out, after.out);
+}
+
+TEST_F(InfoConvertCommandTest, BadInputFailsWithAReason) {
+    const QString broken = env.File("broken.ids");
+    Write(broken, "[Slides]\r\nCount=many\r\n");
+    struct Case {
+        QStringList arguments;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"info", broken}, "Count"},
+        {{"info", env.File("absent.ids")}, "does not exist"},
+        {{"info"}, "usage"},
+        {{"info", broken, "--cutting", "wide"}, "--cutting"},
+        {{"convert", broken, env.File("out.ids")}, "'many'"},
+        {{"frobnicate"}, "unknown command"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCli(c.arguments);
+        EXPECT_NE(run.exitCode, 0) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(c.reason)) << run.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(env.File("out.ids")));
+}

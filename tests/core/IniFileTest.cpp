@@ -1,0 +1,124 @@
+#include "core/IniFile.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+TEST(IniFile, ReadsValuesAsTheWindowsProfileReaderDoes) {
+    IniFile ini;
+    ini.LoadFromBytes("[Slides0]\r\n"
+                      "  Photo0 =   /photos/a b.jpg  \r\n"
+                      "Quoted=\"  kept blanks \"\r\n"
+                      "Single='x'\r\n"
+                      "Half=\"open\r\n"
+                      "Equals=a=b=c\r\n"
+                      "photo0=second occurrence is ignored\r\n"
+                      "; a comment\r\n"
+                      "no equals sign here\r\n"
+                      "[slides0]\r\n"
+                      "Extra=merged into the first section\r\n");
+    struct Case {
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"PHOTO0", "/photos/a b.jpg"},
+        {"Quoted", "  kept blanks "},
+        {"Single", "x"},
+        {"Half", "\"open"},
+        {"Equals", "a=b=c"},
+        {"Extra", "merged into the first section"},
+        {"Missing", "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ini.ReadString("SLIDES0", c.key, "0"), c.expected) << c.key;
+    EXPECT_EQ(ini.Sections(), QStringList{"Slides0"});
+}
+
+TEST(IniFile, WritesInFirstWriteOrderAndReplacesInPlace) {
+    IniFile ini;
+    ini.WriteString("B", "one", "1");
+    ini.WriteString("A", "two", "2");
+    ini.WriteString("b", "ONE", "changed");
+    ini.WriteString("B", "three", "line\r\nbreak\nhere");
+    EXPECT_EQ(ini.ToBytes(), QByteArray("[B]\r\none=changed\r\nthree=line break here\r\n[A]\r\ntwo=2\r\n"));
+}
+
+TEST(IniFile, ReadsWindows1252BytesAndWritesUtf8) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cp1252.ini");
+    WriteAll(path, "[Menu]\r\nImage=C:\\Fotos\\Caf\xE9 \x80\x96.jpg\r\n");
+    IniFile ini;
+    ASSERT_TRUE(ini.Load(path));
+    EXPECT_EQ(ini.ReadString("Menu", "Image", "0"), QString::fromUtf8("C:\\Fotos\\Café €–.jpg"));
+    ASSERT_TRUE(ini.Save(path));
+    EXPECT_TRUE(ReadAll(path).contains("Caf\xC3\xA9 \xE2\x82\xAC"));
+    IniFile again;
+    ASSERT_TRUE(again.Load(path));
+    EXPECT_EQ(again.ReadString("Menu", "Image", "0"), QString::fromUtf8("C:\\Fotos\\Café €–.jpg"));
+}
+
+TEST(IniFile, MissingFileIsEmptyAndOversizedFileIsRefused) {
+    QTemporaryDir dir;
+    IniFile ini;
+    EXPECT_TRUE(ini.Load(dir.filePath("absent.ini")));
+    EXPECT_TRUE(ini.Sections().isEmpty());
+
+    const QString big = dir.filePath("big.ini");
+    QFile file(big);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(IniFile::kMaxFileBytes + 1));
+    file.close();
+    QString error;
+    EXPECT_FALSE(ini.Load(big, &error));
+    EXPECT_TRUE(error.contains("big.ini")) << error.toStdString();
+}
+
+TEST(IniFile, BinaryGarbageLoadsWithoutCrashing) {
+    QByteArray garbage;
+    for (int i = 0; i < 200000; ++i)
+        garbage.append(static_cast<char>((i * 7919) % 256));
+    IniFile ini;
+    ini.LoadFromBytes(garbage);
+    ini.LoadFromBytes(QByteArray(3'000'000, '[') + "=x");
+    SUCCEED();
+}
+
+TEST(IniFile, FailedSaveLeavesThePreviousFileIntact) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("keep.ini");
+    WriteAll(path, "[Old]\r\nKey=Value\r\n");
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    IniFile ini;
+    ini.WriteString("New", "Key", "x");
+    QString error;
+    const bool saved = ini.Save(path, &error);
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!saved) {
+        EXPECT_TRUE(error.contains("keep.ini"));
+        EXPECT_EQ(ReadAll(path), QByteArray("[Old]\r\nKey=Value\r\n"));
+    } // else: running with privileges that ignore folder permissions
+
+    // A folder that is really a file fails for every user.
+    const QByteArray before = ReadAll(path);
+    EXPECT_FALSE(ini.Save(path + "/x.ini", &error));
+    EXPECT_TRUE(error.contains("x.ini"));
+    EXPECT_EQ(ReadAll(path), before);
+}

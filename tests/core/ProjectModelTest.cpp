@@ -1,0 +1,105 @@
+#include "core/IMenuButtons.h"
+#include "core/ProjectSummary.h"
+#include "core/TProject.h"
+#include "core/VideoFormat.h"
+#include <gtest/gtest.h>
+
+TEST(ProjectModel, AlbumCountStopsAtTheFirstEmptyAlbum) {
+    TProject project;
+    EXPECT_EQ(project.AlbumCount(), 0);
+    project.Albums[0].AddPhoto("/a.jpg", "9");
+    project.Albums[2].AddPhoto("/c.jpg", "9");
+    EXPECT_EQ(project.AlbumCount(), 1);
+    project.Albums[1].AddPhoto("/b.jpg", "9");
+    EXPECT_EQ(project.AlbumCount(), 3);
+}
+
+TEST(ProjectModel, TextCountNeutralityAndReset) {
+    TAdjust adjust;
+    EXPECT_TRUE(adjust.IsNeutral());
+    EXPECT_TRUE(adjust.HasNoTexts());
+    adjust.Texts[0].Caption = "A";
+    adjust.Texts[2].Caption = "C";
+    EXPECT_EQ(adjust.TextCount(), 1);
+    EXPECT_FALSE(adjust.HasNoTexts());
+    EXPECT_TRUE(adjust.IsNeutral()); // texts do not count
+    adjust.Gamma = 9;
+    EXPECT_FALSE(adjust.IsNeutral());
+    for (TText& text : adjust.Texts)
+        text.Caption = "x";
+    EXPECT_EQ(adjust.TextCount(), 10);
+    adjust.Reset();
+    EXPECT_TRUE(adjust == TAdjust());
+}
+
+TEST(ProjectModel, AdjustListsHoldCopies) {
+    TAdjusts list;
+    TAdjust red;
+    red.Red = 10;
+    red.Texts[0].Caption = "copy me";
+    list.Add();
+    list.AddCopy(red);
+    list.InsertCopy(0, red);
+    red.Texts[0].Caption = "changed later";
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ(list[0].Texts[0].Caption, "copy me");
+    EXPECT_TRUE(list[1].IsNeutral());
+    TAdjusts other;
+    other.Assign(list);
+    list.Clear();
+    EXPECT_EQ(other.Count(), 3);
+    EXPECT_EQ(other[2].Red, 10);
+}
+
+TEST(ProjectModel, DefaultMenuLayout) {
+    struct Case {
+        bool pal;
+        int columns[3];
+        int rows[3];
+    };
+    const Case cases[] = {{false, {113, 270, 426}, {65, 210, 355}}, {true, {140, 310, 480}, {75, 240, 405}}};
+    for (const Case& c : cases) {
+        c.pal ? VideoFormat::SetPal() : VideoFormat::SetNtsc();
+        TProject project;
+        for (int i = 0; i < TProject::kAlbumSlots; ++i) {
+            EXPECT_EQ(project.Albums[i].ThumbX, c.columns[i % 3]) << i;
+            EXPECT_EQ(project.Albums[i].ThumbY, c.rows[i / 3]) << i;
+            EXPECT_EQ(project.Albums[i].ThumbText, QString("Album%1").arg(i + 1));
+        }
+    }
+    VideoFormat::SetNtsc();
+}
+
+TEST(ProjectModel, StoreMenuIntoAlbumsDoublesPositions) {
+    struct Menu : IMenuButtons {
+        int ButtonX(int index) const override { return 50 + index; }
+        int ButtonY(int) const override { return 33; }
+        QString Caption(int index) const override { return QString("Button %1").arg(index); }
+        TFontDesc Font(int) const override { return TFontDesc{"Liberation Sans", 14, 255, 0, true}; }
+    } menu;
+    TProject project;
+    project.Albums[0].AddPhoto("/a.jpg", "9");
+    project.Albums[1].AddPhoto("/b.jpg", "9");
+    project.StoreMenuIntoAlbums(menu);
+    EXPECT_EQ(project.Albums[1].ThumbX, 102);
+    EXPECT_EQ(project.Albums[1].ThumbY, 66);
+    EXPECT_EQ(project.Albums[1].ThumbText, "Button 1");
+    EXPECT_EQ(project.Albums[1].ThumbFont.Size, 14);
+    EXPECT_EQ(project.Albums[2].ThumbX, 426); // not an album: untouched
+}
+
+TEST(ProjectSummary, CaptionsDurationsAndEstimate) {
+    EXPECT_EQ(ProjectSummary::DurationText(0), "00:00:00");
+    EXPECT_EQ(ProjectSummary::DurationText(7384), "02:03:04");
+    EXPECT_EQ(ProjectSummary::DurationText(360000), "100:00:00");
+    TProject project;
+    for (int i = 0; i < 12; ++i)
+        project.Albums[0].AddPhoto("/p.jpg", "9");
+    EXPECT_EQ(ProjectSummary::AlbumCaption(project.Albums[0]), "12 files - 00:01:00");
+    for (int i = 0; i < 100; ++i)
+        project.Albums[1].AddPhoto("/p.jpg", "9");
+    project.Albums[3].AddPhoto("/not-counted.jpg", "9");
+    EXPECT_EQ(ProjectSummary::EstimatedFrames(project), 112 * 5 * 30);
+    EXPECT_EQ(ProjectSummary::EstimateText(project), "0.33 GB");
+    EXPECT_EQ(ProjectSummary::EstimateMegabytes(project), 336);
+}

@@ -1,0 +1,163 @@
+#include "core/Settings.h"
+#include "core/AppPaths.h"
+#include "core/IniFile.h"
+#include "core/TProject.h"
+#include "core/VideoFormat.h"
+#include "support/TempEnvironment.h"
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+void WriteConfig(const QString& path, const QByteArray& body) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Settings]\r\n" + body);
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void TearDown() override { VideoFormat::SetNtsc(); }
+    TempEnvironment env;
+    QString config = env.File("config.ini");
+    TProject project;
+};
+
+} // namespace
+
+TEST_F(SettingsTest, LoadTakesEveryKey) {
+    const QString work = env.File("work folder");
+    QDir().mkpath(work);
+    WriteConfig(config,
+                "PhotoDuration=4\r\nTransDuration=1\r\nBackColor=255\r\nAudioLoop=7\r\nVideoFormat=1\r\n"
+                "Cutting=-30\r\nAmplitude=120\r\nWorkFolder=" +
+                    work.toUtf8() + "\r\nDVDNumber=12\r\n");
+    QString error;
+    ASSERT_TRUE(Settings::Load(project, config, &error)) << error.toStdString();
+    for (const TSlideLists& album : project.Albums) {
+        EXPECT_EQ(album.PhotoDuration, 4);
+        EXPECT_EQ(album.TransDuration, 1);
+    }
+    EXPECT_EQ(project.BackColor, 255);
+    EXPECT_TRUE(project.AudioLoop);
+    EXPECT_TRUE(VideoFormat::IsPal());
+    EXPECT_EQ(VideoFormat::FrameWidth(), 720);
+    EXPECT_EQ(project.FrameRate, 25);
+    EXPECT_EQ(project.Cutting, -30);
+    EXPECT_EQ(project.Amplitude, 120);
+    EXPECT_EQ(project.WorkFolder, work);
+    EXPECT_EQ(project.DVDFolder, work);
+    EXPECT_EQ(project.MenuMpegFile, work + "/menu.mpg");
+    EXPECT_EQ(project.Albums[0].OutputFile, work + "/album0.mpg");
+    EXPECT_EQ(project.Albums[8].OutputFile, work + "/album8.mpg");
+    EXPECT_EQ(project.DVDNumber, 12);
+}
+
+TEST_F(SettingsTest, VideoFormatRules) {
+    struct Case {
+        const char* value;
+        bool startPal;
+        bool pal;
+        int width, height, rate;
+    };
+    const Case cases[] = {
+        {"0", true, false, 640, 480, 30},  {"1", false, true, 720, 540, 25},
+        {"-1", false, true, 720, 540, 25}, {"5", true, true, 640, 480, 30},
+        {"2", false, false, 640, 480, 30},
+    };
+    for (const Case& c : cases) {
+        c.startPal ? VideoFormat::SetPal() : VideoFormat::SetNtsc();
+        WriteConfig(config, QByteArray("VideoFormat=") + c.value + "\r\n");
+        QString error;
+        ASSERT_TRUE(Settings::Load(project, config, &error)) << c.value;
+        EXPECT_EQ(VideoFormat::IsPal(), c.pal) << c.value;
+        EXPECT_EQ(VideoFormat::FrameWidth(), c.width) << c.value;
+        EXPECT_EQ(VideoFormat::FrameHeight(), c.height) << c.value;
+        EXPECT_EQ(project.FrameRate, c.rate) << c.value;
+    }
+}
+
+TEST_F(SettingsTest, MissingFileReadsEveryKeyAsZero) {
+    QString error;
+    ASSERT_TRUE(Settings::Load(project, env.File("absent.ini"), &error));
+    EXPECT_EQ(project.Albums[3].PhotoDuration, 0);
+    EXPECT_EQ(project.Albums[3].TransDuration, 0);
+    EXPECT_FALSE(project.AudioLoop);
+    EXPECT_FALSE(VideoFormat::IsPal());
+    EXPECT_EQ(project.Cutting, 0);
+    EXPECT_EQ(project.Amplitude, 0);
+    EXPECT_EQ(project.WorkFolder, AppPaths::DefaultWorkFolder());
+    EXPECT_TRUE(QDir(AppPaths::DefaultWorkFolder()).exists());
+    EXPECT_FALSE(Settings::ReadShowWizard(env.File("absent.ini")));
+}
+
+TEST_F(SettingsTest, ConversionErrorStopsTheLoadAndNamesTheKey) {
+    WriteConfig(config,
+                "PhotoDuration=5\r\nTransDuration=1\r\nBackColor=12\r\nAudioLoop=1\r\nVideoFormat=1\r\n"
+                "Cutting=abc\r\nAmplitude=99\r\n");
+    project.Amplitude = 50;
+    QString error;
+    EXPECT_FALSE(Settings::Load(project, config, &error));
+    EXPECT_TRUE(error.contains("'abc'")) << error.toStdString();
+    EXPECT_TRUE(error.contains("Cutting"));
+    EXPECT_TRUE(error.contains(config));
+    EXPECT_EQ(project.Albums[0].PhotoDuration, 5); // steps before the error were carried out
+    EXPECT_EQ(project.Amplitude, 50);              // steps after it were not
+}
+
+TEST_F(SettingsTest, MainWindowSaveWritesKeysInOrderAndKeepsTheWizardFlag) {
+    WriteConfig(config, "ShowWizard=1\r\n");
+    const QString deleted = env.File("deleted folder");
+    project.SetDurations(4, 1);
+    project.BackColor = -1;
+    project.Cutting = 15;
+    project.Amplitude = 70;
+    project.AudioLoop = false;
+    project.WorkFolder = deleted;
+    project.DVDNumber = 3;
+    VideoFormat::SetPal();
+    QString error;
+    ASSERT_TRUE(Settings::SaveFromMainWindow(project, config, &error)) << error.toStdString();
+
+    IniFile ini;
+    ASSERT_TRUE(ini.Load(config));
+    EXPECT_EQ(ini.Keys("Settings"),
+              (QStringList{"ShowWizard", "PhotoDuration", "TransDuration", "BackColor", "Cutting",
+                           "Amplitude", "AudioLoop", "VideoFormat", "WorkFolder", "DVDNumber"}));
+    EXPECT_EQ(ini.ReadString("Settings", "WorkFolder", ""), deleted);
+    EXPECT_EQ(ini.ReadString("Settings", "VideoFormat", ""), "1");
+    EXPECT_EQ(ini.ReadString("Settings", "AudioLoop", ""), "0");
+    EXPECT_EQ(ini.ReadString("Settings", "BackColor", ""), "-1");
+    EXPECT_TRUE(Settings::ReadShowWizard(config));
+    // The file keeps the deleted folder; memory falls back to the save's default folder.
+    EXPECT_EQ(project.WorkFolder, AppPaths::SaveFallbackWorkFolder());
+    EXPECT_EQ(project.Albums[2].OutputFile, AppPaths::SaveFallbackWorkFolder() + "/album2.mpg");
+
+    // A later load of the same file falls back to the load's default instead.
+    ASSERT_TRUE(Settings::Load(project, config, &error));
+    EXPECT_EQ(project.WorkFolder, AppPaths::DefaultWorkFolder());
+}
+
+TEST_F(SettingsTest, WizardFlagRoundTrips) {
+    QString error;
+    ASSERT_TRUE(Settings::WriteShowWizard(config, true, &error));
+    EXPECT_TRUE(Settings::ReadShowWizard(config));
+    ASSERT_TRUE(Settings::WriteShowWizard(config, false, &error));
+    EXPECT_FALSE(Settings::ReadShowWizard(config));
+}
+
+TEST_F(SettingsTest, FirstStartReadsTheShippedDefaults) {
+    EXPECT_EQ(AppPaths::SettingsFileToRead(), AppPaths::DataFolder() + "/config.ini");
+    QString error;
+    ASSERT_TRUE(Settings::Load(project, AppPaths::SettingsFileToRead(), &error)) << error.toStdString();
+    EXPECT_EQ(project.Albums[0].PhotoDuration, 3);
+    EXPECT_EQ(project.Albums[0].TransDuration, 2);
+    EXPECT_EQ(project.Cutting, 20);
+    EXPECT_EQ(project.Amplitude, 50);
+    EXPECT_TRUE(project.AudioLoop);
+    EXPECT_EQ(project.WorkFolder, AppPaths::DefaultWorkFolder());
+
+    ASSERT_TRUE(Settings::SaveFromMainWindow(project, AppPaths::ConfigFile(), &error)) << error.toStdString();
+    EXPECT_EQ(AppPaths::SettingsFileToRead(), AppPaths::ConfigFile());
+}
