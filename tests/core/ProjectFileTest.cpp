@@ -255,7 +255,9 @@ TEST_F(ProjectFileTest, HostileFilesLoadWhatTheyCanOrFailCleanly) {
         QString error;
         EXPECT_EQ(ProjectFile::Load(loaded, path, &error), c.loads) << c.name << ": " << error.toStdString();
         EXPECT_EQ(loaded.Albums[0].PhotoCount(), c.photos) << c.name;
-        if (!c.loads) EXPECT_FALSE(error.isEmpty()) << c.name;
+        if (!c.loads) {
+            EXPECT_FALSE(error.isEmpty()) << c.name;
+        }
     }
 }
 
