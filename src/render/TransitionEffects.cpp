@@ -1,0 +1,185 @@
+#include "render/TransitionEffects.h"
+#include <QPainter>
+#include <QTransform>
+
+namespace {
+
+constexpr int kLastCode = 20;
+
+const char* const kEffectNames[kLastCode + 1] = {"None",
+                                                 "Right",
+                                                 "Left",
+                                                 "Up",
+                                                 "Down",
+                                                 "Zoom In",
+                                                 "Zoom Out",
+                                                 "Turn Left",
+                                                 "Turn Right",
+                                                 "Right, Zoom+",
+                                                 "Left, Zoom+",
+                                                 "Up, Zoom+",
+                                                 "Down, Zoom+",
+                                                 "Right, Zoom-",
+                                                 "Left, Zoom-",
+                                                 "Up, Zoom-",
+                                                 "Down, Zoom-",
+                                                 "Turn Left, Zoom+",
+                                                 "Turn Right, Zoom+",
+                                                 "Turn Left, Zoom-",
+                                                 "Turn Right, Zoom-"};
+
+enum class Size { Same, ZoomIn, ZoomOut };
+
+QRgb FromWindowsColor(int32_t color) {
+    const auto value = static_cast<uint32_t>(color);
+    return qRgb(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+} // namespace
+
+int EffectCodeFromText(const QString& text) {
+    bool ok = false;
+    const int code = text.trimmed().toInt(&ok, 10);
+    return ok && code >= 0 && code <= kLastCode ? code : -1;
+}
+
+QString EffectName(int code) {
+    return code >= 0 && code <= kLastCode ? kEffectNames[code] : QString();
+}
+
+EffectPlacement EffectGeometry(int code, int k, int frameCount, QSize slideSize, int amplitude) {
+    EffectPlacement placement;
+    if (code < 0 || code > kLastCode || frameCount <= 0) return placement;
+    const double W = slideSize.width();
+    const double H = slideSize.height();
+    const double A = amplitude;
+    const double p = double(k) * A / frameCount;
+    const double half = A / 2;
+    double x = 0, y = 0;
+    Size size = Size::Same;
+    switch (code) {
+    case 0:
+        break;
+    case 1:
+        x = p - half;
+        break;
+    case 2:
+        x = half - p;
+        break;
+    case 3:
+        y = half - p;
+        break;
+    case 4:
+        y = p - half;
+        break;
+    case 5:
+        x = -p / 2, y = -p / 2, size = Size::ZoomIn;
+        break;
+    case 6:
+        x = p / 2 - half, y = p / 2 - half, size = Size::ZoomOut;
+        break;
+    case 7:
+        placement.angleDegrees = (half - p) / 10;
+        break;
+    case 8:
+        placement.angleDegrees = (p - half) / 10;
+        break;
+    case 9:
+        x = p / 2 - half, y = -p / 2, size = Size::ZoomIn;
+        break;
+    case 10:
+        x = half - 3 * p / 2, y = -p / 2, size = Size::ZoomIn;
+        break;
+    case 11:
+        x = -p / 2, y = half - 3 * p / 2, size = Size::ZoomIn;
+        break;
+    case 12:
+        x = -p / 2, y = p / 2 - half, size = Size::ZoomIn;
+        break;
+    case 13:
+        x = 3 * p / 2 - A, y = p / 2 - half, size = Size::ZoomOut;
+        break;
+    case 14:
+        x = -p / 2, y = p / 2 - half, size = Size::ZoomOut;
+        break;
+    case 15:
+        x = p / 2 - half, y = -p / 2, size = Size::ZoomOut;
+        break;
+    case 16:
+        x = p / 2 - half, y = 3 * p / 2 - A, size = Size::ZoomOut;
+        break;
+    case 17:
+        x = -p / 2, y = -p / 2, size = Size::ZoomIn, placement.angleDegrees = (half - p) / 10;
+        break;
+    case 18:
+        x = -p / 2, y = -p / 2, size = Size::ZoomIn, placement.angleDegrees = (p - half) / 10;
+        break;
+    case 19:
+        x = p / 2 - half, y = p / 2 - half, size = Size::ZoomOut, placement.angleDegrees = (half - p) / 10;
+        break;
+    case 20:
+        x = p / 2 - half, y = p / 2 - half, size = Size::ZoomOut, placement.angleDegrees = (p - half) / 10;
+        break;
+    }
+    double w = W, h = H;
+    if (size == Size::ZoomIn) {
+        w = W + p;
+        h = H + p * H / W;
+    } else if (size == Size::ZoomOut) {
+        w = W - p + A;
+        h = H - p * H / W + A * H / W;
+    }
+    placement.rect = QRectF(x, y, w, h);
+    placement.valid = true;
+    return placement;
+}
+
+void RenderEffectFrame(const QImage& slide, QImage& frame, int k, int32_t backColor, int code, int frameCount,
+                       QSize frameSize, int amplitude) {
+    if (frame.size() != frameSize || frame.format() != QImage::Format_RGB32)
+        frame = QImage(frameSize, QImage::Format_RGB32);
+    const EffectPlacement placement = EffectGeometry(code, k, frameCount, slide.size(), amplitude);
+    const bool exactCopy = placement.valid && placement.angleDegrees == 0 && slide.size() == frameSize &&
+                           placement.rect == QRectF(QPointF(0, 0), QSizeF(frameSize)) &&
+                           slide.format() == QImage::Format_RGB32;
+    if (exactCopy) {
+        // A still slide of the frame size: the frame is the slide, byte for byte.
+        frame = slide.copy();
+        return;
+    }
+    frame.fill(FromWindowsColor(backColor));
+    if (!placement.valid || slide.isNull()) return;
+    QPainter painter(&frame);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setClipRect(QRect(QPoint(0, 0), frameSize));
+    if (placement.angleDegrees != 0) {
+        const QPointF centre(placement.rect.width() / 2, placement.rect.height() / 2);
+        QTransform turn;
+        turn.translate(centre.x(), centre.y());
+        turn.rotate(placement.angleDegrees);
+        turn.translate(-centre.x(), -centre.y());
+        painter.setTransform(turn);
+        painter.setRenderHint(QPainter::Antialiasing);
+    }
+    painter.drawImage(placement.rect, slide);
+}
+
+void CrossFade(const QImage& incoming, const QImage& outgoing, QImage& result, int a) {
+    const QImage in = incoming.convertToFormat(QImage::Format_RGB32);
+    const QImage out = outgoing.convertToFormat(QImage::Format_RGB32);
+    if (result.size() != in.size() || result.format() != QImage::Format_RGB32)
+        result = QImage(in.size(), QImage::Format_RGB32);
+    const uint32_t weightIn = static_cast<uint32_t>(std::clamp(a, 0, 255));
+    const uint32_t weightOut = 255 - weightIn;
+    const int bytesPerLine = in.width() * 4;
+    for (int y = 0; y < in.height(); ++y) {
+        const uint8_t* source = in.constScanLine(y);
+        const uint8_t* other = out.constScanLine(y);
+        uint8_t* target = result.scanLine(y);
+        for (int i = 0; i < bytesPerLine; ++i) {
+            // Exact integer division by 255 for values up to 255 * 255.
+            const uint32_t mix = weightIn * source[i] + weightOut * other[i];
+            target[i] = static_cast<uint8_t>((mix + 1 + (mix >> 8)) >> 8);
+        }
+    }
+}

@@ -1,0 +1,143 @@
+#include "render/TransitionEffects.h"
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QSize kFrame(640, 480);
+
+// A slide whose every column has its own colour, so positions can be read back.
+QImage ColumnSlide(QSize size) {
+    QImage slide(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            slide.setPixel(x, y, qRgb(x % 256, (x / 256) * 60, y % 256));
+    return slide;
+}
+
+} // namespace
+
+TEST(TransitionEffects, PanGeometry) {
+    struct Case {
+        int code, k;
+        double x, y;
+    };
+    const Case cases[] = {
+        {1, 0, -25, 0}, {1, 75, 0, 0},        {1, 149, 24.6667, 0}, {2, 0, 25, 0},
+        {3, 0, 0, 25},  {4, 149, 0, 24.6667}, {0, 100, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const EffectPlacement placement = EffectGeometry(c.code, c.k, 150, kFrame, 50);
+        EXPECT_NEAR(placement.rect.x(), c.x, 1e-3) << c.code << "/" << c.k;
+        EXPECT_NEAR(placement.rect.y(), c.y, 1e-3) << c.code << "/" << c.k;
+        EXPECT_EQ(placement.rect.size(), QSizeF(640, 480));
+    }
+}
+
+TEST(TransitionEffects, ZoomAndTurnGeometry) {
+    const EffectPlacement zoomIn = EffectGeometry(5, 149, 150, kFrame, 50);
+    EXPECT_NEAR(zoomIn.rect.width(), 689.67, 0.01);
+    EXPECT_NEAR(zoomIn.rect.height(), 517.25, 0.01);
+    EXPECT_NEAR(zoomIn.rect.x(), -24.83, 0.01);
+    EXPECT_NEAR(zoomIn.rect.y(), -24.83, 0.01);
+
+    const EffectPlacement zoomOut = EffectGeometry(6, 0, 150, kFrame, 50);
+    EXPECT_NEAR(zoomOut.rect.width(), 690, 1e-9);
+    EXPECT_NEAR(zoomOut.rect.height(), 517.5, 1e-9);
+    EXPECT_NEAR(zoomOut.rect.x(), -25, 1e-9);
+
+    EXPECT_NEAR(EffectGeometry(7, 0, 150, kFrame, 50).angleDegrees, 2.5, 1e-9);
+    EXPECT_NEAR(EffectGeometry(7, 149, 150, kFrame, 50).angleDegrees, -2.4667, 1e-3);
+    EXPECT_NEAR(EffectGeometry(8, 0, 150, kFrame, 50).angleDegrees, -2.5, 1e-9);
+    EXPECT_NEAR(EffectGeometry(20, 75, 150, kFrame, 50).angleDegrees, 0, 1e-9);
+}
+
+TEST(TransitionEffects, AmplitudeZeroKeepsEveryEffectStill) {
+    for (int code = 0; code <= 20; ++code)
+        for (int k : {0, 77, 149}) {
+            const EffectPlacement placement = EffectGeometry(code, k, 150, kFrame, 0);
+            EXPECT_EQ(placement.rect, QRectF(0, 0, 640, 480)) << code;
+            EXPECT_EQ(placement.angleDegrees, 0) << code;
+        }
+}
+
+TEST(TransitionEffects, CodeZeroReproducesTheSlideExactly) {
+    const QImage slide = ColumnSlide(kFrame);
+    QImage frame;
+    RenderEffectFrame(slide, frame, 42, 0, 0, 150, kFrame, 50);
+    EXPECT_EQ(frame, slide);
+}
+
+TEST(TransitionEffects, PanDrawsTheSlideShiftedOverTheBackground) {
+    const QImage slide = ColumnSlide(kFrame);
+    QImage frame;
+    RenderEffectFrame(slide, frame, 0, 0x0000FF /* red */, 1, 150, kFrame, 50);
+    EXPECT_EQ(frame.size(), kFrame);
+    EXPECT_EQ(frame.pixel(10, 100), slide.pixel(35, 100));
+    EXPECT_EQ(frame.pixel(600, 100), slide.pixel(625, 100));
+    EXPECT_EQ(frame.pixel(620, 100), qRgb(255, 0, 0)); // uncovered: background
+}
+
+TEST(TransitionEffects, InvalidCodesGiveTheBackground) {
+    EXPECT_EQ(EffectCodeFromText("21"), -1);
+    EXPECT_EQ(EffectCodeFromText("-1"), -1);
+    EXPECT_EQ(EffectCodeFromText("abc"), -1);
+    EXPECT_EQ(EffectCodeFromText(" 7 "), 7);
+    const QImage slide = ColumnSlide(kFrame);
+    QImage frame;
+    RenderEffectFrame(slide, frame, 3, 0x00FF00, -1, 150, kFrame, 50);
+    QImage green(kFrame, QImage::Format_RGB32);
+    green.fill(qRgb(0, 255, 0));
+    EXPECT_EQ(frame, green);
+}
+
+TEST(TransitionEffects, EveryCodeDrawsAFullFrame) {
+    const QImage slide = ColumnSlide(kFrame);
+    for (int code = 0; code <= 20; ++code) {
+        QImage frame;
+        RenderEffectFrame(slide, frame, 60, 0, code, 150, kFrame, 50);
+        EXPECT_EQ(frame.size(), kFrame) << code;
+        EXPECT_EQ(frame.format(), QImage::Format_RGB32) << code;
+        EXPECT_EQ(frame.pixel(320, 240) != qRgb(0, 0, 0), true) << code; // the slide covers the centre
+    }
+    EXPECT_EQ(EffectName(0), "None");
+    EXPECT_EQ(EffectName(20), "Turn Right, Zoom-");
+}
+
+TEST(TransitionEffects, CrossFadeIsExactIntegerArithmetic) {
+    QImage incoming(4, 1, QImage::Format_RGB32), outgoing(4, 1, QImage::Format_RGB32);
+    incoming.setPixel(0, 0, qRgb(255, 255, 10));
+    outgoing.setPixel(0, 0, qRgb(0, 100, 200));
+    incoming.setPixel(1, 0, qRgb(1, 2, 3));
+    outgoing.setPixel(1, 0, qRgb(250, 128, 7));
+    incoming.setPixel(2, 0, qRgb(0, 0, 0));
+    outgoing.setPixel(2, 0, qRgb(255, 255, 255));
+    incoming.setPixel(3, 0, qRgb(77, 200, 13));
+    outgoing.setPixel(3, 0, qRgb(91, 3, 254));
+    for (int a : {0, 1, 127, 128, 254, 255}) {
+        QImage result;
+        CrossFade(incoming, outgoing, result, a);
+        for (int x = 0; x < 4; ++x) {
+            const QRgb in = incoming.pixel(x, 0), out = outgoing.pixel(x, 0), got = result.pixel(x, 0);
+            auto mix = [a](int i, int o) { return (a * i + (255 - a) * o) / 255; };
+            EXPECT_EQ(qRed(got), mix(qRed(in), qRed(out))) << a << " " << x;
+            EXPECT_EQ(qGreen(got), mix(qGreen(in), qGreen(out))) << a << " " << x;
+            EXPECT_EQ(qBlue(got), mix(qBlue(in), qBlue(out))) << a << " " << x;
+        }
+    }
+    QImage result;
+    CrossFade(incoming, outgoing, result, 0);
+    EXPECT_EQ(result, outgoing);
+    CrossFade(incoming, outgoing, result, 254);
+    EXPECT_EQ(qRed(result.pixel(0, 0)), 254);
+}
+
+TEST(TransitionEffects, CrossFadeDivisionHoldsForEveryProduct) {
+    // The shift form of /255 must agree for every weight and byte pair.
+    for (uint32_t a = 0; a <= 255; ++a)
+        for (uint32_t i = 0; i <= 255; ++i)
+            for (uint32_t o : {0u, 1u, 128u, 254u, 255u}) {
+                const uint32_t mix = a * i + (255 - a) * o;
+                ASSERT_EQ((mix + 1 + (mix >> 8)) >> 8, mix / 255) << a << " " << i << " " << o;
+            }
+}
