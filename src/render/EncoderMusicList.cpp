@@ -1,0 +1,35 @@
+#include "render/EncoderMusicList.h"
+#include "media/AudioLibrary.h"
+#include <QFileInfo>
+
+namespace {
+bool Exists(const QString& path) { return QFileInfo(path).isFile(); }
+} // namespace
+
+QStringList EncoderMusicList::Build(const QStringList& musics, bool loop, qint64 videoSeconds,
+                                    const QString& blankFile, LengthFunction length) {
+    if (!length) length = [](const QString& path) { return AudioLibrary::LengthSeconds(path); };
+    QStringList list;
+    if (!loop) {
+        for (const QString& path : musics)
+            if (Exists(path)) list.append(path);
+        if (list.isEmpty()) list.append(blankFile);
+        return list;
+    }
+    qint64 sum = 0;
+    while (true) {
+        for (const QString& path : musics) {
+            if (Exists(path)) {
+                list.append(path);
+                sum += std::max(0, length(path));
+            }
+            if (sum > videoSeconds) return list;
+        }
+        if (sum == 0) {
+            // Nothing to loop: no file exists, or none has any length.
+            list.append(blankFile);
+            return list;
+        }
+        if (sum >= videoSeconds) return list;
+    }
+}

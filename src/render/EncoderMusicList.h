@@ -1,0 +1,17 @@
+#pragma once
+#include <QStringList>
+#include <functional>
+
+// The music files the encoder gets for one album.
+class EncoderMusicList {
+public:
+    // Whole seconds of a music file (halves to even); the audio library's by default.
+    using LengthFunction = std::function<int(const QString& path)>;
+
+    // With `loop`: the existing files of `musics`, in order and again and
+    // again, until their lengths add up to more than `videoSeconds` (or at
+    // least that much after a whole pass). Without: every existing file once.
+    // When no file exists, only `blankFile`.
+    static QStringList Build(const QStringList& musics, bool loop, qint64 videoSeconds, const QString& blankFile,
+                             LengthFunction length = {});
+};

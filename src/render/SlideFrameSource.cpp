@@ -1,0 +1,96 @@
+#include "render/SlideFrameSource.h"
+#include "render/SlideComposer.h"
+#include "render/TransitionEffects.h"
+
+SlideFrameSource::SlideFrameSource(Input input, ComposeFunction compose)
+    : input_(std::move(input)), compose_(std::move(compose)) {
+    if (!compose_) {
+        const Input& in = input_;
+        compose_ = [backColor = in.backColor, half = in.half, size = in.frameSize,
+                    cutting = in.cutting](const QString& path, QImage& target, const TAdjust& adjust) {
+            return ComposeFrame(path, target, backColor, half, adjust, size.width(), size.height(), cutting);
+        };
+    }
+    for (int i = 0; i < SlideCount(); ++i) {
+        codes_.push_back(EffectCodeFromText(input_.transitions.value(i, "0")));
+        if (input_.adjusts.Count() <= i) input_.adjusts.Add();
+    }
+}
+
+SlideFrameSource::~SlideFrameSource() {
+    if (prefetch_.done.valid()) prefetch_.done.wait();
+}
+
+qint64 SlideFrameSource::FrameCount(int slides, int photoDuration, int transDuration, int frameRate) {
+    if (slides <= 0) return 0;
+    return qint64(slides - 1) * (photoDuration + transDuration) * frameRate + frameRate / 2;
+}
+
+qint64 SlideFrameSource::FrameCount() const {
+    return FrameCount(SlideCount(), input_.photoDuration, input_.transDuration, input_.frameRate);
+}
+
+bool SlideFrameSource::NextFrame(QImage& frame) {
+    if (AtEnd()) return false;
+    if (slide_ == 0 && frameInSlide_ == input_.frameRate / 2 && LeadingBlank()) {
+        // The leading blank slide lasts only half a second.
+        previous_ = current_;
+        slide_ = 1;
+        frameInSlide_ = 0;
+    }
+    if (frameInSlide_ == 0) {
+        ComposeCurrentSlide();
+        if (AtEnd()) return false;
+    }
+    const int effectFrames = EffectFrames();
+    RenderEffectFrame(current_, frame, frameInSlide_, input_.backColor, codes_[slide_], effectFrames,
+                      input_.frameSize, input_.amplitude);
+    if (frameInSlide_ < FadeFrames() && slide_ > 0) {
+        RenderEffectFrame(previous_, outgoing_, SegmentFrames() + frameInSlide_, input_.backColor, codes_[slide_ - 1],
+                          effectFrames, input_.frameSize, input_.amplitude);
+        CrossFade(frame, outgoing_, frame, frameInSlide_ * 255 / FadeFrames());
+    }
+    if (++frameInSlide_ >= SegmentFrames()) {
+        ++slide_;
+        frameInSlide_ = 0;
+        std::swap(previous_, current_);
+    }
+    return true;
+}
+
+void SlideFrameSource::ComposeCurrentSlide() {
+    while (slide_ < SlideCount()) {
+        if (TakeComposed(slide_, current_)) {
+            StartPrefetch(slide_ + 1);
+            return;
+        }
+        // A slide that does not compose gives no frames; the last good slide
+        // goes on with its effect into the next cross-fade.
+        if (slide_ > 0) {
+            codes_[slide_] = codes_[slide_ - 1];
+            input_.adjusts[slide_] = input_.adjusts[slide_ - 1];
+        }
+        ++slide_;
+    }
+}
+
+void SlideFrameSource::StartPrefetch(int slide) {
+    if (slide >= SlideCount()) return;
+    if (prefetch_.done.valid()) prefetch_.done.wait();
+    prefetch_.slide = slide;
+    prefetch_.picture = QImage();
+    prefetch_.done = std::async(std::launch::async, [this, slide] {
+        return compose_(input_.photos[slide], prefetch_.picture, input_.adjusts[slide]);
+    });
+}
+
+bool SlideFrameSource::TakeComposed(int slide, QImage& target) {
+    if (prefetch_.slide == slide && prefetch_.done.valid()) {
+        prefetch_.slide = -1;
+        if (!prefetch_.done.get()) return false;
+        target = std::move(prefetch_.picture);
+        prefetch_.picture = QImage();
+        return true;
+    }
+    return compose_(input_.photos[slide], target, input_.adjusts[slide]);
+}

@@ -1,0 +1,74 @@
+#pragma once
+#include "core/TAdjusts.h"
+#include <QImage>
+#include <QStringList>
+#include <functional>
+#include <future>
+#include <vector>
+
+// The frames of one album, one at a time, on the slideshow timeline: every
+// slide owns (T + P) x f frames (a leading blank slide only f / 2), its
+// motion effect lasts (2T + P) x f frames, and the first T x f frames of each
+// later slide cross-fade from the previous slide's effect. A slide that fails
+// to compose takes the previous slide's effect and record and gives no
+// frames. Slides are composed once each, the next one ahead of time on a
+// helper thread; only three slide pictures are held at once.
+class SlideFrameSource {
+public:
+    // Composes slide `path` with `adjust` into `target` at the frame size.
+    using ComposeFunction = std::function<bool(const QString& path, QImage& target, const TAdjust& adjust)>;
+
+    struct Input {
+        QStringList photos; // "0" is a blank slide
+        QStringList transitions;
+        TAdjusts adjusts;
+        int32_t backColor = 0;
+        int photoDuration = 2;
+        int transDuration = 1;
+        int frameRate = 30;
+        QSize frameSize{640, 480};
+        int cutting = 20;
+        int amplitude = 50;
+        bool half = false; // preview at half size: texts halved
+    };
+
+    explicit SlideFrameSource(Input input, ComposeFunction compose = {});
+    ~SlideFrameSource();
+
+    // (n - 1) x (P + T) x f + f / 2 for n slides (0 without slides).
+    static qint64 FrameCount(int slides, int photoDuration, int transDuration, int frameRate);
+    qint64 FrameCount() const;
+
+    // Renders the next frame; false when every frame has been given.
+    bool NextFrame(QImage& frame);
+    // True once the last frame has been given.
+    bool AtEnd() const { return slide_ >= SlideCount(); }
+    // The slide the next frame comes from (before any failed slides are skipped).
+    int CurrentSlide() const { return slide_; }
+
+private:
+    int SlideCount() const { return static_cast<int>(input_.photos.size()); }
+    int SegmentFrames() const { return (input_.transDuration + input_.photoDuration) * input_.frameRate; }
+    int EffectFrames() const { return (2 * input_.transDuration + input_.photoDuration) * input_.frameRate; }
+    int FadeFrames() const { return input_.transDuration * input_.frameRate; }
+    bool LeadingBlank() const { return SlideCount() > 0 && input_.photos[0] == "0"; }
+
+    void StartPrefetch(int slide);
+    bool TakeComposed(int slide, QImage& target);
+    void ComposeCurrentSlide();
+
+    Input input_;
+    ComposeFunction compose_;
+    std::vector<int> codes_;
+    int slide_ = 0;
+    int frameInSlide_ = 0;
+    QImage current_;
+    QImage previous_;
+    QImage outgoing_;
+
+    struct Prefetch {
+        int slide = -1;
+        QImage picture;
+        std::future<bool> done;
+    } prefetch_;
+};

@@ -1,0 +1,177 @@
+#include "render/TTrans.h"
+#include "render/EncoderMusicList.h"
+#include <QFileInfo>
+
+TTrans::~TTrans() {
+    Terminate();
+    if (thread_.joinable()) thread_.join();
+    StopMusic();
+}
+
+void TTrans::Resume() {
+    if (!thread_.joinable()) thread_ = std::thread([this] { Execute(); });
+}
+
+void TTrans::Terminate() {
+    {
+        std::lock_guard lock(mutex_);
+        terminated_ = true;
+    }
+    changed_.notify_all();
+}
+
+void TTrans::SetPause(bool pause) {
+    {
+        std::lock_guard lock(mutex_);
+        paused_ = pause;
+    }
+    changed_.notify_all();
+}
+
+void TTrans::WaitFor() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return finished_ || !thread_.joinable(); });
+}
+
+bool TTrans::Finished() const {
+    std::lock_guard lock(mutex_);
+    return finished_;
+}
+
+EncoderResult TTrans::Result() const {
+    std::lock_guard lock(mutex_);
+    return result_;
+}
+
+void TTrans::Execute() {
+    if (Preview) RunPreview();
+    else RunEncoder();
+    {
+        std::lock_guard lock(mutex_);
+        finished_ = true;
+    }
+    changed_.notify_all();
+    if (OnFinished) OnFinished(*this);
+}
+
+// Blocks while paused; false when the thread has been told to end. Only the
+// thread's own state lock is held, never one the painter needs.
+bool TTrans::WaitWhilePaused() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !paused_ || terminated_; });
+    return !terminated_;
+}
+
+void TTrans::RunPreview() {
+    FrameCounter->store(0);
+    int musicIndex = -1;
+    SlideFrameSource source(Slides);
+    const int frameRate = std::max(1, Slides.frameRate);
+    qint64 index = 0;
+    QImage frame;
+    int lastSlide = -1;
+    while (!source.AtEnd()) {
+        if (source.CurrentSlide() != lastSlide) {
+            lastSlide = source.CurrentSlide();
+            AdvancePreviewMusic(musicIndex);
+        }
+        if (!source.NextFrame(frame)) break;
+        if (OnSaveFrameDone) OnSaveFrameDone(*this, index, frame);
+        ++index;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000 / frameRate));
+        FrameCounter->fetch_add(1);
+        if (!WaitWhilePaused()) break;
+    }
+    StopMusic();
+}
+
+void TTrans::RunEncoder() {
+    FrameCounter->store(0);
+    CancelFlag->store(false);
+    SlideFrameSource source(Slides);
+    const qint64 videoSeconds = qint64(Slides.photos.size()) * (Slides.photoDuration + Slides.transDuration);
+    const QStringList music = EncoderMusicList::Build(Musics, AudioLoop, videoSeconds, BlankMusicFile);
+
+    EncoderJob job;
+    EncoderSourceList& audioList = job.CreateList();
+    EncoderSourceList& secondList = job.CreateList();
+    QImage frame;
+    job.SetFrameCallback([&](EncoderRequest& request, int) {
+        if (CancelFlag->load() || !WaitWhilePaused()) {
+            request.Abort();
+            return;
+        }
+        if (!source.NextFrame(frame)) {
+            request.EndOfStream();
+            return;
+        }
+        request.DeliverFrame(frame);
+        FrameCounter->fetch_add(1);
+        if (source.AtEnd()) request.EndOfStream();
+    });
+    job.SetAudioCallback([&](EncoderRequest& request, int index) {
+        QString path;
+        if (audioList.GetSource(index, &path)) request.DeliverAudioSource(path);
+        else request.EndOfStream();
+    });
+    for (const QString& path : music) audioList.AppendSource(path, 16, 0, 0);
+    job.SetOutput(OutputFile);
+    job.SetFile(OutputFile);
+    job.SetVideoStandard(2, VideoFormat == 1 ? 0 : 1);
+    const EncoderResult result = job.Run();
+    audioList.Free();
+    secondList.Free();
+    job.Close();
+    std::lock_guard lock(mutex_);
+    result_ = result;
+}
+
+int TTrans::NextExistingMusic(int from) const {
+    for (int i = std::max(0, from); i < Musics.size(); ++i)
+        if (QFileInfo(Musics[i]).isFile()) return i;
+    return -1;
+}
+
+// Preview music changes only at slide starts: when the playing song has
+// ended, the next existing file begins; with the loop on, the list starts over.
+void TTrans::AdvancePreviewMusic(int& musicIndex) {
+    std::lock_guard lock(musicMutex_);
+    if (musicIndex >= Musics.size()) return;
+    if (musicIndex == -1) {
+        const int first = NextExistingMusic(0);
+        if (first < 0) {
+            musicIndex = AudioLoop ? -1 : static_cast<int>(Musics.size());
+            return;
+        }
+        musicIndex = first;
+        if (MusicStream && AudioLibrary::IsPlaying(MusicStream)) return;
+    } else {
+        if (MusicStream && AudioLibrary::IsPlaying(MusicStream)) return;
+        const int next = NextExistingMusic(musicIndex + 1);
+        if (next < 0) {
+            if (MusicStream) AudioLibrary::Release(MusicStream);
+            MusicStream = 0;
+            musicIndex = AudioLoop ? -1 : static_cast<int>(Musics.size());
+            return;
+        }
+        musicIndex = next;
+    }
+    if (MusicStream) AudioLibrary::Release(MusicStream);
+    MusicStream = AudioLibrary::OpenStream(Musics[musicIndex]);
+    if (MusicStream) AudioLibrary::Play(MusicStream);
+}
+
+void TTrans::StopMusic() {
+    std::lock_guard lock(musicMutex_);
+    if (!MusicStream) return;
+    AudioLibrary::Stop(MusicStream);
+    AudioLibrary::Release(MusicStream);
+    MusicStream = 0;
+}
+
+void TTrans::PauseMusic(bool pause) {
+    std::lock_guard lock(musicMutex_);
+    if (!MusicStream) return;
+    if (pause) AudioLibrary::Pause(MusicStream);
+    else AudioLibrary::Play(MusicStream);
+}

@@ -1,0 +1,70 @@
+#pragma once
+#include "media/AudioLibrary.h"
+#include "media/EncoderJob.h"
+#include "render/SlideFrameSource.h"
+#include <QImage>
+#include <QStringList>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+// The slideshow's rendering thread. Created suspended; Resume() runs one of
+// its two drivers once: the preview driver renders frame after frame on its
+// own, paced, and hands each to OnSaveFrameDone; the encoder driver runs an
+// encoding job and gives it one frame per request.
+class TTrans {
+public:
+    TTrans() = default;
+    ~TTrans();
+    TTrans(const TTrans&) = delete;
+    TTrans& operator=(const TTrans&) = delete;
+
+    // Inputs, set before Resume().
+    SlideFrameSource::Input Slides;
+    QStringList Musics;
+    bool AudioLoop = false;
+    bool Preview = false;
+    QString OutputFile;
+    int VideoFormat = 0; // 0 NTSC, 1 PAL
+    QString BlankMusicFile;
+    AudioStream MusicStream = 0; // preview: the stream Start opened, owned from then on
+    std::atomic<bool>* CancelFlag = nullptr;
+    std::atomic<qint64>* FrameCounter = nullptr;
+    // Preview: each frame with its timeline index, on the rendering thread.
+    std::function<void(TTrans& sender, qint64 index, const QImage& frame)> OnSaveFrameDone;
+    // Called on the rendering thread once the driver has ended.
+    std::function<void(TTrans& sender)> OnFinished;
+
+    void Resume();
+    // Asks the driver to end after the current frame.
+    void Terminate();
+    // Holds frame production after the current frame (true) or lets it go on.
+    void SetPause(bool pause);
+    void WaitFor();
+    bool Finished() const;
+
+    // Encoder driver: how the encoding job ended.
+    EncoderResult Result() const;
+    // Preview: stops and frees the music stream.
+    void StopMusic();
+    void PauseMusic(bool pause);
+
+private:
+    void Execute();
+    void RunPreview();
+    void RunEncoder();
+    void AdvancePreviewMusic(int& musicIndex);
+    int NextExistingMusic(int from) const;
+    bool WaitWhilePaused();
+
+    std::thread thread_;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    bool terminated_ = false;
+    bool paused_ = false;
+    bool finished_ = false;
+    EncoderResult result_;
+    std::mutex musicMutex_;
+};
