@@ -1,0 +1,244 @@
+#include "media/MpegWriter.h"
+
+extern "C" {
+#include <libavutil/opt.h>
+}
+
+#include <cstring>
+
+namespace {
+
+// DVD-Video limits and our bit budget. The program reckons 0.02 MB of disc per
+// frame, so the video gets that less the audio, as an average.
+constexpr int kMaxVideoRate = 9000000;
+constexpr int kVideoBufferBits = 224 * 1024 * 8;
+constexpr int kAudioRate = 192000;
+constexpr int kMuxRate = 10080000;
+constexpr int kSectorBytes = 2048;
+constexpr double kDiscBytesPerFrame = 0.02 * 1024 * 1024;
+
+AVRational FrameRate(bool pal) { return pal ? AVRational{25, 1} : AVRational{30000, 1001}; }
+
+} // namespace
+
+MpegWriter::~MpegWriter() { Finish(nullptr); }
+
+bool MpegWriter::Open(const QString& path, const Settings& settings, std::unique_ptr<AudioTrack> audio,
+                      QString* error) {
+    audio_ = audio ? std::move(audio) : std::make_unique<AudioTrack>(QStringList{});
+    AVFormatContext* raw = nullptr;
+    int status = avformat_alloc_output_context2(&raw, nullptr, "dvd", path.toUtf8().constData());
+    if (status < 0 || !raw) {
+        if (error) *error = "The DVD stream format is not available: " + AvErrorText(status);
+        return false;
+    }
+    output_.reset(raw);
+    output_->packet_size = kSectorBytes;
+    av_opt_set_int(output_->priv_data, "muxrate", kMuxRate, 0);
+    packet_.reset(av_packet_alloc());
+    if (!packet_ || !OpenVideo(settings, error) || !OpenAudio(error)) return false;
+    status = avio_open(&output_->pb, path.toUtf8().constData(), AVIO_FLAG_WRITE);
+    if (status < 0) {
+        if (error) *error = QString("Cannot create the video file \"%1\": %2").arg(path, AvErrorText(status));
+        return false;
+    }
+    status = avformat_write_header(output_.get(), nullptr);
+    if (status < 0) {
+        if (error) *error = "Cannot write the video file's header: " + AvErrorText(status);
+        return false;
+    }
+    headerWritten_ = true;
+    return true;
+}
+
+bool MpegWriter::OpenVideo(const Settings& settings, QString* error) {
+    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG2VIDEO);
+    video_.reset(codec ? avcodec_alloc_context3(codec) : nullptr);
+    if (!video_) {
+        if (error) *error = "The MPEG-2 video encoder is not available";
+        return false;
+    }
+    const AVRational rate = FrameRate(settings.pal);
+    AVCodecContext& c = *video_;
+    c.width = 720;
+    c.height = settings.pal ? 576 : 480;
+    c.pix_fmt = AV_PIX_FMT_YUV420P;
+    c.time_base = av_inv_q(rate);
+    c.framerate = rate;
+    // 4:3 display: 720x480 has pixels of 8:9, 720x576 of 16:15.
+    c.sample_aspect_ratio = settings.pal ? AVRational{16, 15} : AVRational{8, 9};
+    c.gop_size = settings.pal ? 15 : 18;
+    c.max_b_frames = 0;
+    c.bit_rate = int64_t(kDiscBytesPerFrame * 8 * av_q2d(rate)) - kAudioRate;
+    c.rc_max_rate = kMaxVideoRate;
+    c.rc_min_rate = 0;
+    c.rc_buffer_size = kVideoBufferBits;
+    c.color_range = AVCOL_RANGE_MPEG;
+    c.color_primaries = settings.pal ? AVCOL_PRI_BT470BG : AVCOL_PRI_SMPTE170M;
+    c.color_trc = settings.pal ? AVCOL_TRC_GAMMA28 : AVCOL_TRC_SMPTE170M;
+    c.colorspace = settings.pal ? AVCOL_SPC_BT470BG : AVCOL_SPC_SMPTE170M;
+    c.thread_count = std::max(settings.threads, 1);
+    c.thread_type = FF_THREAD_SLICE;
+    int status = avcodec_open2(video_.get(), codec, nullptr);
+    if (status < 0) {
+        if (error) *error = "Cannot start the MPEG-2 video encoder: " + AvErrorText(status);
+        return false;
+    }
+    videoStream_ = avformat_new_stream(output_.get(), nullptr);
+    if (!videoStream_) return false;
+    avcodec_parameters_from_context(videoStream_->codecpar, video_.get());
+    videoStream_->time_base = c.time_base;
+    videoStream_->avg_frame_rate = rate;
+    // The muxer sizes its buffers from the encoder's buffer properties.
+    for (int i = 0; i < c.nb_coded_side_data; ++i) {
+        const AVPacketSideData& side = c.coded_side_data[i];
+        uint8_t* copy = av_stream_new_side_data(videoStream_, side.type, side.size);
+        if (copy) std::memcpy(copy, side.data, side.size);
+    }
+    picture_.reset(av_frame_alloc());
+    if (!picture_) return false;
+    picture_->format = c.pix_fmt;
+    picture_->width = c.width;
+    picture_->height = c.height;
+    return av_frame_get_buffer(picture_.get(), 0) >= 0;
+}
+
+bool MpegWriter::OpenAudio(QString* error) {
+    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_AC3);
+    audioCodec_.reset(codec ? avcodec_alloc_context3(codec) : nullptr);
+    if (!audioCodec_) {
+        if (error) *error = "The AC-3 audio encoder is not available";
+        return false;
+    }
+    AVCodecContext& c = *audioCodec_;
+    c.sample_fmt = AV_SAMPLE_FMT_FLTP;
+    c.sample_rate = AudioTrack::kSampleRate;
+    av_channel_layout_default(&c.ch_layout, 2);
+    c.bit_rate = kAudioRate;
+    c.time_base = AVRational{1, AudioTrack::kSampleRate};
+    int status = avcodec_open2(audioCodec_.get(), codec, nullptr);
+    if (status < 0) {
+        if (error) *error = "Cannot start the AC-3 audio encoder: " + AvErrorText(status);
+        return false;
+    }
+    audioStream_ = avformat_new_stream(output_.get(), nullptr);
+    if (!audioStream_) return false;
+    avcodec_parameters_from_context(audioStream_->codecpar, audioCodec_.get());
+    audioStream_->time_base = c.time_base;
+    sound_.reset(av_frame_alloc());
+    if (!sound_) return false;
+    sound_->format = c.sample_fmt;
+    sound_->sample_rate = c.sample_rate;
+    sound_->nb_samples = c.frame_size;
+    av_channel_layout_copy(&sound_->ch_layout, &c.ch_layout);
+    return av_frame_get_buffer(sound_.get(), 0) >= 0;
+}
+
+bool MpegWriter::Scale(const QImage& picture, QString* error) {
+    const QImage source =
+        picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
+    if (!scaler_ || scalerSource_ != source.size()) {
+        // Bicubic with exact rounding and full-resolution chroma input.
+        scaler_.reset(sws_getContext(source.width(), source.height(), AV_PIX_FMT_0RGB32, video_->width,
+                                     video_->height, video_->pix_fmt,
+                                     SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP, nullptr, nullptr,
+                                     nullptr));
+        scalerSource_ = source.size();
+        if (!scaler_) {
+            if (error) *error = "Cannot scale the frames to the DVD picture";
+            return false;
+        }
+    }
+    if (av_frame_make_writable(picture_.get()) < 0) {
+        if (error) *error = "Out of memory";
+        return false;
+    }
+    const uint8_t* planes[1] = {source.constBits()};
+    const int strides[1] = {int(source.bytesPerLine())};
+    sws_scale(scaler_.get(), planes, strides, 0, source.height(), picture_->data, picture_->linesize);
+    return true;
+}
+
+bool MpegWriter::WriteFrame(const QImage& picture, QString* error) {
+    if (!headerWritten_ || finished_) {
+        if (error) *error = "The video file is not open";
+        return false;
+    }
+    if (picture.isNull()) {
+        if (error) *error = "An empty frame was delivered";
+        return false;
+    }
+    if (framesWritten_ == 0 || picture.cacheKey() != lastPictureKey_) {
+        if (!Scale(picture, error)) return false;
+        lastPictureKey_ = picture.cacheKey();
+    }
+    picture_->pts = framesWritten_;
+    if (!Send(video_.get(), videoStream_, picture_.get(), error)) return false;
+    ++framesWritten_;
+    return WriteAudioUpTo(AudioSamplesFor(framesWritten_) - audioCodec_->frame_size, error);
+}
+
+qint64 MpegWriter::AudioSamplesFor(qint64 frames) const {
+    return av_rescale_q(frames, video_->time_base, AVRational{1, AudioTrack::kSampleRate});
+}
+
+bool MpegWriter::EncodeAudioFrame(QString* error) {
+    if (av_frame_make_writable(sound_.get()) < 0) {
+        if (error) *error = "Out of memory";
+        return false;
+    }
+    audio_->Read(reinterpret_cast<float*>(sound_->data[0]), reinterpret_cast<float*>(sound_->data[1]),
+                 sound_->nb_samples);
+    sound_->pts = audioSamples_;
+    audioSamples_ += sound_->nb_samples;
+    return Send(audioCodec_.get(), audioStream_, sound_.get(), error);
+}
+
+// Encodes whole AC-3 frames until the sound reaches the given sample.
+bool MpegWriter::WriteAudioUpTo(qint64 samples, QString* error) {
+    while (audioSamples_ < samples)
+        if (!EncodeAudioFrame(error)) return false;
+    return true;
+}
+
+// Sends a frame (or the end, for nullptr) to an encoder and writes what it
+// gives back.
+bool MpegWriter::Send(AVCodecContext* codec, AVStream* stream, const AVFrame* frame, QString* error) {
+    int status = avcodec_send_frame(codec, frame);
+    while (status >= 0) {
+        status = avcodec_receive_packet(codec, packet_.get());
+        if (status == AVERROR(EAGAIN) || status == AVERROR_EOF) return true;
+        if (status < 0) break;
+        av_packet_rescale_ts(packet_.get(), codec->time_base, stream->time_base);
+        packet_->stream_index = stream->index;
+        status = av_interleaved_write_frame(output_.get(), packet_.get());
+        if (status < 0) {
+            if (error) *error = "Cannot write the video file: " + AvErrorText(status);
+            return false;
+        }
+    }
+    if (error) *error = QString("The %1 encoder failed: %2").arg(codec->codec->name, AvErrorText(status));
+    return false;
+}
+
+bool MpegWriter::Finish(QString* error) {
+    if (finished_ || !output_) return true;
+    finished_ = true;
+    if (!headerWritten_) return false;
+    QString problem;
+    bool ok = framesWritten_ == 0 || WriteAudioUpTo(AudioSamplesFor(framesWritten_), &problem);
+    ok = Send(video_.get(), videoStream_, nullptr, ok ? &problem : nullptr) && ok;
+    ok = Send(audioCodec_.get(), audioStream_, nullptr, ok ? &problem : nullptr) && ok;
+    const int status = av_write_trailer(output_.get());
+    if (status < 0 && ok) {
+        problem = "Cannot finish the video file: " + AvErrorText(status);
+        ok = false;
+    }
+    const int closed = avio_closep(&output_->pb);
+    if (closed < 0 && ok) {
+        problem = "Cannot close the video file: " + AvErrorText(closed);
+        ok = false;
+    }
+    if (!ok && error) *error = problem;
+    return ok;
+}
