@@ -1,0 +1,248 @@
+#include "media/AudioLibrary.h"
+#include "render/EncoderMusicList.h"
+#include "render/SlideFrameSource.h"
+#include "render/TSlideshow.h"
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+const QSize kSmall(64, 48);
+
+class SlideshowTest : public ::testing::Test {
+protected:
+    // A photo of one flat grey level, so every frame can be read as one value.
+    QString FlatPhoto(const QString& name, int level, QSize size = kSmall) {
+        QImage photo(size, QImage::Format_RGB32);
+        photo.fill(qRgb(level, level, level));
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(photo.save(path));
+        return path;
+    }
+
+    SlideFrameSource::Input Album(const QStringList& photos, int photo, int trans, int rate) {
+        SlideFrameSource::Input input;
+        input.photos = photos;
+        for (int i = 0; i < photos.size(); ++i) input.transitions.append("0");
+        input.photoDuration = photo;
+        input.transDuration = trans;
+        input.frameRate = rate;
+        input.frameSize = kSmall;
+        input.cutting = 0;
+        input.amplitude = 50;
+        return input;
+    }
+
+    // The grey level of every frame the source gives (-1 when a frame is not flat).
+    std::vector<int> Levels(SlideFrameSource& source) {
+        std::vector<int> levels;
+        QImage frame;
+        while (source.NextFrame(frame)) {
+            const int level = qRed(frame.pixel(0, 0));
+            const bool flat = frame.pixel(kSmall.width() - 1, kSmall.height() - 1) == frame.pixel(0, 0) &&
+                              frame.pixel(kSmall.width() / 2, kSmall.height() / 2) == frame.pixel(0, 0);
+            levels.push_back(flat ? level : -1);
+        }
+        return levels;
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(SlideshowTest, OnePhotoTimelineFrameByFrame) {
+    SlideFrameSource source(Album({"0", FlatPhoto("white.png", 255), "0"}, 3, 2, 30));
+    EXPECT_EQ(source.FrameCount(), 315);
+    const std::vector<int> levels = Levels(source);
+    ASSERT_EQ(levels.size(), 315u);
+    for (int k = 0; k < 15; ++k) EXPECT_EQ(levels[k], 0) << k;                     // leading blank
+    for (int j = 0; j < 60; ++j) EXPECT_EQ(levels[15 + j], j * 255 / 60) << j;      // fade in
+    for (int k = 75; k < 165; ++k) EXPECT_EQ(levels[k], 255) << k;                 // the photo alone
+    for (int j = 0; j < 60; ++j) EXPECT_EQ(levels[165 + j], 255 - j * 255 / 60) << j; // fade out
+    for (int k = 225; k < 315; ++k) EXPECT_EQ(levels[k], 0) << k;                  // trailing blank
+    EXPECT_TRUE(source.AtEnd());
+}
+
+TEST_F(SlideshowTest, LeadingBlankLastsHalfASecond) {
+    SlideFrameSource source(Album({"0", FlatPhoto("white.png", 255), "0"}, 3, 2, 25));
+    EXPECT_EQ(source.FrameCount(), 262);
+    const std::vector<int> levels = Levels(source);
+    ASSERT_EQ(levels.size(), 262u);
+    EXPECT_EQ(levels[11], 0);
+    EXPECT_EQ(levels[12], 0); // first frame of the fade
+    EXPECT_EQ(levels[13], 255 / 50);
+}
+
+TEST_F(SlideshowTest, NoTransitionTimeCutsBetweenSlides) {
+    SlideFrameSource source(Album({"0", FlatPhoto("white.png", 255), FlatPhoto("grey.png", 100), "0"}, 1, 0, 10));
+    EXPECT_EQ(source.FrameCount(), 35);
+    std::vector<int> expected(5, 0);
+    expected.insert(expected.end(), 10, 255);
+    expected.insert(expected.end(), 10, 100);
+    expected.insert(expected.end(), 10, 0);
+    EXPECT_EQ(Levels(source), expected);
+}
+
+TEST_F(SlideshowTest, MissingPhotoBetweenTwoGoodOnesIsSkipped) {
+    SlideFrameSource source(Album(
+        {"0", FlatPhoto("white.png", 255), dir.filePath("missing.jpg"), FlatPhoto("grey.png", 100), "0"}, 1, 1, 10));
+    EXPECT_EQ(source.FrameCount(), 85); // still counts the missing slide
+    const std::vector<int> levels = Levels(source);
+    ASSERT_EQ(levels.size(), 65u);
+    // After the white slide's own frames the grey one fades in from white.
+    EXPECT_EQ(levels[24], 255);
+    for (int j = 0; j < 10; ++j) {
+        const int a = j * 255 / 10;
+        EXPECT_EQ(levels[25 + j], (a * 100 + (255 - a) * 255) / 255) << j;
+    }
+    EXPECT_EQ(levels[35], 100);
+}
+
+TEST_F(SlideshowTest, NextSlideIsComposedAheadOnAnotherThread) {
+    std::atomic<int> composed{0};
+    std::thread::id renderer = std::this_thread::get_id();
+    std::atomic<bool> offThread{false};
+    SlideFrameSource::Input input = Album({"0", "a", "b", "c", "0"}, 1, 1, 10);
+    SlideFrameSource source(input, [&](const QString& path, QImage& target, const TAdjust&) {
+        if (std::this_thread::get_id() != renderer) offThread = true;
+        ++composed;
+        target = QImage(kSmall, QImage::Format_RGB32);
+        target.fill(path == "0" ? Qt::black : Qt::white);
+        return true;
+    });
+    QImage frame;
+    int frames = 0;
+    while (source.NextFrame(frame)) ++frames;
+    EXPECT_EQ(frames, source.FrameCount());
+    EXPECT_EQ(composed, 5);
+    EXPECT_TRUE(offThread);
+}
+
+TEST(EncoderMusicList, Rules) {
+    QTemporaryDir dir;
+    auto touch = [&](const QString& name) {
+        QFile file(dir.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        return dir.filePath(name);
+    };
+    const QString four = touch("four.mp3"), ten = touch("ten.ogg"), five = touch("five.wav");
+    const QString missing = dir.filePath("missing.mp3");
+    const QString blank = "/data/Music/blank.mp3";
+    auto length = [&](const QString& path) { return path == four ? 4 : path == ten ? 10 : path == five ? 5 : 0; };
+    struct Case {
+        const char* name;
+        QStringList musics;
+        bool loop;
+        qint64 seconds;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"4 s song looped past 15 s", {four}, true, 15, {four, four, four, four}},
+        {"10 + 5 reaches 15 after one pass", {ten, five}, true, 15, {ten, five}},
+        {"missing entries skipped while looping", {missing, four}, true, 7, {four, four}},
+        {"no file exists, looping", {missing}, true, 15, {blank}},
+        {"empty list, looping", {}, true, 15, {blank}},
+        {"without loop every existing file once", {ten, missing, five, ten}, false, 100, {ten, five, ten}},
+        {"without loop and no file", {missing}, false, 15, {blank}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EncoderMusicList::Build(c.musics, c.loop, c.seconds, blank, length), c.expected) << c.name;
+
+    // Files that exist but have no length cannot be looped for ever.
+    const QString silent = touch("silent.mp3");
+    EXPECT_EQ(EncoderMusicList::Build({silent}, true, 15, blank, length), (QStringList{silent, blank}));
+}
+
+namespace {
+
+// An album slideshow writing an MPEG file of small photos.
+class SlideshowRunTest : public SlideshowTest {
+protected:
+    void SetUpShow(TSlideshow& show, int photos) {
+        show.Photos = {"0"};
+        for (int i = 0; i < photos; ++i) show.Photos.append(FlatPhoto(QString("p%1.png").arg(i), 40 * i, {320, 240}));
+        show.Photos.append("0");
+        for (int i = 0; i < show.Photos.size(); ++i) {
+            show.Transitions.append(QString::number(i % 21));
+            show.Adjusts.Add();
+        }
+        show.PhotoDuration = 3;
+        show.TransDuration = 2;
+        show.OutputFile = dir.filePath("album.mpg");
+        show.BlankMusicFile = QUENDRA_DATA "/Music/blank.mp3";
+    }
+};
+
+int ProbeFrames(const QString& path) {
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                            "stream=nb_read_frames", "-of", "csv=p=0", path});
+    probe.waitForFinished(60000);
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toInt();
+}
+
+} // namespace
+
+TEST_F(SlideshowRunTest, SynchronousEncodeWritesEveryFrame) {
+    TSlideshow show;
+    SetUpShow(show, 1);
+    show.Async = false;
+    std::atomic<int> hundreds{0};
+    show.OnProcess = [&](TSlideshow&, qint64, int percent) { hundreds += percent == 100; };
+    show.Start();
+    const EncoderResult result = show.Result();
+    EXPECT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.frames, 315);
+    EXPECT_EQ(show.FrameIndex(), 315);
+    EXPECT_EQ(hundreds, 0); // the final 100 is the caller's in synchronous use
+    EXPECT_EQ(ProbeFrames(show.OutputFile), 315);
+}
+
+TEST_F(SlideshowRunTest, CancelIsAnsweredWithAbort) {
+    TSlideshow show;
+    SetUpShow(show, 4);
+    std::atomic<int> ends{0};
+    show.OnEndOne = [&](TSlideshow&) { ++ends; };
+    show.Start();
+    while (show.FrameIndex() < 40) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    show.Stop();
+    const EncoderResult result = show.Result();
+    EXPECT_TRUE(result.aborted);
+    EXPECT_FALSE(result.ok);
+    EXPECT_LT(result.frames, show.FrameCount());
+    EXPECT_EQ(ends, 1);
+    const int written = ProbeFrames(show.OutputFile);
+    EXPECT_GT(written, 0); // cut short but readable
+    EXPECT_LT(written, show.FrameCount());
+}
+
+TEST_F(SlideshowRunTest, PauseHoldsTheRendererButNotThePainter) {
+    TSlideshow show;
+    SetUpShow(show, 2);
+    show.OnScreen = true;
+    show.Width = 160;
+    show.Height = 120;
+    show.FrameRate = 50;
+    show.Musics.clear();
+    std::atomic<int> repaints{0};
+    show.OnRepaint = [&](TSlideshow&) { ++repaints; };
+    show.Start();
+    while (repaints < 3) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    show.SetPause(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const qint64 held = show.FrameIndex();
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(show.Picture().size(), QSize(160, 120)); // the painter never waits for the renderer
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(show.FrameIndex(), held);
+    show.SetPause(false);
+    while (show.FrameIndex() < held + 3) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    show.Stop();
+    EXPECT_GT(show.FrameIndex(), held);
+}
