@@ -1,0 +1,372 @@
+#include "core/ToolRunner.h"
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// An OS file descriptor, closed when it goes out of scope.
+class FileDescriptor {
+public:
+    FileDescriptor() = default;
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+        if (this != &other) reset(std::exchange(other.fd_, -1));
+        return *this;
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() { reset(); }
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    void reset(int fd = -1) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+struct Pipe {
+    FileDescriptor read;
+    FileDescriptor write;
+};
+
+bool MakePipe(Pipe& pipe) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) return false;
+    pipe.read.reset(ends[0]);
+    pipe.write.reset(ends[1]);
+    ::fcntl(pipe.read.get(), F_SETFL, ::fcntl(pipe.read.get(), F_GETFL) | O_NONBLOCK);
+    return true;
+}
+
+// Null-terminated array of C strings that owns its bytes, for posix_spawn.
+class CStringArray {
+public:
+    explicit CStringArray(const QStringList& texts) {
+        for (const QString& text : texts)
+            bytes_.push_back(QFile::encodeName(text));
+        for (QByteArray& text : bytes_)
+            pointers_.push_back(text.data());
+        pointers_.push_back(nullptr);
+    }
+    char* const* data() { return pointers_.data(); }
+
+private:
+    std::vector<QByteArray> bytes_;
+    std::vector<char*> pointers_;
+};
+
+class SpawnFileActions {
+public:
+    SpawnFileActions() { posix_spawn_file_actions_init(&actions_); }
+    ~SpawnFileActions() { posix_spawn_file_actions_destroy(&actions_); }
+    SpawnFileActions(const SpawnFileActions&) = delete;
+    SpawnFileActions& operator=(const SpawnFileActions&) = delete;
+    posix_spawn_file_actions_t* get() { return &actions_; }
+
+private:
+    posix_spawn_file_actions_t actions_;
+};
+
+// Spawn attributes: a new process group, default signal handling and an
+// empty signal mask, whatever this process has set up for itself.
+class SpawnAttributes {
+public:
+    SpawnAttributes() {
+        posix_spawnattr_init(&attributes_);
+        posix_spawnattr_setflags(&attributes_,
+                                 POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+        posix_spawnattr_setpgroup(&attributes_, 0);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        for (int signal : {SIGPIPE, SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGCHLD, SIGUSR1, SIGUSR2, SIGALRM})
+            sigaddset(&defaults, signal);
+        posix_spawnattr_setsigdefault(&attributes_, &defaults);
+        sigset_t empty;
+        sigemptyset(&empty);
+        posix_spawnattr_setsigmask(&attributes_, &empty);
+    }
+    ~SpawnAttributes() { posix_spawnattr_destroy(&attributes_); }
+    SpawnAttributes(const SpawnAttributes&) = delete;
+    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+    const posix_spawnattr_t* get() const { return &attributes_; }
+
+private:
+    posix_spawnattr_t attributes_;
+};
+
+// One captured stream of the child: its pipe, where the bytes go, and the
+// line being assembled for the line callback.
+class Capture {
+public:
+    Capture(FileDescriptor pipe, QByteArray& target, const std::function<void(const QString&)>& onLine)
+        : pipe_(std::move(pipe)), target_(target), onLine_(onLine) {}
+
+    int fd() const { return pipe_.get(); }
+    bool open() const { return pipe_.valid(); }
+
+    // Reads once; closes the pipe at its end.
+    void readAvailable() {
+        char buffer[65536];
+        const ssize_t count = ::read(pipe_.get(), buffer, sizeof buffer);
+        if (count > 0) return append(buffer, count);
+        if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
+        pipe_.reset();
+    }
+
+    void finish() {
+        pipe_.reset();
+        emitLine();
+    }
+
+private:
+    static constexpr int kLongestLine = 65536;
+
+    void append(const char* data, ssize_t count) {
+        target_.append(data, count);
+        if (target_.size() > 2 * ToolRunner::kCaptureLimitBytes)
+            target_.remove(0, target_.size() - ToolRunner::kCaptureLimitBytes);
+        if (!onLine_) return;
+        for (ssize_t i = 0; i < count; ++i) {
+            if (data[i] == '\n' || data[i] == '\r')
+                emitLine();
+            else if (line_.append(data[i]).size() >= kLongestLine)
+                emitLine();
+        }
+    }
+
+    void emitLine() {
+        if (onLine_ && !line_.trimmed().isEmpty()) onLine_(QString::fromLocal8Bit(line_));
+        line_.clear();
+    }
+
+    FileDescriptor pipe_;
+    QByteArray& target_;
+    const std::function<void(const QString&)>& onLine_;
+    QByteArray line_;
+};
+
+QString ResolveProgram(const QString& program) {
+    if (program.contains('/')) return program;
+    return QStandardPaths::findExecutable(program);
+}
+
+QStringList EnvironmentFor(const std::vector<std::pair<QString, QString>>& additions) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : additions)
+        environment.insert(name, value);
+    return environment.toStringList();
+}
+
+FileDescriptor OpenFile(const QString& path, int flags) {
+    return FileDescriptor(::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, 0666));
+}
+
+QString ErrnoText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QStringList NonBlankLines(const QByteArray& bytes) {
+    static const QRegularExpression lineEnd("[\r\n]");
+    QStringList lines;
+    for (const QString& line : QString::fromLocal8Bit(bytes).split(lineEnd))
+        if (!line.trimmed().isEmpty()) lines.append(line);
+    return lines;
+}
+
+QStringList LastOf(const QStringList& lines, int count) {
+    return lines.mid(std::max<qsizetype>(0, lines.size() - std::max(count, 0)));
+}
+
+// Reads the child's captured streams until it has exited and they are closed
+// (or have stayed open too long after its exit); returns its wait status.
+// `onTick` runs every 50 ms at most.
+int WaitForChild(pid_t child, std::vector<Capture>& captures, const std::function<void()>& onTick) {
+    int status = 0;
+    bool exited = false;
+    Clock::time_point exitTime;
+    for (;;) {
+        std::vector<pollfd> polled;
+        for (const Capture& capture : captures)
+            if (capture.open()) polled.push_back({capture.fd(), POLLIN, 0});
+        if (exited && (polled.empty() || Clock::now() - exitTime > ToolRunner::kDrainAfterExit)) break;
+        if (::poll(polled.data(), polled.size(), 50) > 0) {
+            for (const pollfd& entry : polled) {
+                if (entry.revents == 0) continue;
+                for (Capture& capture : captures)
+                    if (capture.open() && capture.fd() == entry.fd) capture.readAvailable();
+            }
+        }
+        if (!exited) {
+            const pid_t reaped = ::waitpid(child, &status, WNOHANG);
+            if (reaped == child || (reaped < 0 && errno != EINTR)) {
+                if (reaped < 0) status = W_EXITCODE(255, 0); // reaped elsewhere: status unknown
+                exited = true;
+                exitTime = Clock::now();
+            }
+        }
+        onTick();
+    }
+    return status;
+}
+
+} // namespace
+
+QStringList ToolResult::lastOutputLines(int count) const {
+    return LastOf(NonBlankLines(output), count);
+}
+
+QStringList ToolResult::lastErrorLines(int count) const {
+    return LastOf(NonBlankLines(errorOutput), count);
+}
+
+QStringList ToolResult::lastLines(int count) const {
+    const QStringList errorLines = lastErrorLines(count);
+    return errorLines.isEmpty() ? lastOutputLines(count) : errorLines;
+}
+
+QString ToolResult::describe() const {
+    if (!started) return "could not be started: " + startError;
+    if (cancelled) return "was cancelled";
+    if (termSignal != 0) return QString("was ended by signal %1").arg(termSignal);
+    if (exitCode != 0) return QString("exited with status %1").arg(exitCode);
+    return "finished";
+}
+
+ToolResult ToolRunner::run(const QStringList& argv, const ToolOptions& options) {
+    ToolResult result;
+    if (argv.isEmpty() || argv.front().isEmpty()) {
+        result.startError = "no program given";
+        return result;
+    }
+    const QString program = ResolveProgram(argv.front());
+    if (program.isEmpty()) {
+        result.startError = "program not found: " + argv.front();
+        return result;
+    }
+
+    const QString inputPath = options.stdinFile.isEmpty() ? QString("/dev/null") : options.stdinFile;
+    FileDescriptor input = OpenFile(inputPath, O_RDONLY);
+    if (!input.valid()) {
+        result.startError = QString("cannot open %1: %2").arg(inputPath, ErrnoText(errno));
+        return result;
+    }
+    FileDescriptor outputFile;
+    if (!options.stdoutFile.isEmpty()) {
+        outputFile = OpenFile(options.stdoutFile, O_WRONLY | O_CREAT | O_TRUNC);
+        if (!outputFile.valid()) {
+            result.startError = QString("cannot create %1: %2").arg(options.stdoutFile, ErrnoText(errno));
+            return result;
+        }
+    }
+    Pipe outputPipe;
+    Pipe errorPipe;
+    if ((!outputFile.valid() && !MakePipe(outputPipe)) ||
+        (!options.mergeErrorOutput && !MakePipe(errorPipe))) {
+        result.startError = "cannot make a pipe: " + ErrnoText(errno);
+        return result;
+    }
+
+    SpawnFileActions actions;
+    const int childOutput = outputFile.valid() ? outputFile.get() : outputPipe.write.get();
+    posix_spawn_file_actions_adddup2(actions.get(), input.get(), STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(actions.get(), childOutput, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(
+        actions.get(), options.mergeErrorOutput ? childOutput : errorPipe.write.get(), STDERR_FILENO);
+    const QByteArray workingFolder = QFile::encodeName(options.workingFolder);
+    if (!options.workingFolder.isEmpty())
+        posix_spawn_file_actions_addchdir_np(actions.get(), workingFolder.constData());
+    const SpawnAttributes attributes;
+    CStringArray arguments(argv);
+    CStringArray environment(EnvironmentFor(options.env));
+    const QByteArray programPath = QFile::encodeName(program);
+
+    pid_t child = 0;
+    {
+        std::lock_guard lock(mutex_);
+        const int error = posix_spawn(&child, programPath.constData(), actions.get(), attributes.get(),
+                                      arguments.data(), environment.data());
+        if (error != 0) {
+            result.startError = ErrnoText(error);
+            return result;
+        }
+        group_ = child;
+        cancelRequested_ = false;
+        killSent_ = false;
+    }
+    result.started = true;
+    input.reset();
+    outputFile.reset();
+    outputPipe.write.reset();
+    errorPipe.write.reset();
+
+    std::vector<Capture> captures;
+    captures.reserve(2);
+    if (outputPipe.read.valid())
+        captures.emplace_back(std::move(outputPipe.read), result.output, options.onLine);
+    if (errorPipe.read.valid())
+        captures.emplace_back(std::move(errorPipe.read), result.errorOutput, options.onLine);
+    const int status = WaitForChild(child, captures, [this] { killIfGraceOver(); });
+    for (Capture& capture : captures)
+        capture.finish();
+
+    {
+        std::lock_guard lock(mutex_);
+        result.cancelled = cancelRequested_;
+        group_ = 0;
+        cancelRequested_ = false;
+    }
+    if (WIFEXITED(status))
+        result.exitCode = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        result.termSignal = WTERMSIG(status);
+    return result;
+}
+
+void ToolRunner::killIfGraceOver() {
+    std::lock_guard lock(mutex_);
+    if (!cancelRequested_ || killSent_ || Clock::now() - cancelTime_ < kCancelGrace) return;
+    ::kill(-group_, SIGKILL);
+    killSent_ = true;
+}
+
+void ToolRunner::cancel() {
+    std::lock_guard lock(mutex_);
+    if (group_ == 0 || cancelRequested_) return;
+    cancelRequested_ = true;
+    cancelTime_ = Clock::now();
+    ::kill(-group_, SIGTERM);
+}
+
+bool ToolRunner::running() const {
+    std::lock_guard lock(mutex_);
+    return group_ != 0;
+}
+
+QString ToolRunner::commandText(const QStringList& argv) {
+    static const QRegularExpression needsQuotes("[\\s\"']");
+    QStringList shown;
+    for (const QString& argument : argv) {
+        if (!argument.isEmpty() && !argument.contains(needsQuotes))
+            shown.append(argument);
+        else
+            shown.append('"' + QString(argument).replace('"', "\\\"") + '"');
+    }
+    return shown.join(' ');
+}
