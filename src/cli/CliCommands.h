@@ -5,3 +5,4 @@
 // the command name, prints errors to standard error and returns the exit code.
 int RunInfoCommand(const QStringList& arguments);
 int RunConvertCommand(const QStringList& arguments);
+int RunMpegCommand(const QStringList& arguments);

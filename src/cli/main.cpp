@@ -13,6 +13,7 @@ struct Command {
 const Command kCommands[] = {
     {"info", RunInfoCommand, "info PROJECT.ids [--json]"},
     {"convert", RunConvertCommand, "convert IN.ids OUT.ids"},
+    {"mpeg", RunMpegCommand, "mpeg PROJECT.ids OUTDIR"},
 };
 
 void PrintUsage() {

@@ -1,10 +1,14 @@
 #include "render/TClock.h"
 
 TClock::TClock(std::function<void()> onTick, int intervalMs)
-    : onTick_(std::move(onTick)), intervalMs_(intervalMs), thread_([this] { Run(); }) {}
+    : onTick_(std::move(onTick)), intervalMs_(intervalMs), thread_([this] { Run(); }) {
+    std::lock_guard lock(mutex_);
+    threadId_ = thread_.get_id();
+}
 
 TClock::~TClock() {
     Stop();
+    std::lock_guard join(joinMutex_);
     if (thread_.joinable()) thread_.join();
 }
 
@@ -14,7 +18,9 @@ void TClock::Stop() {
         stopping_ = true;
     }
     wake_.notify_all();
-    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+    if (threadId_ == std::this_thread::get_id()) return;
+    std::lock_guard join(joinMutex_);
+    if (thread_.joinable()) thread_.join();
 }
 
 void TClock::Run() {

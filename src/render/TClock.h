@@ -21,7 +21,9 @@ private:
     std::function<void()> onTick_;
     const int intervalMs_;
     std::mutex mutex_;
+    std::mutex joinMutex_;
     std::condition_variable wake_;
     bool stopping_ = false;
     std::thread thread_;
+    std::thread::id threadId_; // never changes after construction
 };

@@ -59,6 +59,11 @@ void TSlideshow::Stop() {
     if (clock_) clock_->Stop();
 }
 
+void TSlideshow::RequestStop() {
+    cancel_ = true;
+    if (trans_) trans_->Terminate();
+}
+
 void TSlideshow::SetPause(bool pause) {
     pause_ = pause;
     if (!trans_) return;

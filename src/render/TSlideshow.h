@@ -52,6 +52,8 @@ public:
     void Start();
     // Cancels and waits for the renderer; safe from the progress callback.
     void Stop();
+    // Cancels without waiting: the renderer ends at its next frame.
+    void RequestStop();
     void SetPause(bool pause);
     bool Pause() const { return pause_; }
 

@@ -1,0 +1,88 @@
+#pragma once
+#include "core/TProject.h"
+#include "core/ToolRunner.h"
+#include <QString>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class TSlideshow;
+
+// The production object: holds the project and the production settings
+// (TProject) and is the production thread. Created suspended; each Resume()
+// performs one run as RunMode says (0 a DVD folder, 1 the album MPEG files
+// only, anything else nothing), calls OnDone and waits at its gate again.
+//
+// Threads: OnDone on the production thread; OnAlbumProgress on the
+// renderer's clock thread and, for each album's final 100, on the production
+// thread; OnMenuProgress on a one-second clock thread; OnFolderProgress on
+// the folder progress thread. Receivers that touch windows hand over.
+class TDovodAZI : public TProject {
+public:
+    TDovodAZI();
+    ~TDovodAZI();
+    TDovodAZI(const TDovodAZI&) = delete;
+    TDovodAZI& operator=(const TDovodAZI&) = delete;
+
+    // Run fields, set before Resume().
+    int RunMode = 0;
+    bool MakeISO = false;
+    QString ISOFile;
+
+    std::function<void(TDovodAZI& sender)> OnDone;
+    std::function<void(TDovodAZI& sender, int percent)> OnMenuProgress;
+    std::function<void(TDovodAZI& sender, int album, int percent)> OnAlbumProgress;
+    std::function<void(TDovodAZI& sender, int percent)> OnFolderProgress;
+
+    std::atomic<bool> Busy{false};
+    std::atomic<bool> Cancelled{false};
+
+    // Opens the gate for one run. Callers must not resume while Busy.
+    void Resume();
+    // Cancels the run: sets Cancelled, stops the album renderer and ends the
+    // running tool at once. Callers then wait until Busy is false.
+    void Cancel();
+    // Blocks until the current run (if any) has ended.
+    void WaitUntilIdle();
+
+    // Whether the last run completed every stage it started, and if not why
+    // (the failing stage and what its tool said). A cancelled run is not a
+    // success; its reason says so.
+    bool LastRunSucceeded() const;
+    QString LastRunError() const;
+
+    // Makes album `index`'s OutputFile; returns when it is written or the
+    // run was cancelled. Public for the stages and tests.
+    bool ProduceAlbum(int index);
+    ToolRunner& Tools() { return tools_; }
+
+    // Records why the run failed (the first reason wins).
+    void Fail(const QString& reason);
+    // Menu video progress: frames to send and frames sent.
+    std::atomic<int> MenuFramesToSend{0};
+    std::atomic<int> MenuFramesSent{0};
+
+private:
+    void Execute();
+    void RunOnce();
+    void RunDvd();
+    bool MakeAlbumVideos();
+    void ReportMenuProgress();
+
+    std::thread thread_;
+    std::mutex gateMutex_;
+    std::condition_variable gate_;
+    bool resumed_ = false;
+    bool terminating_ = false;
+
+    std::mutex rendererMutex_;
+    TSlideshow* currentRenderer_ = nullptr;
+    std::atomic<int> currentAlbum_{0};
+
+    mutable std::mutex errorMutex_;
+    QString lastError_;
+    ToolRunner tools_;
+};

@@ -1,0 +1,201 @@
+#include "core/VideoFormat.h"
+#include "production/TDVDFolderPress.h"
+#include "production/TDovodAZI.h"
+#include "support/TempEnvironment.h"
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+// What ffprobe reads from an MPEG file.
+struct Probe {
+    int videoFrames = 0;
+    int width = 0, height = 0;
+    QString frameRate;
+    bool hasAc3 = false;
+    double audioSeconds = 0;
+};
+
+Probe ProbeFile(const QString& path) {
+    QProcess process;
+    process.start("ffprobe", {"-v", "error", "-count_frames", "-show_streams", "-of", "json", path});
+    process.waitForFinished(120000);
+    Probe probe;
+    const QJsonArray streams = QJsonDocument::fromJson(process.readAllStandardOutput()).object()["streams"].toArray();
+    for (const QJsonValue& value : streams) {
+        const QJsonObject stream = value.toObject();
+        if (stream["codec_type"] == "video") {
+            probe.videoFrames = stream["nb_read_frames"].toString().toInt();
+            probe.width = stream["width"].toInt();
+            probe.height = stream["height"].toInt();
+            probe.frameRate = stream["r_frame_rate"].toString();
+        } else if (stream["codec_type"] == "audio" && stream["codec_name"] == "ac3") {
+            probe.hasAc3 = true;
+            probe.audioSeconds = stream["duration"].toString().toDouble();
+        }
+    }
+    return probe;
+}
+
+class ProductionThreadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VideoFormat::SetNtsc();
+        production.SetDurations(3, 2);
+        production.SetWorkFolder(work.path());
+    }
+    void TearDown() override { VideoFormat::SetNtsc(); }
+
+    QString Photo(const QString& name, QColor color) {
+        QImage photo(400, 300, QImage::Format_RGB32);
+        photo.fill(color);
+        const QString path = work.filePath(name);
+        photo.save(path);
+        return path;
+    }
+    void FillAlbum(int album, int photos) {
+        for (int i = 0; i < photos; ++i)
+            production.Albums[album].AddPhoto(Photo(QString("a%1p%2.png").arg(album).arg(i), QColor(40 * i, 90, 200)),
+                                              QString::number(9 + i));
+        production.Albums[album].Musics.clear();
+    }
+
+    TempEnvironment env;
+    QTemporaryDir work;
+    TDovodAZI production;
+};
+
+} // namespace
+
+TEST_F(ProductionThreadTest, MpegRunWritesEveryAlbumAndLeavesTheFiles) {
+    FillAlbum(0, 1);
+    FillAlbum(1, 2);
+    FillAlbum(2, 1);
+    std::atomic<int> done{0};
+    std::vector<int> finals(3, 0);
+    std::mutex mutex;
+    production.OnDone = [&](TDovodAZI&) { ++done; };
+    production.OnAlbumProgress = [&](TDovodAZI&, int album, int percent) {
+        std::lock_guard lock(mutex);
+        if (percent == 100) ++finals[album];
+    };
+    production.RunMode = 1;
+    production.Resume();
+    production.WaitUntilIdle();
+    EXPECT_TRUE(production.LastRunSucceeded()) << production.LastRunError().toStdString();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(finals, (std::vector<int>{1, 1, 1}));
+    const int expectedFrames[] = {315, 465, 315};
+    for (int i = 0; i < 3; ++i) {
+        const Probe probe = ProbeFile(work.filePath(QString("album%1.mpg").arg(i)));
+        EXPECT_EQ(probe.videoFrames, expectedFrames[i]) << i;
+        EXPECT_EQ(probe.width, 720);
+        EXPECT_EQ(probe.height, 480);
+        EXPECT_EQ(probe.frameRate, "30000/1001");
+        EXPECT_TRUE(probe.hasAc3) << "an album without music gets the silent track";
+    }
+    EXPECT_FALSE(QFile::exists(work.filePath("album3.mpg")));
+}
+
+TEST_F(ProductionThreadTest, PalAlbumsUseThePalStandard) {
+    VideoFormat::SetPal();
+    production.FrameRate = 25;
+    FillAlbum(0, 1);
+    production.RunMode = 1;
+    production.Resume();
+    production.WaitUntilIdle();
+    ASSERT_TRUE(production.LastRunSucceeded()) << production.LastRunError().toStdString();
+    const Probe probe = ProbeFile(work.filePath("album0.mpg"));
+    EXPECT_EQ(probe.videoFrames, 2 * 5 * 25 + 12);
+    EXPECT_EQ(probe.width, 720);
+    EXPECT_EQ(probe.height, 576);
+    EXPECT_EQ(probe.frameRate, "25/1");
+}
+
+TEST_F(ProductionThreadTest, CancelDuringTheSecondAlbumStopsTheRun) {
+    FillAlbum(0, 1);
+    FillAlbum(1, 6);
+    FillAlbum(2, 1);
+    std::atomic<int> done{0};
+    production.OnDone = [&](TDovodAZI&) { ++done; };
+    std::atomic<bool> secondStarted{false};
+    production.OnAlbumProgress = [&](TDovodAZI&, int album, int percent) {
+        if (album == 1 && percent > 0 && percent < 100) secondStarted = true;
+    };
+    production.RunMode = 1;
+    production.Resume();
+    while (!secondStarted) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    production.Cancel();
+    production.WaitUntilIdle();
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(production.LastRunSucceeded());
+    EXPECT_EQ(ProbeFile(work.filePath("album0.mpg")).videoFrames, 315);
+    const int cut = ProbeFile(work.filePath("album1.mpg")).videoFrames;
+    EXPECT_GT(cut, 0);
+    EXPECT_LT(cut, 6 * 5 * 30 + 5 * 30 + 15);
+    EXPECT_FALSE(QFile::exists(work.filePath("album2.mpg")));
+
+    // The next run starts clean.
+    production.OnAlbumProgress = nullptr;
+    production.Albums[1].ClearContents();
+    production.Resume();
+    production.WaitUntilIdle();
+    EXPECT_FALSE(production.Cancelled);
+    EXPECT_TRUE(production.LastRunSucceeded()) << production.LastRunError().toStdString();
+    EXPECT_EQ(done, 2);
+}
+
+TEST_F(ProductionThreadTest, OtherRunModesRunNoStage) {
+    FillAlbum(0, 1);
+    std::atomic<int> done{0};
+    production.OnDone = [&](TDovodAZI&) { ++done; };
+    production.RunMode = 7;
+    production.Resume();
+    production.WaitUntilIdle();
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(QFile::exists(work.filePath("album0.mpg")));
+}
+
+TEST(ProductionThread, DestructionWhileIdleOrRunningEnds) {
+    { TDovodAZI idle; }
+    QTemporaryDir work;
+    TDovodAZI running;
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    photo.save(work.filePath("p.png"));
+    for (int i = 0; i < 20; ++i) running.Albums[0].AddPhoto(work.filePath("p.png"), "5");
+    running.SetWorkFolder(work.path());
+    running.RunMode = 1;
+    running.Resume();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(running.Busy);
+    // Leaving the scope destroys it mid-run; it must cancel and join.
+}
+
+TEST(ProductionThread, FolderProgressCreepsThenCountsUpToTheEnd) {
+    std::vector<int> reports;
+    std::mutex mutex;
+    {
+        TDVDFolderPress press(
+            [&](int percent) {
+                std::lock_guard lock(mutex);
+                reports.push_back(percent);
+            },
+            5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        press.Stop();
+    }
+    ASSERT_GE(reports.size(), 102u);
+    const size_t tail = reports.size() - 101;
+    for (size_t i = 0; i < tail; ++i) EXPECT_EQ(reports[i], 0) << i; // 0.1 + 0.01 per tick stays below 1
+    for (int value = 1; value <= 100; ++value) EXPECT_EQ(reports[tail - 1 + value], value);
+    EXPECT_EQ(reports.back(), 100);
+    EXPECT_EQ(reports[reports.size() - 2], 100);
+}
