@@ -1,5 +1,5 @@
 #include "cli/CliCommands.h"
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 
 namespace {
@@ -28,7 +28,9 @@ void PrintUsage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Headless: pictures and text are drawn off-screen, no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     if (arguments.isEmpty() || arguments.front() == "--help" || arguments.front() == "-h") {
         PrintUsage();

@@ -180,3 +180,14 @@ bool TDovodAZI::ProduceAlbum(int index) {
     Fail(QString("Album %1 could not be encoded to \"%2\": %3").arg(index + 1).arg(album.OutputFile, result.error));
     return false;
 }
+
+// The DVD stages (menu video, authoring, image, clean-up) come with the DVD
+// authoring work; until then a full run says so instead of pretending.
+bool TDovodAZI::MakeMenuVideo() {
+    Fail("Making a DVD folder is not available in this build.");
+    return false;
+}
+
+bool TDovodAZI::AuthorDvdFolder() { return false; }
+bool TDovodAZI::MakeIsoImage() { return false; }
+void TDovodAZI::CleanUpWorkFiles() {}

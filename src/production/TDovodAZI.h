@@ -69,6 +69,10 @@ private:
     void Execute();
     void RunOnce();
     void RunDvd();
+    bool MakeMenuVideo();
+    bool AuthorDvdFolder();
+    bool MakeIsoImage();
+    void CleanUpWorkFiles();
     bool MakeAlbumVideos();
     void ReportMenuProgress();
 

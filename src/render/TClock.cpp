@@ -12,12 +12,16 @@ TClock::~TClock() {
     if (thread_.joinable()) thread_.join();
 }
 
-void TClock::Stop() {
+void TClock::RequestStop() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     wake_.notify_all();
+}
+
+void TClock::Stop() {
+    RequestStop();
     if (threadId_ == std::this_thread::get_id()) return;
     std::lock_guard join(joinMutex_);
     if (thread_.joinable()) thread_.join();

@@ -14,6 +14,8 @@ public:
     // Tells the clock to end; joins it unless called from the clock itself
     // (the destructor joins then).
     void Stop();
+    // Tells the clock to end without waiting for it.
+    void RequestStop();
 
 private:
     void Run();

@@ -43,8 +43,8 @@ void TSlideshow::Start() {
             if (trans.MusicStream) AudioLibrary::Play(trans.MusicStream);
         }
     }
-    trans.Resume();
     clock_ = std::make_unique<TClock>([this] { OnTimer(); });
+    trans.Resume();
     if (!Async) {
         trans.WaitFor();
         clock_->Stop();
@@ -80,7 +80,7 @@ void TSlideshow::OnTimer() {
 
 // End of an asynchronous run, on the rendering thread after the driver ended.
 void TSlideshow::OnEndOne2() {
-    if (clock_) clock_->Stop();
+    if (clock_) clock_->RequestStop();
     const qint64 total = FrameCount();
     if (OnProcess && total != 0) OnProcess(*this, total, 100);
     if (OnEndOne) OnEndOne(*this);

@@ -46,12 +46,14 @@ EncoderResult TTrans::Result() const {
 void TTrans::Execute() {
     if (Preview) RunPreview();
     else RunEncoder();
+    // The end event comes before the finished mark, so that whoever waits for
+    // the thread sees the event's effects; it must not wait for the clock.
+    if (OnFinished) OnFinished(*this);
     {
         std::lock_guard lock(mutex_);
         finished_ = true;
     }
     changed_.notify_all();
-    if (OnFinished) OnFinished(*this);
 }
 
 // Blocks while paused; false when the thread has been told to end. Only the

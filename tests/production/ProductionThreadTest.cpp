@@ -4,6 +4,8 @@
 #include "support/TempEnvironment.h"
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QColor>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>

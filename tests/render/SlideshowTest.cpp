@@ -183,7 +183,7 @@ int ProbeFrames(const QString& path) {
     probe.start("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
                             "stream=nb_read_frames", "-of", "csv=p=0", path});
     probe.waitForFinished(60000);
-    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toInt();
+    return QString::fromUtf8(probe.readAllStandardOutput()).split(',').front().trimmed().toInt();
 }
 
 } // namespace
