@@ -1,0 +1,108 @@
+// The album renderer against the encoder that consumes its frames: the
+// encoder driver's frame rate without encoding (composition of 12-megapixel
+// JPEGs, effects and cross-fades), and the encoder's rate on the same number
+// of ready frames. The renderer must run well ahead of the encoder.
+#include "media/EncoderJob.h"
+#include "render/SlideFrameSource.h"
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QTemporaryDir& Folder() {
+    static QTemporaryDir folder;
+    return folder;
+}
+
+// Photos of 4000 x 3000 with detail, saved as JPEG once per run.
+QStringList Photos(int count) {
+    static QStringList made;
+    while (made.size() < count) {
+        QImage photo(4000, 3000, QImage::Format_RGB32);
+        QPainter painter(&photo);
+        QLinearGradient gradient(0, 0, 4000, 3000);
+        gradient.setColorAt(0, QColor::fromHsv((made.size() * 67) % 360, 200, 230));
+        gradient.setColorAt(1, QColor::fromHsv((made.size() * 67 + 180) % 360, 160, 90));
+        painter.fillRect(photo.rect(), gradient);
+        for (int i = 0; i < 400; ++i) {
+            painter.setPen(QColor::fromHsv((i * 37) % 360, 180, 250));
+            painter.drawEllipse(QPoint((i * 7919) % 4000, (i * 104729) % 3000), 30 + i % 90, 20 + i % 70);
+        }
+        painter.end();
+        const QString path = Folder().filePath(QString("photo%1.jpg").arg(made.size()));
+        photo.save(path, "JPG", 90);
+        made.append(path);
+    }
+    return made.mid(0, count);
+}
+
+SlideFrameSource::Input Album(int photos) {
+    SlideFrameSource::Input input;
+    input.photos = QStringList{"0"} + Photos(photos) + QStringList{"0"};
+    for (int i = 0; i < input.photos.size(); ++i) input.transitions.append(QString::number(i == 0 ? 0 : 9 + i % 12));
+    input.photoDuration = 3;
+    input.transDuration = 2;
+    input.frameRate = 30;
+    input.frameSize = QSize(640, 480);
+    return input;
+}
+
+void BM_EncoderDriverWithoutEncoding(benchmark::State& state) {
+    qint64 frames = 0;
+    for (auto _ : state) {
+        SlideFrameSource source(Album(4));
+        QImage frame;
+        while (source.NextFrame(frame)) ++frames;
+    }
+    state.counters["fps"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
+}
+
+void BM_EncoderOnReadyFrames(benchmark::State& state) {
+    // The same number of frames as the album above, ready in memory.
+    std::vector<QImage> ready;
+    {
+        SlideFrameSource source(Album(4));
+        QImage frame;
+        while (source.NextFrame(frame)) ready.push_back(frame.copy());
+    }
+    qint64 frames = 0;
+    for (auto _ : state) {
+        EncoderJob job;
+        EncoderSourceList& audio = job.CreateList();
+        job.CreateList();
+        size_t next = 0;
+        job.SetFrameCallback([&](EncoderRequest& request, int) {
+            request.DeliverFrame(ready[next++]);
+            if (next == ready.size()) request.EndOfStream();
+        });
+        job.SetAudioCallback([&](EncoderRequest& request, int index) {
+            QString path;
+            if (audio.GetSource(index, &path)) request.DeliverAudioSource(path);
+            else request.EndOfStream();
+        });
+        job.SetOutput(Folder().filePath("ready.mpg"));
+        job.SetVideoStandard(2, 1);
+        job.SetThreads(static_cast<int>(state.range(0)));
+        const EncoderResult result = job.Run();
+        if (!result.ok) state.SkipWithError(result.error.toUtf8().constData());
+        frames += result.frames;
+    }
+    state.counters["fps"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
+}
+
+} // namespace
+
+BENCHMARK(BM_EncoderDriverWithoutEncoding)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_EncoderOnReadyFrames)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    Photos(4); // made before any timing
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
