@@ -1,0 +1,78 @@
+#include "render/PictureDecoders.h"
+#include <Magick++.h>
+#include <mutex>
+
+namespace PictureDecoders {
+
+namespace {
+
+void InitializeMagickOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { Magick::InitializeMagick(nullptr); });
+}
+
+// Reads the first frame of `blob` as `coder`. Warnings that say the data is
+// damaged fail the read; other warnings (unknown tags ...) do not.
+void ReadFirstFrame(Magick::Image& image, const Magick::Blob& blob, const std::string& coder, bool pingOnly) {
+    image.quiet(false);
+    image.subImage(0);
+    image.subRange(1);
+    if (coder == "WMF") image.density(Magick::Geometry(96, 96));
+    image.magick(coder);
+    try {
+        if (pingOnly)
+            image.ping(blob);
+        else
+            image.read(blob);
+    } catch (const Magick::WarningCorruptImage&) {
+        throw;
+    } catch (const Magick::Warning&) {
+    }
+}
+
+void ToOpaqueSrgb(Magick::Image& image, const std::string& coder) {
+    if (coder == "TGA") image.autoOrient();
+    if (image.colorSpace() == MagickCore::CMYKColorspace) image.colorSpace(MagickCore::sRGBColorspace);
+    if (image.matte()) {
+        image.backgroundColor(Magick::Color("white"));
+        image.alphaChannel(MagickCore::RemoveAlphaChannel);
+    }
+}
+
+} // namespace
+
+bool DecodeWithMagick(const QByteArray& bytes, const QString& coder, QImage& out, QString* error) {
+    InitializeMagickOnce();
+    const std::string coderName = coder.toStdString();
+    const Magick::Blob blob(bytes.constData(), static_cast<size_t>(bytes.size()));
+    try {
+        Magick::Image header;
+        ReadFirstFrame(header, blob, coderName, true);
+        if (!IsAcceptableSize(header.columns(), header.rows())) {
+            *error = TooLargeMessage(header.columns(), header.rows());
+            return false;
+        }
+        Magick::Image image;
+        ReadFirstFrame(image, blob, coderName, false);
+        ToOpaqueSrgb(image, coderName);
+        const qint64 width = image.columns(), height = image.rows();
+        if (!IsAcceptableSize(width, height)) {
+            *error = TooLargeMessage(width, height);
+            return false;
+        }
+        QImage picture(int(width), int(height), QImage::Format_RGB32);
+        if (picture.isNull()) {
+            *error = "not enough memory for the picture";
+            return false;
+        }
+        // RGB32 rows are 4 bytes a pixel without padding: one block copy.
+        image.write(0, 0, width, height, "BGRA", Magick::CharPixel, picture.bits());
+        out = std::move(picture);
+        return true;
+    } catch (const Magick::Exception& exception) {
+        *error = QString::fromLocal8Bit(exception.what());
+        return false;
+    }
+}
+
+} // namespace PictureDecoders

@@ -1,0 +1,113 @@
+#include "render/PictureLoader.h"
+#include "render/PictureDecoders.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+struct FormatEntry {
+    const char* extension;
+    const char* coder;
+};
+
+// The "Add Directory" extensions in their fixed order, then ico and cur.
+const FormatEntry kFormats[] = {
+    {"jpg", "JPEG"}, {"jpeg", "JPEG"}, {"bmp", "BMP"},   {"psd", "PSD"}, {"tga", "TGA"},
+    {"gif", "GIF"},  {"png", "PNG"},   {"tif", "TIFF"},  {"pcx", "PCX"}, {"wmf", "WMF"},
+    {"emf", "EMF"},  {"pxm", "PNM"},   {"wbmp", "WBMP"}, {"jp2", "JP2"}, {"j2k", "J2K"},
+    {"dcx", "DCX"},  {"crw", "CRW"},   {"ico", "ICO"},   {"cur", "CUR"},
+};
+constexpr int kAddDirectoryCount = 17;
+
+QString CoderForExtension(const QString& suffix) {
+    const QString lower = suffix.toLower();
+    if (lower == "tiff") return "TIFF";
+    for (const FormatEntry& entry : kFormats)
+        if (lower == entry.extension) return entry.coder;
+    return {};
+}
+
+bool ReadWholeFile(const QString& path, QByteArray& bytes, QString* error) {
+    auto fail = [&](const QString& why) {
+        if (error) *error = QString("\"%1\" %2").arg(path, why);
+        return false;
+    };
+    const QFileInfo info(path);
+    if (!info.exists()) return fail("does not exist");
+    if (info.isDir()) return fail("is a folder, not a picture");
+    if (info.size() == 0) return fail("is empty");
+    if (info.size() > PictureLoader::kMaxFileBytes) return fail("is too large to be a picture");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return fail("cannot be read: " + file.errorString());
+    bytes = file.readAll();
+    if (bytes.size() != info.size()) return fail("cannot be read: " + file.errorString());
+    return true;
+}
+
+bool Decode(const QByteArray& bytes, const QString& coder, QImage& out,
+            const PictureLoader::TargetForSize& targetFor, QString* error) {
+    using namespace PictureDecoders;
+    if (coder == "JPEG") {
+        const JpegResult result = DecodeJpeg(bytes, out, targetFor, error);
+        if (result != JpegResult::NeedsMagick) return result == JpegResult::Decoded;
+    }
+    if (coder == "CRW") return DecodeCanonRaw(bytes, out, targetFor, error);
+    if (coder == "EMF") return DecodeEmf(bytes, out, error);
+    return DecodeWithMagick(bytes, coder, out, error);
+}
+
+} // namespace
+
+bool PictureLoader::Load(const QString& path, QImage& out, QSize targetSize, QString* error) {
+    return LoadFitted(
+        path, out, [targetSize](QSize) { return targetSize; }, error);
+}
+
+bool PictureLoader::LoadFitted(const QString& path, QImage& out, const TargetForSize& targetFor,
+                               QString* error) {
+    QByteArray bytes;
+    if (!ReadWholeFile(path, bytes, error)) return false;
+    // The content decides where it is known (a PNG saved as ".jpg" still
+    // loads); formats without a signature go by their extension.
+    QString coder = PictureDecoders::SniffFormat(bytes);
+    const QString byExtension = CoderForExtension(QFileInfo(path).suffix());
+    if (coder.isEmpty()) coder = byExtension;
+    if (coder.isEmpty()) {
+        if (error) *error = QString("\"%1\" is not a picture of a supported format").arg(path);
+        return false;
+    }
+    QString why;
+    if (Decode(bytes, coder, out, targetFor, &why)) return true;
+    if (error) *error = QString("\"%1\" cannot be loaded: %2").arg(path, why);
+    return false;
+}
+
+QStringList PictureLoader::AddDirectoryExtensions() {
+    QStringList list;
+    for (int i = 0; i < kAddDirectoryCount; ++i)
+        list.append(kFormats[i].extension);
+    return list;
+}
+
+QStringList PictureLoader::SupportedExtensions() {
+    QStringList list;
+    for (const FormatEntry& entry : kFormats)
+        list.append(entry.extension);
+    return list;
+}
+
+QStringList PictureLoader::CollectFolder(const QString& folder) {
+    const QStringList extensions = AddDirectoryExtensions();
+    QStringList paths;
+    const QDir dir(folder);
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries)
+        if (extensions.contains(entry.suffix(), Qt::CaseInsensitive))
+            paths.append(dir.filePath(entry.fileName()));
+    std::sort(paths.begin(), paths.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    return paths;
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Loads a picture file of any supported format into a Format_RGB32 QImage:
+// JPEG through TurboJPEG (decoded at a reduced DCT scale when the caller will
+// shrink it anyway), the other raster formats and WMF through Magick++, Canon
+// raw (crw) through LibRaw, EMF through libemf2svg and Qt Svg. Transparent
+// pictures are flattened on white. No EXIF rotation is applied: the slide
+// record's Rotate is the user's rotation.
+//
+// Every call has its own decoder state, so several threads may load at once.
+class PictureLoader {
+public:
+    // Pictures with more pixels than this are refused before any allocation.
+    static constexpr qint64 kMaxPixels = 300'000'000;
+    // Files larger than this are refused without being read.
+    static constexpr qint64 kMaxFileBytes = 1024LL * 1024 * 1024;
+
+    // Given the full size of the picture in the file, the size the caller
+    // will resample it to (an empty size when it keeps the full size).
+    using TargetForSize = std::function<QSize(QSize fullSize)>;
+
+    // Loads `path` into `out`. With a `targetSize`, a JPEG may come out
+    // smaller than the file's picture, at the smallest DCT scale that keeps at
+    // least twice the target in both directions. On failure `out` is left
+    // untouched and `error` (when given) says why.
+    static bool Load(const QString& path, QImage& out, QSize targetSize = {}, QString* error = nullptr);
+    // As Load, with the target chosen once the picture's full size is known.
+    static bool LoadFitted(const QString& path, QImage& out, const TargetForSize& targetFor,
+                           QString* error = nullptr);
+
+    // Extensions "Add Directory" collects, in this order, without the dot.
+    static QStringList AddDirectoryExtensions();
+    // Every extension Load reads: the above plus ico and cur.
+    static QStringList SupportedExtensions();
+    // The files of `folder` (not of its sub-folders) with an "Add Directory"
+    // extension, letter case ignored, as full paths sorted ignoring case.
+    static QStringList CollectFolder(const QString& folder);
+};
