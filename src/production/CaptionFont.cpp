@@ -1,4 +1,5 @@
 #include "production/CaptionFont.h"
+#include "render/WindowsColor.h"
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
@@ -15,11 +16,6 @@ void RegisterSubstitutions() {
 }
 } // namespace
 
-QRgb FromWindowsColor(int32_t color) {
-    const auto value = static_cast<uint32_t>(color);
-    return qRgb(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
 QFont CaptionFont(const TFontDesc& font, int sizeFactor) {
     RegisterSubstitutions();
     QFont result(font.Name);
@@ -31,7 +27,7 @@ QFont CaptionFont(const TFontDesc& font, int sizeFactor) {
     result.setUnderline(font.Underline);
     result.setStrikeOut(font.StrikeOut);
     result.setHintingPreference(QFont::PreferNoHinting);
-    result.setStyleStrategy(QFont::PreferAntialias);
+    result.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
     return result;
 }
 
@@ -42,6 +38,6 @@ void DrawButtonCaption(QPainter& painter, const QString& caption, const TFontDes
     const QFontMetrics metrics(qfont);
     const int left = buttonX + (buttonWidth - metrics.horizontalAdvance(caption)) / 2;
     painter.setFont(qfont);
-    painter.setPen(QColor(FromWindowsColor(font.Color)));
+    painter.setPen(WindowsColorToQColor(font.Color));
     painter.drawText(left, top + metrics.ascent(), caption);
 }

@@ -2,15 +2,10 @@
 #include "core/TFontDesc.h"
 #include <QFont>
 #include <QPainter>
-#include <QRgb>
 #include <QString>
-#include <cstdint>
 
 // Fonts and drawing of the disc-menu button captions, shared by the menu
 // control and the menu video. Safe on any thread that paints on QImages.
-
-// A Windows colour value 0x00BBGGRR as an opaque Qt colour.
-QRgb FromWindowsColor(int32_t color);
 
 // The Qt font for a stored caption font, at `sizeFactor` times its point
 // size (one point is 4/3 pixel). "MS Sans Serif" resolves to Liberation Sans.

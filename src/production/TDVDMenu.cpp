@@ -1,5 +1,6 @@
 #include "production/TDVDMenu.h"
 #include "production/CaptionFont.h"
+#include "render/WindowsColor.h"
 #include <QPainter>
 #include <optional>
 
@@ -62,10 +63,10 @@ QImage TDVDMenu::Decorated(const Slot& slot, int32_t bandColor) const {
     const int width = slot.picture.width();
     const int height = slot.picture.height();
     QImage result(width, height, QImage::Format_RGB32);
-    result.fill(FromWindowsColor(EdgeColor));
+    result.fill(WindowsColorToRgb(EdgeColor));
     QPainter painter(&result);
     const QRect band(kEdgeWidth, kEdgeWidth, width - 2 * kEdgeWidth, height - 2 * kEdgeWidth);
-    if (band.isValid()) painter.fillRect(band, QColor(FromWindowsColor(bandColor)));
+    if (band.isValid()) painter.fillRect(band, WindowsColorToQColor(bandColor));
     const QRect inside(kBandEnd, kBandEnd, width - 2 * kBandEnd, height - 2 * kBandEnd);
     if (inside.isValid()) painter.drawImage(inside.topLeft(), slot.picture, inside);
     return result;

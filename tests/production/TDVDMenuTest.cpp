@@ -178,7 +178,6 @@ TEST(CaptionFontTest, MapsTheStoredFont) {
     EXPECT_EQ(QFontInfo(scaled).family(), "Liberation Sans");
     EXPECT_EQ(scaled.pixelSize(), 24); // 18 points at 4/3 pixel
     EXPECT_TRUE(scaled.bold());
-    EXPECT_EQ(FromWindowsColor(0x00FF8040), qRgb(0x40, 0x80, 0xFF));
 }
 
 TEST(MenuButtonsTest, ProjectTakesTheControlsButtonsAtFullScale) {
