@@ -1,4 +1,5 @@
 #include "production/MenuPictures.h"
+#include "MenuTestColors.h"
 #include "core/TProject.h"
 #include "core/VideoFormat.h"
 #include "production/TDVDMenu.h"
@@ -7,11 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QRgb kRed = qRgb(255, 0, 0);
-const QRgb kGreen = qRgb(0, 255, 0);
-const QRgb kBlue = qRgb(0, 0, 255);
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kBlack = qRgb(0, 0, 0);
+using namespace MenuColors;
 
 // A project whose menu background is a red 4:3 picture and whose first two
 // albums show a green and a blue photo; a third album's photo is missing.
@@ -32,10 +29,8 @@ protected:
     void TearDown() override { VideoFormat::SetNtsc(); }
 
     QString Picture(const QString& name, int width, int height, QRgb color) {
-        QImage picture(width, height, QImage::Format_RGB32);
-        picture.fill(color);
         const QString path = dir.filePath(name);
-        picture.save(path);
+        Filled(width, height, color).save(path);
         return path;
     }
 

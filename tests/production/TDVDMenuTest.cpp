@@ -1,4 +1,5 @@
 #include "production/TDVDMenu.h"
+#include "MenuTestColors.h"
 #include "core/TProject.h"
 #include "production/CaptionFont.h"
 #include <QFontInfo>
@@ -6,17 +7,9 @@
 #include <vector>
 
 namespace {
+using namespace MenuColors;
 const QRgb kBackground = qRgb(0, 0, 200);
 const QRgb kPicture = qRgb(0, 160, 0);
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kYellow = qRgb(255, 255, 0);
-const QRgb kBlack = qRgb(0, 0, 0);
-
-QImage Filled(int width, int height, QRgb color) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(color);
-    return picture;
-}
 
 // A 320 x 240 menu with 50 x 40 buttons at the given positions.
 class MenuTest : public ::testing::Test {
