@@ -1,0 +1,126 @@
+#include "production/AuthoringTexts.h"
+#include "core/TProject.h"
+#include "core/VideoFormat.h"
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Width of the highlight ring (and of the white frame around each button of
+// the menu video) in frame pixels.
+constexpr int64_t kRing = 5;
+constexpr QRgb kBlack = 0xFF000000;
+constexpr QRgb kYellow = 0xFFFFFF00;
+constexpr QRgb kTransparent = 0xFF020202;
+// Longest music length counted, in seconds: keeps the frame count in range.
+constexpr double kLongestSeconds = 1e9;
+
+// A frame coordinate on the DVD axis, truncating toward zero.
+int64_t Scale(int64_t value, int dvdSize, int frameSize) {
+    return frameSize > 0 ? value * dvdSize / frameSize : 0;
+}
+
+// Fills [left, right) x [top, bottom), clipped to the picture.
+void FillRect(QImage& picture, int64_t left, int64_t top, int64_t right, int64_t bottom, QRgb color) {
+    const int64_t x0 = std::max<int64_t>(left, 0);
+    const int64_t y0 = std::max<int64_t>(top, 0);
+    const int64_t x1 = std::min<int64_t>(right, picture.width());
+    const int64_t y1 = std::min<int64_t>(bottom, picture.height());
+    for (int64_t y = y0; y < y1; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(static_cast<int>(y)));
+        std::fill(line + x0, line + std::max(x0, x1), color);
+    }
+}
+
+QString Attribute(const QString& path) {
+    return path.toHtmlEscaped();
+}
+} // namespace
+
+AuthoringTexts::MenuLayout AuthoringTexts::LayoutOf(const TProject& project) {
+    MenuLayout layout;
+    layout.frameWidth = VideoFormat::FrameWidth();
+    layout.frameHeight = VideoFormat::FrameHeight();
+    layout.dvdWidth = VideoFormat::DvdWidth();
+    layout.dvdHeight = VideoFormat::DvdHeight();
+    const int count = project.AlbumCount();
+    for (int i = 0; i < count; ++i) {
+        const TSlideLists& album = project.Albums[i];
+        layout.buttons.push_back({album.ThumbX, album.ThumbY, album.ThumbW, album.ThumbH});
+    }
+    return layout;
+}
+
+QImage AuthoringTexts::HighlightPicture(const MenuLayout& layout) {
+    QImage picture(layout.dvdWidth, layout.dvdHeight, QImage::Format_RGB32);
+    picture.fill(kBlack);
+    const auto x = [&](int64_t v) { return Scale(v, layout.dvdWidth, layout.frameWidth); };
+    const auto y = [&](int64_t v) { return Scale(v, layout.dvdHeight, layout.frameHeight); };
+    for (const Button& b : layout.buttons) {
+        const int64_t left = b.X, top = b.Y, right = int64_t{b.X} + b.W, bottom = int64_t{b.Y} + b.H;
+        FillRect(picture, x(left - kRing), y(top - kRing), x(right + kRing), y(bottom + kRing), kYellow);
+        FillRect(picture, x(left), y(top), x(right), y(bottom), kTransparent);
+    }
+    return picture;
+}
+
+bool AuthoringTexts::WriteHighlightPicture(const MenuLayout& layout, const QString& pngPath) {
+    return HighlightPicture(layout).save(pngPath, "PNG");
+}
+
+QString AuthoringTexts::SubpictureDescription(const MenuLayout& layout, const QString& pngPath) {
+    const QString png = Attribute(pngPath);
+    QString text = R"(<subpictures><stream><spu start="00:00:00.0" end="00:00:00.0" highlight=")" + png +
+                   R"(" select=")" + png + R"(" transparent="020202" force="yes" autoorder="rows">)";
+    for (const Button& b : layout.buttons) {
+        const int64_t x0 = Scale(int64_t{b.X} - kRing, layout.dvdWidth, layout.frameWidth);
+        const int64_t y0 = Scale(int64_t{b.Y} - kRing, layout.dvdHeight, layout.frameHeight);
+        const int64_t x1 = Scale(b.W, layout.dvdWidth, layout.frameWidth) + x0 + 2 * kRing;
+        const int64_t y1 = Scale(b.H, layout.dvdHeight, layout.frameHeight) + y0 + 2 * kRing;
+        text += QString(R"(<button x0="%1" y0="%2" x1="%3" y1="%4"/>)").arg(x0).arg(y0).arg(x1).arg(y1);
+    }
+    return text + "</spu></stream></subpictures>";
+}
+
+int64_t AuthoringTexts::WholeSeconds(double seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0) return 0;
+    seconds = std::min(seconds, kLongestSeconds);
+    const double whole = std::floor(seconds);
+    const double fraction = seconds - whole;
+    auto result = static_cast<int64_t>(whole);
+    if (fraction > 0.5 || (fraction == 0.5 && result % 2 != 0)) ++result;
+    return result;
+}
+
+int64_t AuthoringTexts::MenuFrameCount(const std::vector<double>& lengthsSeconds, int frameRate) {
+    int64_t seconds = 0;
+    for (double length : lengthsSeconds)
+        seconds += WholeSeconds(length);
+    return seconds * std::max(frameRate, 0);
+}
+
+QString AuthoringTexts::AuthoringDescription(const QString& dvdFolder, const QString& menuMpegFile,
+                                             const QStringList& titleFiles, bool pal) {
+    QString buttons;
+    QString titles;
+    for (int n = 1; n <= titleFiles.size(); ++n) {
+        buttons += QString("<button>jump title %1; </button>").arg(n);
+        titles += R"(<pgc><vob file=")" + Attribute(titleFiles[n - 1]) +
+                  R"(" chapters="00:00:00.00" /><post>call menu;</post></pgc>)";
+    }
+    const QString video = pal ? R"(<video format="PAL" aspect="4:3" resolution="720x576"/>)"
+                              : R"(<video format="NTSC" aspect="4:3" resolution="720x480"/>)";
+    // The menu loops on its own cell; without the post command a player
+    // stops once the menu music has ended.
+    return R"(<dvdauthor dest=")" + Attribute(dvdFolder) +
+           R"("><vmgm></vmgm><titleset><menus><pgc><vob file=")" + Attribute(menuMpegFile) +
+           R"(" pause="5"/>)" + buttons + "<post>jump cell 1;</post></pgc></menus><titles>" + video + titles +
+           "</titles></titleset></dvdauthor>";
+}
+
+QString AuthoringTexts::AuthoringDescription(const TProject& project) {
+    QStringList titleFiles;
+    const int count = project.AlbumCount();
+    for (int i = 0; i < count; ++i)
+        titleFiles.append(project.Albums[i].OutputFile);
+    return AuthoringDescription(project.DVDFolder, project.MenuMpegFile, titleFiles, VideoFormat::IsPal());
+}

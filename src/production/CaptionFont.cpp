@@ -1,0 +1,43 @@
+#include "production/CaptionFont.h"
+#include "render/WindowsColor.h"
+#include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+namespace {
+// Bounds a font size read from a project file to something drawable.
+constexpr int kLargestPixelSize = 1000;
+constexpr int kDefaultPoints = 8;
+
+void RegisterSubstitutions() {
+    static std::once_flag once;
+    std::call_once(once, [] { QFont::insertSubstitution("MS Sans Serif", "Liberation Sans"); });
+}
+} // namespace
+
+QFont CaptionFont(const TFontDesc& font, int sizeFactor) {
+    RegisterSubstitutions();
+    QFont result(font.Name);
+    const double points = static_cast<double>(font.Size > 0 ? font.Size : kDefaultPoints) * sizeFactor;
+    const long pixels = std::lround(points * 4.0 / 3.0);
+    result.setPixelSize(static_cast<int>(std::clamp<long>(pixels, 1, kLargestPixelSize)));
+    result.setBold(font.Bold);
+    result.setItalic(font.Italic);
+    result.setUnderline(font.Underline);
+    result.setStrikeOut(font.StrikeOut);
+    result.setHintingPreference(QFont::PreferNoHinting);
+    result.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    return result;
+}
+
+void DrawButtonCaption(QPainter& painter, const QString& caption, const TFontDesc& font, int sizeFactor,
+                       int buttonX, int buttonWidth, int top) {
+    if (caption.isEmpty()) return;
+    const QFont qfont = CaptionFont(font, sizeFactor);
+    const QFontMetrics metrics(qfont);
+    const int left = buttonX + (buttonWidth - metrics.horizontalAdvance(caption)) / 2;
+    painter.setFont(qfont);
+    painter.setPen(WindowsColorToQColor(font.Color));
+    painter.drawText(left, top + metrics.ascent(), caption);
+}

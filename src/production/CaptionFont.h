@@ -1,0 +1,18 @@
+#pragma once
+#include "core/TFontDesc.h"
+#include <QFont>
+#include <QPainter>
+#include <QString>
+
+// Fonts and drawing of the disc-menu button captions, shared by the menu
+// control and the menu video. Safe on any thread that paints on QImages.
+
+// The Qt font for a stored caption font, at `sizeFactor` times its point
+// size (one point is 4/3 pixel). "MS Sans Serif" resolves to Liberation Sans.
+// The character set is not needed: Qt picks glyphs by the text itself.
+QFont CaptionFont(const TFontDesc& font, int sizeFactor);
+
+// Draws `caption` in the stored font's colour with a transparent background,
+// centred under a button at `buttonX` of `buttonWidth`, its top at `top`.
+void DrawButtonCaption(QPainter& painter, const QString& caption, const TFontDesc& font, int sizeFactor,
+                       int buttonX, int buttonWidth, int top);

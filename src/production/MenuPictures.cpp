@@ -1,0 +1,95 @@
+#include "production/MenuPictures.h"
+#include "core/TProject.h"
+#include "core/VideoFormat.h"
+#include "production/CaptionFont.h"
+#include "production/TDVDMenu.h"
+#include "render/Adjustments.h"
+#include "render/SlideComposer.h"
+#include "render/TextOverlay.h"
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+// Margin of the background in the menu video, whatever Cutting is.
+constexpr int kMenuMargin = 20;
+// White frame around each button of the menu video, in pixels.
+constexpr int kButtonFrame = 5;
+// Gap between a button and its caption in the menu video.
+constexpr int kCaptionGap = 10;
+
+QImage Black(QSize size) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    return picture;
+}
+
+// A button picture's size: the stored size divided by `divisor`, kept
+// between one pixel and the frame so a damaged project cannot ask for a
+// huge picture.
+QSize ButtonSize(const TSlideLists& album, int divisor) {
+    return {std::clamp(album.ThumbW / divisor, 1, VideoFormat::FrameWidth()),
+            std::clamp(album.ThumbH / divisor, 1, VideoFormat::FrameHeight())};
+}
+
+TAdjust ThumbAdjust(const TSlideLists& album) {
+    const int index = album.EffectiveThumbIndex();
+    return index < album.Adjusts.Count() ? album.Adjusts[index] : TAdjust{};
+}
+
+// The album's thumbnail photo composed at `size`; black when it fails.
+QImage ButtonPicture(const TProject& project, const TSlideLists& album, QSize size, const TAdjust& adjust) {
+    QImage picture = Black(size);
+    ComposeSlide(album.Photos[album.EffectiveThumbIndex()], picture, project.BackColor, 0, adjust,
+                 size.height(), size.width());
+    return picture;
+}
+} // namespace
+
+void DrawMenuBackground(TProject& project, TDVDMenu& menu, QString* error) {
+    const int width = VideoFormat::FrameWidth() / 2;
+    const int height = VideoFormat::FrameHeight() / 2;
+    QImage background = Black({width, height});
+    const bool hasSideFile = ReadSideFile(project.MenuAdjust, project.MenuImage, error);
+    if (!hasSideFile) project.MenuAdjust.Reset();
+    ComposeSlide(project.MenuImage, background, project.BackColor, 0, project.MenuAdjust, height, width);
+    if (hasSideFile) DrawTexts(background, width, height, true, project.MenuAdjust);
+    menu.SetBackground(background);
+}
+
+void RebuildMenu(TProject& project, TDVDMenu& menu, QString* error) {
+    menu.ClearData();
+    const int count = project.AlbumCount();
+    for (int i = 0; i < count; ++i) {
+        const TSlideLists& album = project.Albums[i];
+        const TAdjust adjust = ThumbAdjust(album);
+        QImage picture = ButtonPicture(project, album, ButtonSize(album, 2), adjust);
+        DrawTexts(picture, VideoFormat::FrameWidth(), VideoFormat::FrameHeight(), false, adjust);
+        menu.SetButton(i, picture, album.ThumbX / 2, album.ThumbY / 2, album.ThumbText, album.ThumbFont);
+    }
+    menu.Bounds = VideoFormat::IsPal() ? QRect(0, 0, 360, 270) : QRect(20, 15, 320, 240);
+    DrawMenuBackground(project, menu, error);
+    menu.RefreshMenu();
+}
+
+QImage ComposeMenuFrame(const TProject& project) {
+    const int width = VideoFormat::FrameWidth();
+    const int height = VideoFormat::FrameHeight();
+    QImage frame = Black({width, height});
+    ComposeSlide(project.MenuImage, frame, project.BackColor, kMenuMargin, project.MenuAdjust, height, width);
+    DrawTexts(frame, width, height, false, project.MenuAdjust);
+
+    QPainter painter(&frame);
+    const int count = project.AlbumCount();
+    for (int i = 0; i < count; ++i) {
+        const TSlideLists& album = project.Albums[i];
+        const QSize size = ButtonSize(album, 1);
+        const QImage picture = ButtonPicture(project, album, size, ThumbAdjust(album));
+        const QRect button(QPoint(album.ThumbX, album.ThumbY), size);
+        painter.fillRect(button.adjusted(-kButtonFrame, -kButtonFrame, kButtonFrame, kButtonFrame),
+                         Qt::white);
+        painter.drawImage(button.topLeft(), picture);
+        DrawButtonCaption(painter, album.ThumbText, album.ThumbFont, 2, button.x(), button.width(),
+                          button.bottom() + 1 + kCaptionGap);
+    }
+    return frame;
+}

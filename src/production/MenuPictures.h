@@ -1,0 +1,27 @@
+#pragma once
+#include <QImage>
+#include <QString>
+
+class TProject;
+class TDVDMenu;
+
+// The disc-menu pictures made from the project: the menu control's content
+// at half scale and the full-frame picture of the menu video. Both use the
+// current video format's frame size.
+
+// Model to control: empties the control, gives it one button per album below
+// the album count (the thumbnail photo with its texts at half the button
+// size, half the position, caption and font), sizes it, draws the background
+// and refreshes it. `error` receives a damaged side file's message.
+void RebuildMenu(TProject& project, TDVDMenu& menu, QString* error = nullptr);
+
+// Draws the menu background into the control at half scale: MenuImage with
+// MenuAdjust read from its side file and its texts halved, or MenuImage
+// alone with MenuAdjust reset when there is no readable side file.
+void DrawMenuBackground(TProject& project, TDVDMenu& menu, QString* error = nullptr);
+
+// The still of the menu video, FrameWidth x FrameHeight: the background with
+// margin 20 and its texts, then per album a 5-pixel white frame, the button
+// picture (without the photo's texts) and the caption at twice its size.
+// A background that cannot be composed leaves the frame black.
+QImage ComposeMenuFrame(const TProject& project);

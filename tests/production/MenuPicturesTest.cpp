@@ -1,0 +1,146 @@
+#include "production/MenuPictures.h"
+#include "MenuTestColors.h"
+#include "core/TProject.h"
+#include "core/VideoFormat.h"
+#include "production/TDVDMenu.h"
+#include "render/Adjustments.h"
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+using namespace MenuColors;
+
+// A project whose menu background is a red 4:3 picture and whose first two
+// albums show a green and a blue photo; a third album's photo is missing.
+class MenuPicturesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VideoFormat::SetNtsc();
+        project.BackColor = 0x00FF00FF; // magenta, never drawn by a picture here
+        project.MenuImage = Picture("back.png", 400, 300, kRed);
+        project.Albums[0].AddPhoto(Picture("green.png", 200, 160, kGreen), "0");
+        project.Albums[1].AddPhoto(Picture("other.png", 40, 40, kRed), "0");
+        project.Albums[1].AddPhoto(Picture("blue.png", 200, 160, kBlue), "0");
+        project.Albums[1].ThumbIndex = 1;
+        project.Albums[2].AddPhoto(dir.filePath("missing.png"), "0");
+        project.Albums[1].ThumbText = "Second";
+        project.Albums[1].ThumbFont.Name = "Liberation Serif";
+    }
+    void TearDown() override { VideoFormat::SetNtsc(); }
+
+    QString Picture(const QString& name, int width, int height, QRgb color) {
+        const QString path = dir.filePath(name);
+        Filled(width, height, color).save(path);
+        return path;
+    }
+
+    QTemporaryDir dir;
+    TProject project;
+    TDVDMenu menu;
+};
+
+TEST_F(MenuPicturesTest, RebuildFillsTheControlAtHalfScale) {
+    project.MenuAdjust.Brightness = 40; // no side file: reset
+    int repaints = 0;
+    menu.OnRepaint = [&](TDVDMenu&) { ++repaints; };
+    RebuildMenu(project, menu);
+
+    EXPECT_EQ(project.MenuAdjust, TAdjust{});
+    EXPECT_EQ(repaints, 1);
+    EXPECT_EQ(menu.Bounds, QRect(20, 15, 320, 240));
+    ASSERT_EQ(menu.Background().size(), QSize(320, 240));
+    EXPECT_EQ(menu.Background().pixel(160, 120), kRed);
+    ASSERT_EQ(menu.GetCount(), 3); // a missing photo gives a black button, not a gap
+    EXPECT_EQ(menu.Thumbnail(0).size(), QSize(50, 40));
+    EXPECT_EQ(menu.Thumbnail(0).pixel(25, 20), kGreen);
+    EXPECT_EQ(menu.Thumbnail(1).pixel(25, 20), kBlue); // the chosen photo
+    EXPECT_EQ(menu.Thumbnail(2).pixel(25, 20), kBlack);
+    EXPECT_EQ(menu.ButtonX(1), 270 / 2);
+    EXPECT_EQ(menu.ButtonY(1), 65 / 2);
+    EXPECT_EQ(menu.Caption(1), "Second");
+    EXPECT_EQ(menu.Font(1).Name, "Liberation Serif");
+    EXPECT_EQ(menu.Composite().pixel(135 + 10, 32 + 10), kBlue);
+
+    project.Albums[0].Photos.clear(); // now no album at all
+    RebuildMenu(project, menu);
+    EXPECT_EQ(menu.GetCount(), 0);
+    EXPECT_EQ(menu.Composite(), menu.Background());
+}
+
+TEST_F(MenuPicturesTest, RebuildAfterSwitchingToPalHalvesTheKeptPositions) {
+    VideoFormat::SetPal();
+    RebuildMenu(project, menu);
+    EXPECT_EQ(menu.Bounds, QRect(0, 0, 360, 270));
+    EXPECT_EQ(menu.Background().size(), QSize(360, 270));
+    EXPECT_EQ(menu.ButtonX(0), 113 / 2);
+    EXPECT_EQ(menu.ButtonY(0), 65 / 2);
+}
+
+TEST_F(MenuPicturesTest, SideFileGivesTheBackgroundItsRecordAndHalvedTexts) {
+    TAdjust adjust;
+    adjust.Texts[0].Caption = "MMMM";
+    adjust.Texts[0].X = 200;
+    adjust.Texts[0].Y = 200;
+    adjust.Texts[0].FSize = 40;
+    adjust.Texts[0].FColor = 0x00FFFF00; // cyan
+    ASSERT_TRUE(WriteSideFile(adjust, project.MenuImage));
+    RebuildMenu(project, menu);
+    EXPECT_EQ(project.MenuAdjust.Texts[0].Caption, "MMMM");
+    const QImage& background = menu.Background();
+    int cyan = 0;
+    for (int y = 100; y < 140; ++y)
+        for (int x = 100; x < 170; ++x)
+            cyan += qBlue(background.pixel(x, y)) > 200 && qGreen(background.pixel(x, y)) > 200;
+    EXPECT_GT(cyan, 50);
+    EXPECT_EQ(background.pixel(95, 95), kRed);
+}
+
+TEST_F(MenuPicturesTest, MenuFrameHasWhiteFramedButtonsOverTheTextsAndLargeCaptions) {
+    project.Albums[2].Photos.clear();
+    project.MenuAdjust.Texts[0].Caption = "HIDDEN";
+    project.MenuAdjust.Texts[0].X = 113;
+    project.MenuAdjust.Texts[0].Y = 65;
+    project.Albums[0].ThumbFont.Size = 10;
+    project.Albums[0].ThumbFont.Color = 0x00FF0000; // blue caption
+    project.Albums[0].ThumbText = "WWWW";
+    const QImage frame = ComposeMenuFrame(project);
+    ASSERT_EQ(frame.size(), QSize(640, 480));
+    EXPECT_EQ(frame.pixel(5, 240), qRgb(255, 0, 255)); // margin 20: background colour at the sides
+    EXPECT_EQ(frame.pixel(320, 240), kRed);
+    struct Case {
+        int x, y;
+        QRgb expected;
+    };
+    // Album 1 at (113, 65), 100 x 80.
+    const Case cases[] = {{108, 60, kWhite},  {112, 64, kWhite},  {113, 65, kGreen}, {212, 144, kGreen},
+                          {213, 145, kWhite}, {217, 149, kWhite}, {218, 150, kRed},  {107, 100, kRed}};
+    for (const Case& c : cases)
+        EXPECT_EQ(frame.pixel(c.x, c.y), c.expected) << c.x << "," << c.y;
+    for (int y = 65; y < 145; ++y)
+        for (int x = 113; x < 213; ++x)
+            ASSERT_EQ(frame.pixel(x, y), kGreen) << "menu text shows through at " << x << "," << y;
+
+    int left = 640, right = -1, top = 480;
+    for (int y = 150; y < 200; ++y)
+        for (int x = 60; x < 260; ++x)
+            if (qBlue(frame.pixel(x, y)) > 200 && qRed(frame.pixel(x, y)) < 60) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+            }
+    ASSERT_GE(right, 0) << "no caption";
+    EXPECT_GE(top, 65 + 80 + 10);
+    EXPECT_NEAR((left + right) / 2.0, 163.0, 2.0);
+    EXPECT_GT(right - left, 60); // 20 points: four W are far wider than at 10
+}
+
+TEST_F(MenuPicturesTest, MenuFrameWithoutBackgroundPictureIsBlackUnderTheButtons) {
+    project.MenuImage = dir.filePath("none.png");
+    const QImage frame = ComposeMenuFrame(project);
+    ASSERT_EQ(frame.size(), QSize(640, 480));
+    EXPECT_EQ(frame.pixel(320, 20), kBlack);
+    EXPECT_EQ(frame.pixel(120, 70), kGreen);
+    EXPECT_EQ(frame.pixel(430, 70), kBlack); // album 3's missing photo
+    EXPECT_EQ(frame.pixel(424, 63), kWhite);
+}
+} // namespace
