@@ -6,3 +6,4 @@
 int RunInfoCommand(const QStringList& arguments);
 int RunConvertCommand(const QStringList& arguments);
 int RunMpegCommand(const QStringList& arguments);
+int RunDvdCommand(const QStringList& arguments);

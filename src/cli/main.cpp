@@ -14,6 +14,7 @@ const Command kCommands[] = {
     {"info", RunInfoCommand, "info PROJECT.ids [--json]"},
     {"convert", RunConvertCommand, "convert IN.ids OUT.ids"},
     {"mpeg", RunMpegCommand, "mpeg PROJECT.ids OUTDIR"},
+    {"dvd", RunDvdCommand, "dvd PROJECT.ids OUTDIR [--iso]"},
 };
 
 void PrintUsage() {

@@ -3,6 +3,7 @@
 #include "core/VideoFormat.h"
 #include "render/TClock.h"
 #include "render/TSlideshow.h"
+#include "production/DvdStages.h"
 #include "production/TDVDFolderPress.h"
 #include <pthread.h>
 
@@ -19,6 +20,7 @@ void RaisePriority(std::thread& thread) {
 } // namespace
 
 TDovodAZI::TDovodAZI() {
+    ToolFolder = AppPaths::ToolFolder();
     thread_ = std::thread([this] { Execute(); });
     RaisePriority(thread_);
 }
@@ -181,13 +183,7 @@ bool TDovodAZI::ProduceAlbum(int index) {
     return false;
 }
 
-// The DVD stages (menu video, authoring, image, clean-up) come with the DVD
-// authoring work; until then a full run says so instead of pretending.
-bool TDovodAZI::MakeMenuVideo() {
-    Fail("Making a DVD folder is not available in this build.");
-    return false;
-}
-
-bool TDovodAZI::AuthorDvdFolder() { return false; }
-bool TDovodAZI::MakeIsoImage() { return false; }
-void TDovodAZI::CleanUpWorkFiles() {}
+bool TDovodAZI::MakeMenuVideo() { return DvdStages::MakeMenuVideo(*this); }
+bool TDovodAZI::AuthorDvdFolder() { return DvdStages::AuthorDvdFolder(*this); }
+bool TDovodAZI::MakeIsoImage() { return DvdStages::MakeIsoImage(*this); }
+void TDovodAZI::CleanUpWorkFiles() { DvdStages::CleanUpWorkFiles(*this); }

@@ -1,0 +1,138 @@
+#include "production/DvdStages.h"
+#include "core/AppPaths.h"
+#include "core/TextFileWriter.h"
+#include "core/VideoFormat.h"
+#include "media/AudioLibrary.h"
+#include "media/EncoderJob.h"
+#include "production/AuthoringTexts.h"
+#include "production/MenuPictures.h"
+#include "production/TDovodAZI.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString InWork(const TDovodAZI& production, const char* name) { return production.WorkFolder + "/" + name; }
+
+QString VideoFormatName() { return VideoFormat::IsPal() ? "PAL" : "NTSC"; }
+
+// Runs a tool of the tool folder; a failure is recorded with what it said.
+bool RunTool(TDovodAZI& production, const QString& stage, const QStringList& argv, const ToolOptions& options) {
+    const ToolResult result = production.Tools().run(argv, options);
+    if (result.ok()) return true;
+    if (result.cancelled) return false;
+    QString reason = QString("%1: %2 %3").arg(stage, QFileInfo(argv.front()).fileName(), result.describe());
+    const QStringList lines = result.lastLines(5);
+    if (!lines.isEmpty()) reason += ":\n" + lines.join('\n');
+    production.Fail(reason);
+    return false;
+}
+
+// The still menu, one frame per request until the music's length is reached.
+void EncodeMenuStill(TDovodAZI& production, const QImage& frame, const QStringList& music, const QString& output) {
+    EncoderJob job;
+    EncoderSourceList& audioList = job.CreateList();
+    EncoderSourceList& secondList = job.CreateList();
+    job.SetFrameCallback([&](EncoderRequest& request, int) {
+        if (production.Cancelled) {
+            request.Abort();
+            return;
+        }
+        request.DeliverFrame(frame);
+        if (++production.MenuFramesSent >= production.MenuFramesToSend) request.EndOfStream();
+    });
+    job.SetAudioCallback([&](EncoderRequest& request, int index) {
+        QString path;
+        if (audioList.GetSource(index, &path)) request.DeliverAudioSource(path);
+        else request.EndOfStream();
+    });
+    for (const QString& path : music) audioList.AppendSource(path, 16, 0, 0);
+    job.SetOutput(output);
+    job.SetFile(output);
+    job.SetVideoStandard(2, VideoFormat::IsPal() ? 0 : 1);
+    const EncoderResult result = job.Run();
+    job.FreeList(audioList);
+    job.FreeList(secondList);
+    job.Close();
+    if (!result.ok && !result.aborted)
+        production.Fail(QString("The menu video could not be encoded: %1").arg(result.error));
+}
+
+} // namespace
+
+bool DvdStages::MakeMenuVideo(TDovodAZI& production) {
+    const QImage frame = ComposeMenuFrame(production);
+    if (production.MenuAudios.isEmpty()) production.MenuAudios.append(AppPaths::MusicFile("blank.mp3"));
+    QStringList music;
+    qint64 framesToSend = 0;
+    for (const QString& path : production.MenuAudios) {
+        if (!QFileInfo(path).isFile()) continue;
+        music.append(path);
+        framesToSend += qint64(std::max(0, AudioLibrary::LengthSeconds(path))) * production.FrameRate;
+    }
+    production.MenuFramesSent = 0;
+    production.MenuFramesToSend = static_cast<int>(framesToSend);
+    const QString stillVideo = InWork(production, "dvdmenutemp.mpg");
+    EncodeMenuStill(production, frame, music, stillVideo);
+    if (!production.LastRunSucceeded()) return false;
+
+    const AuthoringTexts::MenuLayout layout = AuthoringTexts::LayoutOf(production);
+    const QString highlight = InWork(production, "menu.png");
+    if (!AuthoringTexts::WriteHighlightPicture(layout, highlight)) {
+        production.Fail(QString("Cannot write the button picture \"%1\"").arg(highlight));
+        return false;
+    }
+    const QString description = InWork(production, "menu.xml");
+    QString error;
+    if (!WriteTextFile(description, AuthoringTexts::SubpictureDescription(layout, highlight), &error)) {
+        production.Fail(error);
+        return false;
+    }
+    return RunTool(production, "Menu buttons", {production.ToolFolder + "/spumux", description},
+                   {.env = {{"VIDEO_FORMAT", VideoFormatName()}},
+                    .stdinFile = stillVideo,
+                    .stdoutFile = production.MenuMpegFile});
+}
+
+bool DvdStages::AuthorDvdFolder(TDovodAZI& production) {
+    const QDir destination(production.DVDFolder);
+    if (destination.exists() && !destination.isEmpty()) {
+        production.Fail(QString("The DVD folder \"%1\" is not empty").arg(production.DVDFolder));
+        return false;
+    }
+    const QString description = InWork(production, "dvd.xml");
+    QString error;
+    if (!WriteTextFile(description, AuthoringTexts::AuthoringDescription(production), &error)) {
+        production.Fail(error);
+        return false;
+    }
+    return RunTool(production, "DVD authoring", {production.ToolFolder + "/dvdauthor", "-x", description},
+                   {.env = {{"VIDEO_FORMAT", VideoFormatName()}}});
+}
+
+QString DvdStages::IsoTool(const QString& toolFolder) {
+    const QString mkisofs = toolFolder + "/mkisofs";
+    return QFileInfo(mkisofs).isExecutable() ? mkisofs : toolFolder + "/genisoimage";
+}
+
+bool DvdStages::MakeIsoImage(TDovodAZI& production) {
+    const QStringList argv = {IsoTool(production.ToolFolder), "-o", production.ISOFile, "-dvd-video", "-v",
+                              production.DVDFolder};
+    QDir().mkpath(AppPaths::StateFolder());
+    WriteTextFile(AppPaths::StateFile("a.ini"), ToolRunner::commandText(argv) + "\n");
+    return RunTool(production, "ISO image", argv, {});
+}
+
+void DvdStages::CleanUpWorkFiles(TDovodAZI& production) {
+    QStringList files = {InWork(production, "menu.xml"), InWork(production, "dvdmenutemp.mpg"),
+                         InWork(production, "menu.png"), production.MenuMpegFile, InWork(production, "dvd.xml")};
+    for (int i = 0; i < production.AlbumCount(); ++i) files.append(production.Albums[i].OutputFile);
+    for (const QString& file : files) QFile::remove(file);
+}
+
+bool DvdStages::DeleteFolder(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink()) return QDir(path).removeRecursively();
+    return !info.exists() && !info.isSymLink() ? true : QFile::remove(path);
+}
