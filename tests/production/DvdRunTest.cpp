@@ -1,0 +1,154 @@
+#include "core/VideoFormat.h"
+#include "production/TDovodAZI.h"
+#include "support/DvdNavigator.h"
+#include "support/TempEnvironment.h"
+#include "support/ToneFile.h"
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Title lengths in seconds as lsdvd reads them from a DVD folder or image.
+std::vector<double> LsdvdTitleSeconds(const QString& path) {
+    QProcess lsdvd;
+    lsdvd.start("lsdvd", {path});
+    lsdvd.waitForFinished(60000);
+    std::vector<double> seconds;
+    static const QRegularExpression title("Title: \\d+, Length: (\\d+):(\\d+):(\\d+\\.\\d+)");
+    auto matches = title.globalMatch(QString::fromUtf8(lsdvd.readAllStandardOutput()));
+    while (matches.hasNext()) {
+        const auto match = matches.next();
+        seconds.push_back(match.captured(1).toInt() * 3600 + match.captured(2).toInt() * 60 +
+                          match.captured(3).toDouble());
+    }
+    return seconds;
+}
+
+class DvdRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VideoFormat::SetNtsc();
+        production.FrameRate = 30;
+        production.SetDurations(1, 1);
+        production.SetWorkFolder(work.path());
+        production.DVDFolder = output.filePath("DVD1");
+        production.ISOFile = production.DVDFolder + ".iso";
+        QDir().mkpath(production.DVDFolder);
+        const QString menuMusic = output.filePath("menu music.wav");
+        WriteToneWav(menuMusic, 2.0);
+        production.MenuAudios = {menuMusic};
+        production.MenuImage = Photo("menu back.png", Qt::darkBlue);
+        production.OnDone = [this](TDovodAZI&) { ++done; };
+    }
+    void TearDown() override { VideoFormat::SetNtsc(); }
+
+    QString Photo(const QString& name, QColor color) {
+        QImage photo(320, 240, QImage::Format_RGB32);
+        photo.fill(color);
+        const QString path = output.filePath(name);
+        photo.save(path);
+        return path;
+    }
+    void AddAlbum(int album, int photos) {
+        for (int i = 0; i < photos; ++i)
+            production.Albums[album].AddPhoto(Photo(QString("a%1 p%2.png").arg(album).arg(i), QColor(60 * i, 120, 30)),
+                                              QString::number(i + 1));
+        production.Albums[album].Musics.clear();
+    }
+    void Run(bool iso) {
+        production.RunMode = 0;
+        production.MakeISO = iso;
+        production.Resume();
+        production.WaitUntilIdle();
+    }
+    QStringList WorkFiles() const { return QDir(work.path()).entryList(QDir::Files | QDir::NoDotAndDotDot); }
+
+    TempEnvironment env;
+    QTemporaryDir work;
+    QTemporaryDir output;
+    TDovodAZI production;
+    std::atomic<int> done{0};
+};
+
+} // namespace
+
+TEST_F(DvdRunTest, TwoAlbumsMakeADiscWhoseMenuPlaysEachTitle) {
+    AddAlbum(0, 1);
+    AddAlbum(1, 2);
+    Run(true);
+    ASSERT_TRUE(production.LastRunSucceeded()) << production.LastRunError().toStdString();
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(WorkFiles().isEmpty()) << WorkFiles().join(", ").toStdString();
+
+    // 1 photo: 2 x 2 x 30 + 15 = 135 frames; 2 photos: 195 frames, at 30000/1001.
+    for (const QString& disc : {production.DVDFolder, production.ISOFile}) {
+        const std::vector<double> titles = LsdvdTitleSeconds(disc);
+        ASSERT_EQ(titles.size(), 2u) << disc.toStdString();
+        EXPECT_NEAR(titles[0], 135 * 1.001 / 30, 0.05);
+        EXPECT_NEAR(titles[1], 195 * 1.001 / 30, 0.05);
+    }
+
+    for (int button : {1, 2}) {
+        DvdNavigator player(production.DVDFolder);
+        ASSERT_TRUE(player.IsOpen());
+        ASSERT_EQ(player.WaitForMenuButtons(), 2);
+        ASSERT_TRUE(player.ActivateButton(button));
+        EXPECT_EQ(player.WaitForTitle(), button);
+        EXPECT_TRUE(player.WaitForMenu()) << "the end of a title returns to the menu";
+    }
+}
+
+TEST_F(DvdRunTest, PalDiscAndNoImageWithoutTheOption) {
+    VideoFormat::SetPal();
+    production.FrameRate = 25;
+    AddAlbum(0, 1);
+    Run(false);
+    ASSERT_TRUE(production.LastRunSucceeded()) << production.LastRunError().toStdString();
+    const std::vector<double> titles = LsdvdTitleSeconds(production.DVDFolder);
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_NEAR(titles[0], (2 * 2 * 25 + 12) / 25.0, 0.05);
+    EXPECT_EQ(QFileInfo(production.ISOFile).size(), 0);
+    DvdNavigator player(production.DVDFolder);
+    EXPECT_EQ(player.WaitForMenuButtons(), 1);
+}
+
+TEST_F(DvdRunTest, FailingAuthoringIsReportedAndCleanedUp) {
+    QTemporaryDir tools;
+    QFile::link("/usr/bin/spumux", tools.filePath("spumux"));
+    QFile script(tools.filePath("dvdauthor"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho 'ERR:  Cannot open VOB file: disk on fire' >&2\nexit 1\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    production.ToolFolder = tools.path();
+    AddAlbum(0, 1);
+    Run(true);
+    EXPECT_FALSE(production.LastRunSucceeded());
+    EXPECT_TRUE(production.LastRunError().contains("disk on fire")) << production.LastRunError().toStdString();
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(WorkFiles().isEmpty()) << WorkFiles().join(", ").toStdString();
+    EXPECT_EQ(QFileInfo(production.ISOFile).size(), 0) << "no image of a failed folder";
+}
+
+TEST_F(DvdRunTest, CancelledRunStillRemovesTheWorkFiles) {
+    AddAlbum(0, 1);
+    AddAlbum(1, 8);
+    std::atomic<bool> secondAlbum{false};
+    production.OnAlbumProgress = [&](TDovodAZI&, int album, int) {
+        if (album == 1) secondAlbum = true;
+    };
+    production.RunMode = 0;
+    production.Resume();
+    while (!secondAlbum) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    production.Cancel();
+    production.WaitUntilIdle();
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(production.LastRunSucceeded());
+    EXPECT_TRUE(WorkFiles().isEmpty()) << WorkFiles().join(", ").toStdString();
+    EXPECT_FALSE(QDir(production.DVDFolder + "/VIDEO_TS").exists());
+}
