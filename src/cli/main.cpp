@@ -13,13 +13,17 @@ struct Command {
 const Command kCommands[] = {
     {"info", RunInfoCommand, "info PROJECT.ids [--json]"},
     {"convert", RunConvertCommand, "convert IN.ids OUT.ids"},
+    {"drives", RunDrivesCommand, "drives"},
+    {"burn", RunBurnCommand, "burn (FOLDER|IMAGE) [--drive N|--device DEV]"},
 };
 
 void PrintUsage() {
     std::fprintf(stderr, "usage: quendra-cli COMMAND [OPTIONS]\ncommands:\n");
-    for (const Command& command : kCommands) std::fprintf(stderr, "  %s\n", command.usage);
-    std::fprintf(stderr, "options for every command: --pal | --ntsc, --photo-duration S, --trans-duration S,\n"
-                         "  --cutting N, --amplitude N, --back-color COLOR, --loop | --no-loop, --work DIR\n");
+    for (const Command& command : kCommands)
+        std::fprintf(stderr, "  %s\n", command.usage);
+    std::fprintf(stderr,
+                 "options for every command: --pal | --ntsc, --photo-duration S, --trans-duration S,\n"
+                 "  --cutting N, --amplitude N, --back-color COLOR, --loop | --no-loop, --work DIR\n");
 }
 
 } // namespace
