@@ -15,6 +15,8 @@ const Command kCommands[] = {
     {"convert", RunConvertCommand, "convert IN.ids OUT.ids"},
     {"mpeg", RunMpegCommand, "mpeg PROJECT.ids OUTDIR"},
     {"dvd", RunDvdCommand, "dvd PROJECT.ids OUTDIR [--iso]"},
+    {"drives", RunDrivesCommand, "drives"},
+    {"burn", RunBurnCommand, "burn (FOLDER|IMAGE) [--drive N|--device DEV]"},
 };
 
 void PrintUsage() {

@@ -1,0 +1,211 @@
+#include "burn/TCDDVDBurner.h"
+#include "burn/RecorderOutput.h"
+#include "burn/TCMDpro.h"
+#include "core/AppPaths.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+enum State { TextQuery = 0, DriveScan = 1, Burn = 9 };
+
+// A path handed to a tool: whole, and absolute when it would otherwise start
+// with "-" and be taken for an option.
+QString PathArgument(const QString& path) {
+    return path.startsWith('-') ? QFileInfo(path).absoluteFilePath() : path;
+}
+
+} // namespace
+
+TCDDVDBurner::TCDDVDBurner()
+    : recorder_(AppPaths::Tool("xorrecord")), imageMaker_(AppPaths::Tool("genisoimage")) {}
+
+TCDDVDBurner::~TCDDVDBurner() {
+    Cancel();
+    WaitForBackground();
+}
+
+void TCDDVDBurner::SetExe(const QString& recorder, const QString& imageMaker) {
+    std::lock_guard lock(mutex_);
+    recorder_ = recorder;
+    imageMaker_ = imageMaker;
+}
+
+void TCDDVDBurner::SetDriver(int index) {
+    std::lock_guard lock(mutex_);
+    driver_ = index;
+}
+
+int TCDDVDBurner::Driver() const {
+    std::lock_guard lock(mutex_);
+    return driver_;
+}
+
+void TCDDVDBurner::SetDevices(const QStringList& devices) {
+    std::lock_guard lock(mutex_);
+    devices_ = devices;
+}
+
+QStringList TCDDVDBurner::Devices() const {
+    std::lock_guard lock(mutex_);
+    return devices_;
+}
+
+void TCDDVDBurner::SetSystemDriveFolder(const QString& folder) {
+    std::lock_guard lock(mutex_);
+    systemDriveFolder_ = folder;
+}
+
+QStringList TCDDVDBurner::Output() const {
+    std::lock_guard lock(mutex_);
+    return output_;
+}
+
+QString TCDDVDBurner::LastBurnFailure() const {
+    std::lock_guard lock(mutex_);
+    return lastBurnFailure_;
+}
+
+QStringList TCDDVDBurner::SystemOpticalDrives(const QString& deviceFolder) {
+    static const QRegularExpression driveName("^sr\\d+$");
+    QStringList names = QDir(deviceFolder).entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot);
+    names = names.filter(driveName);
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.mid(2).toInt() < b.mid(2).toInt(); });
+    QStringList drives;
+    for (const QString& name : names)
+        drives.append(QDir(deviceFolder).filePath(name));
+    return drives;
+}
+
+QString TCDDVDBurner::Recorder() const {
+    std::lock_guard lock(mutex_);
+    return recorder_;
+}
+
+QString TCDDVDBurner::SelectedDevice() const {
+    std::lock_guard lock(mutex_);
+    return devices_.value(driver_);
+}
+
+bool TCDDVDBurner::GetDriverID() {
+    std::lock_guard lock(mutex_);
+    return RunCMD({{{recorder_, "--devices"}}}, DriveScan);
+}
+
+QString TCDDVDBurner::GetDiscType() {
+    const QString device = SelectedDevice();
+    if (device.isEmpty()) return {};
+    return DiscTypeFromAtip(RunCMDpro({{{Recorder(), "dev=" + device, "-atip"}}}).lines);
+}
+
+bool TCDDVDBurner::Eject() {
+    const QString device = SelectedDevice();
+    if (device.isEmpty()) return false;
+    return RunCMDpro({{{Recorder(), "dev=" + device, "-eject"}}}).ok;
+}
+
+QList<QStringList> TCDDVDBurner::BlankAndWriteSteps(const QString& device, const QString& image) const {
+    return {{recorder_, "dev=" + device, "blank=fast"},
+            {recorder_, "-eject", "-dao", "dev=" + device, PathArgument(image)}};
+}
+
+bool TCDDVDBurner::BurnFolder(const QString& folder, const QString& image) {
+    const QString device = SelectedDevice();
+    std::lock_guard lock(mutex_);
+    CommandChain command{
+        {{imageMaker_, "-o", PathArgument(image), "-dvd-video", "-udf", PathArgument(folder)}}};
+    command.steps += BlankAndWriteSteps(device, image);
+    return RunCMD(command, Burn);
+}
+
+bool TCDDVDBurner::BurnISO(const QString& image) {
+    const QString device = SelectedDevice();
+    std::lock_guard lock(mutex_);
+    return RunCMD({BlankAndWriteSteps(device, image)}, Burn);
+}
+
+bool TCDDVDBurner::GetText(const QStringList& command) {
+    return RunCMD({{command}}, TextQuery);
+}
+
+bool TCDDVDBurner::RunCMD(CommandChain command, int state) {
+    std::lock_guard lock(runnerMutex_);
+    if (cmd_ && !cmd_->Finished()) return false;
+    cmd_ = std::make_shared<TCMD>(std::move(command));
+    state_ = state;
+    cmd_->OnTerminate = [this](TCMD& sender) { CMDOnTerminate(sender); };
+    cmd_->Start();
+    return true;
+}
+
+CommandOutcome TCDDVDBurner::RunCMDpro(CommandChain command) {
+    return TCMDpro(std::move(command)).Run();
+}
+
+void TCDDVDBurner::Cancel() {
+    std::lock_guard lock(runnerMutex_);
+    if (cmd_) cmd_->Cancel();
+}
+
+void TCDDVDBurner::WaitForBackground() {
+    std::shared_ptr<TCMD> running;
+    {
+        std::lock_guard lock(runnerMutex_);
+        running = cmd_;
+    }
+    if (running) running->Wait();
+}
+
+void TCDDVDBurner::CMDOnTerminate(TCMD& sender) {
+    const CommandOutcome& outcome = sender.Outcome();
+    {
+        std::lock_guard lock(mutex_);
+        output_ = outcome.lines;
+    }
+    switch (state_) {
+    case DriveScan:
+        return FinishScan(sender, outcome.lines);
+    case Burn:
+        return FinishBurn(sender, outcome);
+    default:
+        if (OnGetTextDone) OnGetTextDone(sender, outcome.lines);
+    }
+}
+
+void TCDDVDBurner::FinishScan(TCMD& sender, const QStringList& scanLines) {
+    std::unique_lock lock(mutex_);
+    const QString recorder = recorder_;
+    QStringList candidates = DriveAddresses(scanLines);
+    for (const QString& drive : SystemOpticalDrives(systemDriveFolder_))
+        if (!candidates.contains(drive)) candidates.append(drive);
+    lock.unlock();
+
+    QStringList identifiers;
+    QStringList names;
+    for (const QString& candidate : candidates) {
+        const QString name = DriveName(RunCMDpro({{{recorder, "dev=" + candidate, "-checkdrive"}}}).lines);
+        if (name.isEmpty()) continue; // name i belongs to identifier i
+        identifiers.append(candidate);
+        names.append(name);
+    }
+    lock.lock();
+    devices_ = identifiers;
+    lock.unlock();
+    if (OnGetDeviceDone) OnGetDeviceDone(sender, names);
+}
+
+void TCDDVDBurner::FinishBurn(TCMD& sender, const CommandOutcome& outcome) {
+    const BurnVerdict verdict = JudgeBurn(outcome.lines, outcome.ok, outcome.failure);
+    {
+        std::lock_guard lock(mutex_);
+        lastBurnFailure_ = verdict.reason;
+    }
+    if (!OnGetBurnDone) return;
+    {
+        std::lock_guard lock(mutex_);
+        output_ = {verdict.line};
+    }
+    OnGetBurnDone(sender, {verdict.line});
+}

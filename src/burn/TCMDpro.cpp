@@ -1,0 +1,6 @@
+#include "burn/TCMDpro.h"
+
+const CommandOutcome& TCMDpro::Run() {
+    outcome_ = RunCommandChain(runner_, command_, true);
+    return outcome_;
+}

@@ -1,0 +1,96 @@
+// quendra-cli drives and burn, run as the user runs them.
+#include "FakeTools.h"
+#include "core/ToolRunner.h"
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int exitCode;
+    QString output;
+    QString errors;
+};
+
+// Runs quendra-cli with the tool folder and the state folder given.
+CliRun RunCli(const QStringList& arguments, const QString& toolFolder, const QString& stateFolder) {
+    ToolOptions options{.env = {{"XDG_STATE_HOME", stateFolder}, {"XDG_CONFIG_HOME", stateFolder}}};
+    if (!toolFolder.isEmpty()) options.env.push_back({"QUENDRA_TOOL_FOLDER", toolFolder});
+    ToolRunner runner;
+    const ToolResult result = runner.run(QStringList{QUENDRA_CLI} + arguments, options);
+    return {result.exitCode, QString::fromUtf8(result.output), QString::fromUtf8(result.errorOutput)};
+}
+
+} // namespace
+
+TEST(CliBurn, DrivesListsIndexNameAndDevice) {
+    FakeTools tools;
+    tools.SetRecorder({{"--devices", "devices-two-drives.txt"},
+                       {"dev=/dev/sr0 -checkdrive", "checkdrive-dvd-writer.txt"},
+                       {"dev=/dev/sr1 -checkdrive", "checkdrive-stdio.txt"}});
+    const CliRun run = RunCli({"drives"}, tools.Path(""), tools.Path("state"));
+    EXPECT_EQ(run.exitCode, 0) << qPrintable(run.errors);
+    EXPECT_TRUE(run.output.startsWith("0: HL-DT-ST DVDRAM GH24NSD1 LG00 (/dev/sr0)\n"
+                                      "1: YOYODYNE WARP DRIVE FX01 (/dev/sr1)\n"))
+        << qPrintable(run.output);
+
+    FakeTools none;
+    none.SetRecorder({{"--devices", "devices-none.txt", 32}});
+    none.SetImageMaker({});
+    const CliRun empty = RunCli({"drives"}, none.Path(""), none.Path("state"));
+    if (!QDir("/dev").entryList({"sr*"}, QDir::System).isEmpty()) GTEST_SKIP() << "this machine has drives";
+    EXPECT_NE(empty.exitCode, 0);
+    EXPECT_TRUE(empty.errors.contains("Can't find DVD Drive.")) << qPrintable(empty.errors);
+}
+
+TEST(CliBurn, BurnsAnImageOntoAFilePseudoDriveWithTheRealRecorder) {
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath("content");
+    QFile note(folder.filePath("content/note.txt"));
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    note.write("burnt by the command line\n");
+    note.close();
+    const QString image = folder.filePath("my image.iso");
+    ToolRunner runner;
+    ASSERT_TRUE(runner.run({"genisoimage", "-quiet", "-o", image, folder.filePath("content")}).ok());
+    const QString disc = folder.filePath("disc.img");
+
+    const CliRun run = RunCli({"burn", image, "--device", "stdio:" + disc}, "", folder.filePath("state"));
+    EXPECT_EQ(run.exitCode, 0) << qPrintable(run.errors);
+    EXPECT_EQ(run.output, "Done.\n");
+    const QByteArray expected = ReadAll(image);
+    EXPECT_TRUE(ReadAll(disc).startsWith(expected));
+    EXPECT_TRUE(QFile::exists(folder.filePath("state/quendra-dvd-slideshow/dvddebug.txt")));
+}
+
+TEST(CliBurn, RefusesDiscsAndInputsItCannotBurn) {
+    FakeTools tools;
+    tools.SetRecorder({{"dev=/dev/sr0 -atip", "atip-cd-r.txt"}, {"dev=/dev/sr1 -atip", "atip-no-disc.txt"}});
+    QDir(tools.Path("")).mkpath("dvd/VIDEO_TS");
+    QDir(tools.Path("")).mkpath("not a dvd");
+    QFile(tools.Path("dvd.iso")).open(QIODevice::WriteOnly);
+    const QString image = tools.Path("dvd.iso");
+    struct Case {
+        QStringList arguments;
+        QString message;
+    };
+    const Case cases[] = {
+        {{"burn", image, "--device", "/dev/sr0"}, "Not Support CD-R Disc. Please insert a blank DVD disc."},
+        {{"burn", image, "--device", "/dev/sr1"}, "Please insert a blank DVD disc."},
+        {{"burn", tools.Path("missing.iso"), "--device", "/dev/sr0"}, "does not exist"},
+        {{"burn", tools.Path("not a dvd"), "--device", "/dev/sr0"}, "holds no VIDEO_TS folder"},
+        {{"burn", tools.Path("dvd"), "--device", "/dev/sr0"}, "already exists; it is not overwritten"},
+        {{"burn", image, "--drive", "1", "--device", "/dev/sr0"}, "usage: burn"},
+        {{"burn", image, "--drive", "first"}, "--drive needs a drive number"},
+        {{"burn", image, "--device"}, "--device needs a value"},
+        {{"burn"}, "usage: burn"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCli(c.arguments, tools.Path(""), tools.Path("state"));
+        EXPECT_NE(run.exitCode, 0) << qPrintable(c.arguments.join(' '));
+        EXPECT_TRUE(run.errors.contains(c.message)) << qPrintable(run.errors);
+    }
+    for (const QStringList& call : tools.Calls("xorrecord"))
+        EXPECT_EQ(call.value(1), "-atip") << "nothing was burnt";
+    EXPECT_TRUE(tools.Calls("genisoimage").isEmpty());
+}
