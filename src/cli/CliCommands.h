@@ -9,6 +9,7 @@ int RunInfoCommand(const QStringList& arguments);
 int RunConvertCommand(const QStringList& arguments);
 int RunMpegCommand(const QStringList& arguments);
 int RunDvdCommand(const QStringList& arguments);
+int RunFramesCommand(const QStringList& arguments);
 int RunDrivesCommand(const QStringList& arguments);
 int RunBurnCommand(const QStringList& arguments);
 

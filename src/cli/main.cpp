@@ -14,6 +14,7 @@ const Command kCommands[] = {
     {"info", RunInfoCommand, "info PROJECT.ids [--json]"},
     {"convert", RunConvertCommand, "convert IN.ids OUT.ids"},
     {"mpeg", RunMpegCommand, "mpeg PROJECT.ids OUTDIR"},
+    {"frames", RunFramesCommand, "frames PROJECT.ids --album N --first K --count C OUTDIR"},
     {"dvd", RunDvdCommand, "dvd PROJECT.ids OUTDIR [--iso]"},
     {"drives", RunDrivesCommand, "drives"},
     {"burn", RunBurnCommand, "burn (FOLDER|IMAGE) [--drive N|--device DEV]"},

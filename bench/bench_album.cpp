@@ -1,0 +1,95 @@
+// A whole album through the production thread (composition of the photos,
+// effects, cross-fades, scaling, MPEG-2 + AC-3 encoding) against the bare
+// encoder on the same number of ready frames, in the same run.
+//   bench_album PROJECT.ids WORKDIR
+// prints frames per second of both and their ratio.
+#include "core/AppPaths.h"
+#include "core/ProjectFile.h"
+#include "core/Settings.h"
+#include "core/VideoFormat.h"
+#include "media/EncoderJob.h"
+#include "production/TDovodAZI.h"
+#include "render/SlideFrameSource.h"
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <cstdio>
+
+namespace {
+
+double AlbumFramesPerSecond(TDovodAZI& production, qint64* frames) {
+    production.RunMode = 1;
+    QElapsedTimer timer;
+    timer.start();
+    production.Resume();
+    production.WaitUntilIdle();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    const TSlideLists& album = production.Albums[0];
+    *frames = SlideFrameSource::FrameCount(album.PhotoCount() + 2, album.PhotoDuration, album.TransDuration,
+                                           production.FrameRate);
+    if (!production.LastRunSucceeded()) std::fprintf(stderr, "%s\n", qPrintable(production.LastRunError()));
+    return *frames / seconds;
+}
+
+// The encoder alone: the same number of frames, taken from a few frames of
+// the album rendered beforehand, with the album's music.
+double BareEncoderFramesPerSecond(TDovodAZI& production, qint64 frames, const QString& output) {
+    SlideFrameSource::Input input;
+    const TSlideLists& album = production.Albums[0];
+    input.photos = QStringList{"0"} + album.Photos.mid(0, 4) + QStringList{"0"};
+    for (int i = 0; i < input.photos.size(); ++i) input.transitions.append(QString::number(9 + i));
+    input.photoDuration = album.PhotoDuration;
+    input.transDuration = album.TransDuration;
+    input.frameSize = QSize(VideoFormat::FrameWidth(), VideoFormat::FrameHeight());
+    std::vector<QImage> ready;
+    SlideFrameSource source(input);
+    QImage frame;
+    while (ready.size() < 300 && source.NextFrame(frame)) ready.push_back(frame.copy());
+
+    EncoderJob job;
+    EncoderSourceList& audio = job.CreateList();
+    job.CreateList();
+    for (const QString& music : album.Musics) audio.AppendSource(music, 16, 0, 0);
+    qint64 sent = 0;
+    job.SetFrameCallback([&](EncoderRequest& request, int) {
+        request.DeliverFrame(ready[static_cast<size_t>(sent++) % ready.size()]);
+        if (sent == frames) request.EndOfStream();
+    });
+    job.SetAudioCallback([&](EncoderRequest& request, int index) {
+        QString path;
+        if (audio.GetSource(index, &path)) request.DeliverAudioSource(path);
+        else request.EndOfStream();
+    });
+    job.SetOutput(output);
+    job.SetVideoStandard(2, VideoFormat::IsPal() ? 0 : 1);
+    QElapsedTimer timer;
+    timer.start();
+    const EncoderResult result = job.Run();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    if (!result.ok) std::fprintf(stderr, "%s\n", qPrintable(result.error));
+    return frames / seconds;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: bench_album PROJECT.ids WORKDIR\n");
+        return 2;
+    }
+    TDovodAZI production;
+    QString error;
+    production.ApplyStartValues(AppPaths::DataFolder(), argv[2]);
+    if (!ProjectFile::Load(production, argv[1], &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    production.SetWorkFolder(argv[2]);
+    qint64 frames = 0;
+    const double album = AlbumFramesPerSecond(production, &frames);
+    const double bare = BareEncoderFramesPerSecond(production, frames, QString(argv[2]) + "/bare.mpg");
+    std::printf("frames %lld\nalbum pipeline %.1f fps\nbare encoder %.1f fps\nratio %.3f\n", frames, album, bare,
+                album / bare);
+    return 0;
+}
