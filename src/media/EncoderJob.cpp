@@ -13,11 +13,15 @@ constexpr int kQueueFrames = 3;
 // "end" cannot keep the run from starting.
 constexpr int kMaxAudioSources = 10000;
 
-EncoderResult Failure(const QString& error, qint64 frames = 0) { return EncoderResult{false, false, error, frames}; }
+EncoderResult Failure(const QString& error, qint64 frames = 0) {
+    return EncoderResult{false, false, error, frames};
+}
 
 } // namespace
 
-EncoderJob::~EncoderJob() { Close(); }
+EncoderJob::~EncoderJob() {
+    Close();
+}
 
 EncoderSourceList& EncoderJob::CreateList() {
     lists_.push_back(std::make_unique<EncoderSourceList>());
@@ -29,7 +33,9 @@ void EncoderJob::SetVideoStandard(int options, int code) {
     standardCode_ = code;
 }
 
-void EncoderJob::Close() { lists_.clear(); }
+void EncoderJob::Close() {
+    lists_.clear();
+}
 
 QStringList EncoderJob::CollectAudioSources(bool* aborted) {
     QStringList sources;
@@ -60,7 +66,8 @@ EncoderResult EncoderJob::Run() {
     MpegWriter writer;
     QString error;
     const MpegWriter::Settings settings{standardCode_ == 0, threads_};
-    if (!writer.Open(outputPath_, settings, std::make_unique<AudioTrack>(sources), &error)) return Failure(error);
+    if (!writer.Open(outputPath_, settings, std::make_unique<AudioTrack>(sources), &error))
+        return Failure(error);
 
     FrameQueue queue(kQueueFrames);
     QString encoderError;

@@ -17,11 +17,15 @@ constexpr int kMuxRate = 10080000;
 constexpr int kSectorBytes = 2048;
 constexpr double kDiscBytesPerFrame = 0.02 * 1024 * 1024;
 
-AVRational FrameRate(bool pal) { return pal ? AVRational{25, 1} : AVRational{30000, 1001}; }
+AVRational FrameRate(bool pal) {
+    return pal ? AVRational{25, 1} : AVRational{30000, 1001};
+}
 
 } // namespace
 
-MpegWriter::~MpegWriter() { Finish(nullptr); }
+MpegWriter::~MpegWriter() {
+    Finish(nullptr);
+}
 
 bool MpegWriter::Open(const QString& path, const Settings& settings, std::unique_ptr<AudioTrack> audio,
                       QString* error) {
@@ -139,10 +143,9 @@ bool MpegWriter::Scale(const QImage& picture, QString* error) {
         picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
     if (!scaler_ || scalerSource_ != source.size()) {
         // Bicubic with exact rounding and full-resolution chroma input.
-        scaler_.reset(sws_getContext(source.width(), source.height(), AV_PIX_FMT_0RGB32, video_->width,
-                                     video_->height, video_->pix_fmt,
-                                     SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP, nullptr, nullptr,
-                                     nullptr));
+        scaler_.reset(sws_getContext(
+            source.width(), source.height(), AV_PIX_FMT_0RGB32, video_->width, video_->height,
+            video_->pix_fmt, SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP, nullptr, nullptr, nullptr));
         scalerSource_ = source.size();
         if (!scaler_) {
             if (error) *error = "Cannot scale the frames to the DVD picture";

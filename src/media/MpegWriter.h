@@ -25,7 +25,8 @@ public:
     MpegWriter& operator=(const MpegWriter&) = delete;
 
     // Creates the file and the encoders and writes the stream header.
-    bool Open(const QString& path, const Settings& settings, std::unique_ptr<AudioTrack> audio, QString* error);
+    bool Open(const QString& path, const Settings& settings, std::unique_ptr<AudioTrack> audio,
+              QString* error);
     // Encodes one picture (any size; RGB32 is the fast case) and the sound
     // that goes with it. Delivering the same unchanged QImage again reuses
     // its scaled picture.
