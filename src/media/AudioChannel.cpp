@@ -95,10 +95,13 @@ void AudioChannel::MixInto(Uint8* stream, int length) {
     if (!playing_ || ended_) return;
     if (!FeedConverter(length)) {
         ended_ = true;
+        playing_ = false;
         return;
     }
     converted_.resize(size_t(length));
     const int got = SDL_AudioStreamGet(converter_.get(), converted_.data(), length);
     if (got > 0) SDL_MixAudioFormat(stream, converted_.data(), AUDIO_S16SYS, Uint32(got), SDL_MIX_MAXVOLUME);
+    // Once ended the channel is stopped: a later SetPosition does not restart it.
     if (decoderEnded_ && SDL_AudioStreamAvailable(converter_.get()) == 0) ended_ = true;
+    if (ended_) playing_ = false;
 }

@@ -93,6 +93,7 @@ bool AudioDecoder::OpenInput(const QString& path, const QByteArray& container, Q
 
 bool AudioDecoder::Open(const QString& path, const Format& format, QString* error) {
     path_ = path;
+    resampler_.reset();
     if (!OpenInput(path, format.container, error)) return false;
     output_ = format;
     if (output_.sampleRate <= 0) output_.sampleRate = codec_->sample_rate;

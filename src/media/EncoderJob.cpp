@@ -1,6 +1,7 @@
 #include "media/EncoderJob.h"
 
-#include "media/FrameQueue.h"
+#include "media/BoundedQueue.h"
+#include "media/FrameScaler.h"
 #include "media/MpegWriter.h"
 
 #include <thread>
@@ -69,34 +70,48 @@ EncoderResult EncoderJob::Run() {
     if (!writer.Open(outputPath_, settings, std::make_unique<AudioTrack>(sources), &error))
         return Failure(error);
 
-    FrameQueue queue(kQueueFrames);
+    // Three stages: this thread produces frames, one thread scales them, one
+    // encodes and muxes (its encoder has threads of its own).
+    BoundedQueue<QImage> frames(kQueueFrames);
+    BoundedQueue<FramePtr> pictures(kQueueFrames);
+    const auto stopAll = [&] {
+        frames.Cancel();
+        pictures.Cancel();
+    };
+    QString scalerError;
+    std::thread scaler([&] {
+        FrameScaler scale(MpegWriter::Width(), MpegWriter::Height(settings.pal));
+        while (std::optional<QImage> frame = frames.Pop()) {
+            FramePtr picture = scale.Scale(*frame, &scalerError);
+            if (!picture || !pictures.Push(std::move(picture))) return stopAll();
+        }
+        pictures.Finish();
+    });
     QString encoderError;
     std::thread encoder([&] {
-        while (std::optional<QImage> frame = queue.Pop()) {
-            if (!writer.WriteFrame(*frame, &encoderError)) {
-                queue.Cancel();
-                return;
-            }
-        }
+        while (std::optional<FramePtr> picture = pictures.Pop())
+            if (!writer.WriteFrame(**picture, &encoderError)) return stopAll();
     });
 
     bool delivered = true;
     for (int index = 0;; ++index) {
-        EncoderRequest request([&queue](const QImage& frame) { return queue.Push(frame); }, nullptr);
+        EncoderRequest request([&frames](const QImage& frame) { return frames.Push(frame); }, nullptr);
         frameCallback_(request, index);
         if (request.Aborted()) {
             aborted = true;
             break;
         }
-        if (!request.Accepted()) break; // the encoder has stopped; its error says why
+        if (!request.Accepted()) break; // the pipeline has stopped; its error says why
         if (request.Ended()) break;
         if (!request.Delivered()) {
             delivered = false;
             break;
         }
     }
-    queue.Finish();
+    frames.Finish();
+    scaler.join();
     encoder.join();
+    if (encoderError.isEmpty()) encoderError = scalerError;
 
     const bool finished = writer.Finish(&error);
     if (writer.Audio()) skippedSources_ = writer.Audio()->Skipped();

@@ -147,8 +147,8 @@ TEST_F(AudioLibraryTest, PlaysPausesAndEnds) {
 // Two streams sound together (the audition and the preview), each on its own
 // device; stopping one leaves the other playing.
 TEST_F(AudioLibraryTest, PlaysTwoStreamsTogether) {
-    ASSERT_TRUE(MakeTone(Path("a.ogg"), 2.0, 440, {"-c:a", "libvorbis"}));
-    ASSERT_TRUE(MakeTone(Path("b.wav"), 2.0, 660));
+    ASSERT_TRUE(MakeTone(Path("a.ogg"), 5.0, 440, {"-c:a", "libvorbis"}));
+    ASSERT_TRUE(MakeTone(Path("b.wav"), 5.0, 660));
     const AudioStream first = AudioLibrary::OpenStream(Path("a.ogg"));
     const AudioStream second = AudioLibrary::OpenStream(Path("b.wav"));
     ASSERT_NE(first, 0u);
