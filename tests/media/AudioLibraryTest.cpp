@@ -13,7 +13,7 @@
 
 namespace {
 
-class AudioLibraryTest : public ::testing::Test {
+class MediaAudioLibraryTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString Path(const QString& name) const { return dir.filePath(name); }
@@ -42,7 +42,7 @@ struct LengthCase {
 
 // The four formats the music dialog offers measure to the nearest second,
 // and the quick count (packet durations) equals a full decode.
-TEST_F(AudioLibraryTest, MeasuresEveryFormat) {
+TEST_F(MediaAudioLibraryTest, MeasuresEveryFormat) {
     const LengthCase cases[] = {
         {"tone.mp3", 3.4, {"-c:a", "libmp3lame", "-b:a", "96k"}, 3},
         {"tone.WMA", 4.3, {"-c:a", "wmav2", "-b:a", "64k"}, 4},
@@ -68,7 +68,7 @@ TEST_F(AudioLibraryTest, MeasuresEveryFormat) {
 }
 
 // Lengths of exactly x.5 seconds go to the even neighbour.
-TEST_F(AudioLibraryTest, RoundsHalvesToEven) {
+TEST_F(MediaAudioLibraryTest, RoundsHalvesToEven) {
     const struct {
         int halfSeconds;
         int expected;
@@ -81,7 +81,7 @@ TEST_F(AudioLibraryTest, RoundsHalvesToEven) {
 }
 
 // Files without audio open no stream, and measure as -1.
-TEST_F(AudioLibraryTest, RefusesFilesWithoutAudio) {
+TEST_F(MediaAudioLibraryTest, RefusesFilesWithoutAudio) {
     ASSERT_TRUE(MakeTone(Path("tone.mp3"), 1.0));
     QFile tone(Path("tone.mp3"));
     ASSERT_TRUE(tone.open(QIODevice::ReadOnly));
@@ -113,7 +113,7 @@ template <typename Condition> bool WaitFor(Condition condition, int timeoutMs) {
 
 // Playing advances the position at real-time pace; pause keeps it; a stream
 // that reached its end reports that it no longer plays.
-TEST_F(AudioLibraryTest, PlaysPausesAndEnds) {
+TEST_F(MediaAudioLibraryTest, PlaysPausesAndEnds) {
     ASSERT_TRUE(AudioLibrary::InitOutput());
     ASSERT_TRUE(MakeTone(Path("tone.mp3"), 3.0));
     const AudioStream stream = AudioLibrary::OpenStream(Path("tone.mp3"));
@@ -146,7 +146,7 @@ TEST_F(AudioLibraryTest, PlaysPausesAndEnds) {
 
 // Two streams sound together (the audition and the preview), each on its own
 // device; stopping one leaves the other playing.
-TEST_F(AudioLibraryTest, PlaysTwoStreamsTogether) {
+TEST_F(MediaAudioLibraryTest, PlaysTwoStreamsTogether) {
     ASSERT_TRUE(MakeTone(Path("a.ogg"), 5.0, 440, {"-c:a", "libvorbis"}));
     ASSERT_TRUE(MakeTone(Path("b.wav"), 5.0, 660));
     const AudioStream first = AudioLibrary::OpenStream(Path("a.ogg"));
@@ -167,7 +167,7 @@ TEST_F(AudioLibraryTest, PlaysTwoStreamsTogether) {
 }
 
 // Going back to the start plays the file again from its first sample.
-TEST_F(AudioLibraryTest, SetPositionToStartRestarts) {
+TEST_F(MediaAudioLibraryTest, SetPositionToStartRestarts) {
     ASSERT_TRUE(MakeTone(Path("tone.wav"), 0.5));
     const AudioStream stream = AudioLibrary::OpenStream(Path("tone.wav"));
     ASSERT_TRUE(AudioLibrary::Play(stream));

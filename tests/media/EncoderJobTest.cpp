@@ -63,7 +63,7 @@ double Rate(const QString& fraction) {
     return fraction.section('/', 0, 0).toDouble() / fraction.section('/', 1, 1).toDouble();
 }
 
-class EncoderJobTest : public ::testing::Test {
+class MediaEncoderJobTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString Path(const QString& name) const { return dir.filePath(name); }
@@ -77,12 +77,17 @@ struct StandardCase {
     const char* videoFormat;
 };
 
-class EncoderStandardTest : public EncoderJobTest, public ::testing::WithParamInterface<StandardCase> {};
+void PrintTo(const StandardCase& standard, std::ostream* out) {
+    *out << standard.videoFormat;
+}
+
+class MediaEncoderStandardTest : public MediaEncoderJobTest,
+                                 public ::testing::WithParamInterface<StandardCase> {};
 
 // Two music files (1 s of silence, then 0.5 s of tone) under 60 frames: the
 // stream is DVD-shaped, the sound follows the list order and is padded with
 // silence to the video's length, and dvdauthor accepts it as a title.
-TEST_P(EncoderStandardTest, WritesDvdProgramStreamWithJoinedAudio) {
+TEST_P(MediaEncoderStandardTest, WritesDvdProgramStreamWithJoinedAudio) {
     const StandardCase& standard = GetParam();
     ASSERT_TRUE(MakeTone(Path("silence.mp3"), 1.0, 0));
     ASSERT_TRUE(MakeTone(Path("tone.ogg"), 0.5, 440));
@@ -130,13 +135,14 @@ TEST_P(EncoderStandardTest, WritesDvdProgramStreamWithJoinedAudio) {
     EXPECT_TRUE(QFile::exists(dvd + "/VIDEO_TS/VIDEO_TS.IFO"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Standards, EncoderStandardTest,
+INSTANTIATE_TEST_SUITE_P(Standards, MediaEncoderStandardTest,
                          ::testing::Values(StandardCase{1, {640, 480}, 480, "30000/1001", "NTSC"},
-                                           StandardCase{0, {720, 540}, 576, "25/1", "PAL"}));
+                                           StandardCase{0, {720, 540}, 576, "25/1", "PAL"}),
+                         [](const auto& info) { return std::string(info.param.videoFormat); });
 
 // Frames in other formats are converted; the colours come out right (no
 // swapped channels) in both the fast and the converted path.
-TEST_F(EncoderJobTest, KeepsColoursOfEveryFrameFormat) {
+TEST_F(MediaEncoderJobTest, KeepsColoursOfEveryFrameFormat) {
     for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGB888, QImage::Format_ARGB32}) {
         const QString output = Path(QString("colour%1.mpg").arg(int(format)));
         JobRun run(output, 1);
@@ -160,7 +166,7 @@ TEST_F(EncoderJobTest, KeepsColoursOfEveryFrameFormat) {
 
 // Music files that hold no audio are skipped; the next source plays from
 // the start of the video.
-TEST_F(EncoderJobTest, SkipsSourcesThatAreNotAudio) {
+TEST_F(MediaEncoderJobTest, SkipsSourcesThatAreNotAudio) {
     ASSERT_TRUE(MakeTone(Path("tone.mp3"), 1.0, 440));
     QFile tone(Path("tone.mp3"));
     ASSERT_TRUE(tone.open(QIODevice::ReadOnly));
@@ -181,7 +187,7 @@ TEST_F(EncoderJobTest, SkipsSourcesThatAreNotAudio) {
 
 // Abort after K frames: the run says so, and the file holds the K frames and
 // is readable.
-TEST_F(EncoderJobTest, AbortLeavesReadableFile) {
+TEST_F(MediaEncoderJobTest, AbortLeavesReadableFile) {
     const QString output = Path("aborted.mpg");
     JobRun run(output, 1);
     run.frames = 1000;
@@ -202,7 +208,7 @@ struct FailureCase {
 };
 
 // Every way a run can fail is reported with a reason, never as success.
-TEST_F(EncoderJobTest, ReportsFailuresWithReason) {
+TEST_F(MediaEncoderJobTest, ReportsFailuresWithReason) {
     const auto deliverNothing = [](EncoderRequest&, int) {};
     const auto endAtOnce = [](EncoderRequest& request, int) { request.EndOfStream(); };
     const auto nullFrame = [](EncoderRequest& request, int) { request.DeliverFrame(QImage()); };
@@ -231,7 +237,7 @@ TEST_F(EncoderJobTest, ReportsFailuresWithReason) {
     }
 }
 
-TEST(EncoderSourceListTest, GetsSourcesInOrder) {
+TEST(MediaEncoderSourceListTest, GetsSourcesInOrder) {
     EncoderSourceList list;
     list.AppendSource("a.mp3", 16, 0, 0);
     list.AppendSource("b.wma", 16, 0, 0);
