@@ -180,4 +180,15 @@ TEST_F(MediaAudioLibraryTest, SetPositionToStartRestarts) {
     AudioLibrary::Release(stream);
 }
 
+// The built-in music: two tunes and the silent track the encoder falls back
+// to, all real audio of the lengths the menu and albums rely on.
+TEST(MediaDataFilesTest, BuiltInMusicMeasures) {
+    const QString music = QString(QUENDRA_DATA) + "/Music/";
+    EXPECT_EQ(AudioLibrary::LengthSeconds(music + "m1.mp3"), 40);
+    EXPECT_EQ(AudioLibrary::LengthSeconds(music + "a1.mp3"), 40);
+    EXPECT_EQ(AudioLibrary::LengthSeconds(music + "blank.mp3"), 30);
+    EXPECT_GT(PeakDb(DecodeAudio(music + "m1.mp3"), 5, 10), -20);
+    EXPECT_LT(PeakDb(DecodeAudio(music + "blank.mp3"), 0, 30), -80);
+}
+
 } // namespace
