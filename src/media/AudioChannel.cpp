@@ -3,10 +3,9 @@
 #include "media/SdlAudio.h"
 
 #include <cmath>
-#include <cstring>
 
-AudioChannel::~AudioChannel() {
-    if (device_) SdlAudio::CloseDevice(device_);
+namespace {
+constexpr int kChunkSamples = 1024;
 }
 
 bool AudioChannel::Open(const QString& path, const QByteArray& container, QString* error) {
@@ -20,45 +19,28 @@ bool AudioChannel::Open(const QString& path, const QByteArray& container, QStrin
         if (error) *error = QString("\"%1\": cannot be measured").arg(path);
         return false;
     }
+    converter_.reset(SDL_NewAudioStream(AUDIO_S16SYS, Uint8(bytesPerSample_ / 2), sampleRate_, AUDIO_S16SYS,
+                                        SdlAudio::kChannels, SdlAudio::kSampleRate));
+    if (!converter_) {
+        if (error) *error = QString("\"%1\": cannot convert its sound for output").arg(path);
+        return false;
+    }
+    decoded_.resize(size_t(kChunkSamples) * bytesPerSample_);
     return true;
 }
 
-bool AudioChannel::OpenDevice() {
-    if (device_) return true;
-    SDL_AudioSpec wanted{};
-    wanted.freq = sampleRate_;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = Uint8(bytesPerSample_ / 2);
-    wanted.samples = 2048;
-    wanted.callback = &AudioChannel::Feed;
-    wanted.userdata = this;
-    device_ = SdlAudio::OpenDevice(wanted);
-    return device_ != 0;
-}
-
 bool AudioChannel::Play() {
-    {
-        std::lock_guard lock(mutex_);
-        if (ended_) return false;
-    }
-    if (!OpenDevice()) return false;
-    {
-        std::lock_guard lock(mutex_);
-        playing_ = true;
-    }
-    SDL_PauseAudioDevice(device_, 0);
+    std::lock_guard lock(mutex_);
+    if (ended_) return false;
+    playing_ = true;
     return true;
 }
 
 bool AudioChannel::Pause() {
-    // Pausing waits for a running Feed, so the position is final afterwards.
-    if (device_) SDL_PauseAudioDevice(device_, 1);
     std::lock_guard lock(mutex_);
     playing_ = false;
     return true;
 }
-
-bool AudioChannel::Stop() { return Pause(); }
 
 bool AudioChannel::IsPlaying() {
     std::lock_guard lock(mutex_);
@@ -83,23 +65,43 @@ bool AudioChannel::SetPosition(qint64 bytes) {
     const qint64 sample = std::clamp<qint64>(bytes / bytesPerSample_, 0, lengthSamples_);
     std::lock_guard lock(mutex_);
     if (!decoder_.Seek(sample)) return false;
+    SDL_AudioStreamClear(converter_.get());
     positionSamples_ = sample;
-    ended_ = sample >= lengthSamples_;
+    decoderEnded_ = ended_ = sample >= lengthSamples_;
     return true;
 }
 
-void SDLCALL AudioChannel::Feed(void* channel, Uint8* stream, int length) {
-    static_cast<AudioChannel*>(channel)->Fill(stream, length);
+// Decodes into the converter until it holds the wanted bytes or the file
+// has ended.
+bool AudioChannel::FeedConverter(int wantedBytes) {
+    while (!decoderEnded_ && SDL_AudioStreamAvailable(converter_.get()) < wantedBytes) {
+        Uint8* planes[1] = {decoded_.data()};
+        const int read = decoder_.Read(planes, kChunkSamples);
+        if (read == 0) {
+            decoderEnded_ = true;
+            // The end of the file is its length, whatever a seek skipped.
+            positionSamples_ = lengthSamples_;
+            SDL_AudioStreamFlush(converter_.get());
+            break;
+        }
+        if (SDL_AudioStreamPut(converter_.get(), decoded_.data(), read * bytesPerSample_) != 0) return false;
+        positionSamples_ = std::min(positionSamples_ + read, lengthSamples_);
+    }
+    return true;
 }
 
-void AudioChannel::Fill(Uint8* stream, int length) {
+void AudioChannel::MixInto(Uint8* stream, int length) {
     std::lock_guard lock(mutex_);
-    const int wanted = length / bytesPerSample_;
-    int read = 0;
-    if (playing_ && !ended_) {
-        read = decoder_.Read(&stream, wanted);
-        positionSamples_ += read;
-        if (read < wanted) ended_ = true;
+    if (!playing_ || ended_) return;
+    if (!FeedConverter(length)) {
+        ended_ = true;
+        playing_ = false;
+        return;
     }
-    std::memset(stream + read * bytesPerSample_, 0, size_t(length - read * bytesPerSample_));
+    converted_.resize(size_t(length));
+    const int got = SDL_AudioStreamGet(converter_.get(), converted_.data(), length);
+    if (got > 0) SDL_MixAudioFormat(stream, converted_.data(), AUDIO_S16SYS, Uint32(got), SDL_MIX_MAXVOLUME);
+    // Once ended the channel is stopped: a later SetPosition does not restart it.
+    if (decoderEnded_ && SDL_AudioStreamAvailable(converter_.get()) == 0) ended_ = true;
+    if (ended_) playing_ = false;
 }

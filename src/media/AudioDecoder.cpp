@@ -24,7 +24,9 @@ AVChannelLayout LayoutOf(const AVChannelLayout& layout) {
     return result;
 }
 
-bool IsPcm(AVCodecID id) { return id >= AV_CODEC_ID_FIRST_AUDIO && id < AV_CODEC_ID_ADPCM_IMA_QT; }
+bool IsPcm(AVCodecID id) {
+    return id >= AV_CODEC_ID_FIRST_AUDIO && id < AV_CODEC_ID_ADPCM_IMA_QT;
+}
 
 // Sums packet durations of the audio stream, less the samples the decoder
 // drops at the start and end (skip side data). -1 when a packet has no
@@ -52,7 +54,9 @@ qint64 CountFromPackets(AVFormatContext* input, int streamIndex, int sampleRate)
 
 } // namespace
 
-AudioDecoder::~AudioDecoder() { av_channel_layout_uninit(&resamplerLayout_); }
+AudioDecoder::~AudioDecoder() {
+    av_channel_layout_uninit(&resamplerLayout_);
+}
 
 bool AudioDecoder::OpenInput(const QString& path, const QByteArray& container, QString* error) {
     auto fail = [&](const QString& reason) {
@@ -80,6 +84,7 @@ bool AudioDecoder::OpenInput(const QString& path, const QByteArray& container, Q
     if (!codec_) return fail("out of memory");
     avcodec_parameters_to_context(codec_.get(), input_->streams[streamIndex_]->codecpar);
     codec_->thread_count = 1;
+    codec_->pkt_timebase = input_->streams[streamIndex_]->time_base;
     status = avcodec_open2(codec_.get(), decoder, nullptr);
     if (status < 0) return fail(AvErrorText(status));
     if (codec_->sample_rate <= 0) return fail("no sample rate");
@@ -88,6 +93,7 @@ bool AudioDecoder::OpenInput(const QString& path, const QByteArray& container, Q
 
 bool AudioDecoder::Open(const QString& path, const Format& format, QString* error) {
     path_ = path;
+    resampler_.reset();
     if (!OpenInput(path, format.container, error)) return false;
     output_ = format;
     if (output_.sampleRate <= 0) output_.sampleRate = codec_->sample_rate;
@@ -113,7 +119,8 @@ bool AudioDecoder::Open(const QString& path, const Format& format, QString* erro
 int AudioDecoder::Read(uint8_t* const* planes, int maxSamples) {
     if (!input_ || maxSamples <= 0) return 0;
     FillFifo(maxSamples);
-    const int count = av_audio_fifo_read(fifo_.get(), reinterpret_cast<void**>(const_cast<uint8_t**>(planes)), maxSamples);
+    const int count =
+        av_audio_fifo_read(fifo_.get(), reinterpret_cast<void**>(const_cast<uint8_t**>(planes)), maxSamples);
     return std::max(count, 0);
 }
 
@@ -160,7 +167,8 @@ bool AudioDecoder::DecodeStep() {
 
 qint64 AudioDecoder::FrameStartSample(const AVFrame& frame) const {
     const AVStream* stream = input_->streams[streamIndex_];
-    const int64_t stamp = frame.best_effort_timestamp != AV_NOPTS_VALUE ? frame.best_effort_timestamp : frame.pts;
+    const int64_t stamp =
+        frame.best_effort_timestamp != AV_NOPTS_VALUE ? frame.best_effort_timestamp : frame.pts;
     if (stamp == AV_NOPTS_VALUE) return -1;
     return av_rescale_q(stamp, stream->time_base, AVRational{1, output_.sampleRate});
 }
@@ -176,8 +184,9 @@ bool AudioDecoder::ConfigureResampler(const AVFrame& frame) {
     AVChannelLayout outputLayout{};
     av_channel_layout_default(&outputLayout, output_.channels);
     SwrContext* raw = nullptr;
-    int status = swr_alloc_set_opts2(&raw, &outputLayout, output_.sampleFormat, output_.sampleRate, &sourceLayout,
-                                     AVSampleFormat(frame.format), frame.sample_rate, 0, nullptr);
+    int status =
+        swr_alloc_set_opts2(&raw, &outputLayout, output_.sampleFormat, output_.sampleRate, &sourceLayout,
+                            AVSampleFormat(frame.format), frame.sample_rate, 0, nullptr);
     resampler_.reset(raw);
     av_channel_layout_uninit(&outputLayout);
     av_channel_layout_uninit(&resamplerLayout_);
@@ -213,11 +222,14 @@ bool AudioDecoder::Convert(const AVFrame& frame) {
     }
     bool ok = converted >= 0;
     if (converted > offset) {
-        std::vector<uint8_t*> planes(buffer, buffer + (av_sample_fmt_is_planar(output_.sampleFormat) ? output_.channels : 1));
+        std::vector<uint8_t*> planes(
+            buffer, buffer + (av_sample_fmt_is_planar(output_.sampleFormat) ? output_.channels : 1));
         const int bytesPerSample = av_get_bytes_per_sample(output_.sampleFormat) *
                                    (av_sample_fmt_is_planar(output_.sampleFormat) ? 1 : output_.channels);
-        for (auto& plane : planes) plane += offset * bytesPerSample;
-        ok = av_audio_fifo_write(fifo_.get(), reinterpret_cast<void**>(planes.data()), converted - offset) >= 0;
+        for (auto& plane : planes)
+            plane += offset * bytesPerSample;
+        ok = av_audio_fifo_write(fifo_.get(), reinterpret_cast<void**>(planes.data()), converted - offset) >=
+             0;
     }
     av_freep(&buffer[0]);
     av_freep(&buffer);
@@ -229,8 +241,8 @@ void AudioDecoder::DrainResampler() {
     const int capacity = swr_get_out_samples(resampler_.get(), 0);
     if (capacity <= 0) return;
     uint8_t** buffer = nullptr;
-    if (av_samples_alloc_array_and_samples(&buffer, nullptr, output_.channels, capacity, output_.sampleFormat, 0) <
-        0)
+    if (av_samples_alloc_array_and_samples(&buffer, nullptr, output_.channels, capacity, output_.sampleFormat,
+                                           0) < 0)
         return;
     const int converted = swr_convert(resampler_.get(), buffer, capacity, nullptr, 0);
     if (converted > 0) av_audio_fifo_write(fifo_.get(), reinterpret_cast<void**>(buffer), converted);
@@ -275,15 +287,17 @@ qint64 AudioDecoder::CountSamples(const QString& path, const QByteArray& contain
     if (codecId == AV_CODEC_ID_MP3 || IsPcm(codecId)) {
         AudioDecoder counter;
         if (counter.OpenInput(path, container, nullptr)) {
-            const qint64 counted = CountFromPackets(counter.input_.get(), counter.streamIndex_,
-                                                    counter.codec_->sample_rate);
+            const qint64 counted =
+                CountFromPackets(counter.input_.get(), counter.streamIndex_, counter.codec_->sample_rate);
             if (counted >= 0) return counted;
         }
     }
     const Format& output = decoder.OutputFormat();
-    std::vector<uint8_t> scratch(size_t(4096) * output.channels * av_get_bytes_per_sample(output.sampleFormat));
+    std::vector<uint8_t> scratch(size_t(4096) * output.channels *
+                                 av_get_bytes_per_sample(output.sampleFormat));
     uint8_t* planes[1] = {scratch.data()};
     qint64 total = 0;
-    while (const int count = decoder.Read(planes, 4096)) total += count;
+    while (const int count = decoder.Read(planes, 4096))
+        total += count;
     return total;
 }

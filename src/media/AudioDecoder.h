@@ -46,7 +46,8 @@ public:
     // given. MP3 and PCM are counted from packet
     // durations (with the encoder delay and padding the decoder drops);
     // other formats are decoded in full.
-    static qint64 CountSamples(const QString& path, const QByteArray& container = {}, int* sampleRate = nullptr);
+    static qint64 CountSamples(const QString& path, const QByteArray& container = {},
+                               int* sampleRate = nullptr);
 
 private:
     bool OpenInput(const QString& path, const QByteArray& container, QString* error);

@@ -37,23 +37,31 @@ AudioStream Open(const QString& path, const QByteArray& container) {
     return Register(std::move(channel));
 }
 
-bool IsWma(const QString& path) { return QFileInfo(path).suffix().compare("wma", Qt::CaseInsensitive) == 0; }
+bool IsWma(const QString& path) {
+    return QFileInfo(path).suffix().compare("wma", Qt::CaseInsensitive) == 0;
+}
 
-QByteArray ContainerFor(const QString& path) { return IsWma(path) ? QByteArray("asf") : QByteArray(); }
+QByteArray ContainerFor(const QString& path) {
+    return IsWma(path) ? QByteArray("asf") : QByteArray();
+}
 
 } // namespace
 
-bool AudioLibrary::InitOutput() { return SdlAudio::Init(); }
+bool AudioLibrary::InitOutput() {
+    return SdlAudio::Init();
+}
 
 AudioStream AudioLibrary::OpenStream(const QString& path) {
     return IsWma(path) ? OpenWmaStream(path) : Open(path, {});
 }
 
-AudioStream AudioLibrary::OpenWmaStream(const QString& path) { return Open(path, "asf"); }
+AudioStream AudioLibrary::OpenWmaStream(const QString& path) {
+    return Open(path, "asf");
+}
 
 bool AudioLibrary::Play(AudioStream stream) {
     const auto channel = Find(stream);
-    return channel && channel->Play();
+    return channel && SdlAudio::Attach(channel) && channel->Play();
 }
 
 bool AudioLibrary::Pause(AudioStream stream) {
@@ -81,7 +89,8 @@ bool AudioLibrary::Release(AudioStream stream) {
         channels.erase(found);
     }
     channel->Stop();
-    return true; // the device closes when the last user lets go
+    SdlAudio::Detach(channel.get());
+    return true;
 }
 
 qint64 AudioLibrary::LengthBytes(AudioStream stream) {

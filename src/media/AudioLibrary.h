@@ -6,15 +6,16 @@
 using AudioStream = quint32;
 
 // The program's audio library: music files measured, decoded (FFmpeg) and
-// played (SDL2, one output device per stream, so several streams can sound
-// together). Byte counts are of the decoded sound as 16-bit samples at the
+// played (SDL2: every playing stream is mixed into one output device, so
+// several streams sound together). Byte counts are of the decoded sound as 16-bit samples at the
 // file's own rate and channel count (at most two).
 //
 // Thread-safe: different threads may use different streams at the same time.
 // Decoding for playback runs on SDL's audio threads.
 class AudioLibrary {
 public:
-    // Prepares sound output. Without a usable sound device it falls back to
+    // Prepares sound output (Play does it too when needed). Without a usable
+    // sound device it falls back to
     // SDL's "dummy" driver, which plays silently at real-time pace. False
     // only when no output at all can be had.
     static bool InitOutput();

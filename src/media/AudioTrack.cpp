@@ -21,7 +21,8 @@ void AudioTrack::Read(float* left, float* right, int count) {
     int filled = 0;
     while (filled < count) {
         if (!current_ && !OpenNext()) break;
-        uint8_t* planes[2] = {reinterpret_cast<uint8_t*>(left + filled), reinterpret_cast<uint8_t*>(right + filled)};
+        uint8_t* planes[2] = {reinterpret_cast<uint8_t*>(left + filled),
+                              reinterpret_cast<uint8_t*>(right + filled)};
         const int read = current_->Read(planes, count - filled);
         if (read == 0) current_.reset();
         filled += read;

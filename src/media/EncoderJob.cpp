@@ -1,6 +1,7 @@
 #include "media/EncoderJob.h"
 
-#include "media/FrameQueue.h"
+#include "media/BoundedQueue.h"
+#include "media/FrameScaler.h"
 #include "media/MpegWriter.h"
 
 #include <thread>
@@ -13,11 +14,15 @@ constexpr int kQueueFrames = 3;
 // "end" cannot keep the run from starting.
 constexpr int kMaxAudioSources = 10000;
 
-EncoderResult Failure(const QString& error, qint64 frames = 0) { return EncoderResult{false, false, error, frames}; }
+EncoderResult Failure(const QString& error, qint64 frames = 0) {
+    return EncoderResult{false, false, error, frames};
+}
 
 } // namespace
 
-EncoderJob::~EncoderJob() { Close(); }
+EncoderJob::~EncoderJob() {
+    Close();
+}
 
 EncoderSourceList& EncoderJob::CreateList() {
     lists_.push_back(std::make_unique<EncoderSourceList>());
@@ -29,7 +34,9 @@ void EncoderJob::SetVideoStandard(int options, int code) {
     standardCode_ = code;
 }
 
-void EncoderJob::Close() { lists_.clear(); }
+void EncoderJob::Close() {
+    lists_.clear();
+}
 
 QStringList EncoderJob::CollectAudioSources(bool* aborted) {
     QStringList sources;
@@ -60,36 +67,51 @@ EncoderResult EncoderJob::Run() {
     MpegWriter writer;
     QString error;
     const MpegWriter::Settings settings{standardCode_ == 0, threads_};
-    if (!writer.Open(outputPath_, settings, std::make_unique<AudioTrack>(sources), &error)) return Failure(error);
+    if (!writer.Open(outputPath_, settings, std::make_unique<AudioTrack>(sources), &error))
+        return Failure(error);
 
-    FrameQueue queue(kQueueFrames);
+    // Three stages: this thread produces frames, one thread scales them, one
+    // encodes and muxes (its encoder has threads of its own).
+    BoundedQueue<QImage> frames(kQueueFrames);
+    BoundedQueue<FramePtr> pictures(kQueueFrames);
+    const auto stopAll = [&] {
+        frames.Cancel();
+        pictures.Cancel();
+    };
+    QString scalerError;
+    std::thread scaler([&] {
+        FrameScaler scale(MpegWriter::Width(), MpegWriter::Height(settings.pal));
+        while (std::optional<QImage> frame = frames.Pop()) {
+            FramePtr picture = scale.Scale(*frame, &scalerError);
+            if (!picture || !pictures.Push(std::move(picture))) return stopAll();
+        }
+        pictures.Finish();
+    });
     QString encoderError;
     std::thread encoder([&] {
-        while (std::optional<QImage> frame = queue.Pop()) {
-            if (!writer.WriteFrame(*frame, &encoderError)) {
-                queue.Cancel();
-                return;
-            }
-        }
+        while (std::optional<FramePtr> picture = pictures.Pop())
+            if (!writer.WriteFrame(**picture, &encoderError)) return stopAll();
     });
 
     bool delivered = true;
     for (int index = 0;; ++index) {
-        EncoderRequest request([&queue](const QImage& frame) { return queue.Push(frame); }, nullptr);
+        EncoderRequest request([&frames](const QImage& frame) { return frames.Push(frame); }, nullptr);
         frameCallback_(request, index);
         if (request.Aborted()) {
             aborted = true;
             break;
         }
-        if (!request.Accepted()) break; // the encoder has stopped; its error says why
+        if (!request.Accepted()) break; // the pipeline has stopped; its error says why
         if (request.Ended()) break;
         if (!request.Delivered()) {
             delivered = false;
             break;
         }
     }
-    queue.Finish();
+    frames.Finish();
+    scaler.join();
     encoder.join();
+    if (encoderError.isEmpty()) encoderError = scalerError;
 
     const bool finished = writer.Finish(&error);
     if (writer.Audio()) skippedSources_ = writer.Audio()->Skipped();

@@ -17,11 +17,22 @@ constexpr int kMuxRate = 10080000;
 constexpr int kSectorBytes = 2048;
 constexpr double kDiscBytesPerFrame = 0.02 * 1024 * 1024;
 
-AVRational FrameRate(bool pal) { return pal ? AVRational{25, 1} : AVRational{30000, 1001}; }
+AVRational FrameRate(bool pal) {
+    return pal ? AVRational{25, 1} : AVRational{30000, 1001};
+}
+
+CodecContextPtr NewEncoder(AVCodecID id, const char* name, QString* error) {
+    const AVCodec* codec = avcodec_find_encoder(id);
+    CodecContextPtr context(codec ? avcodec_alloc_context3(codec) : nullptr);
+    if (!context && error) *error = QString("The %1 encoder is not available").arg(name);
+    return context;
+}
 
 } // namespace
 
-MpegWriter::~MpegWriter() { Finish(nullptr); }
+MpegWriter::~MpegWriter() {
+    Finish(nullptr);
+}
 
 bool MpegWriter::Open(const QString& path, const Settings& settings, std::unique_ptr<AudioTrack> audio,
                       QString* error) {
@@ -52,16 +63,12 @@ bool MpegWriter::Open(const QString& path, const Settings& settings, std::unique
 }
 
 bool MpegWriter::OpenVideo(const Settings& settings, QString* error) {
-    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG2VIDEO);
-    video_.reset(codec ? avcodec_alloc_context3(codec) : nullptr);
-    if (!video_) {
-        if (error) *error = "The MPEG-2 video encoder is not available";
-        return false;
-    }
+    video_ = NewEncoder(AV_CODEC_ID_MPEG2VIDEO, "MPEG-2 video", error);
+    if (!video_) return false;
     const AVRational rate = FrameRate(settings.pal);
     AVCodecContext& c = *video_;
-    c.width = 720;
-    c.height = settings.pal ? 576 : 480;
+    c.width = Width();
+    c.height = Height(settings.pal);
     c.pix_fmt = AV_PIX_FMT_YUV420P;
     c.time_base = av_inv_q(rate);
     c.framerate = rate;
@@ -79,52 +86,41 @@ bool MpegWriter::OpenVideo(const Settings& settings, QString* error) {
     c.colorspace = settings.pal ? AVCOL_SPC_BT470BG : AVCOL_SPC_SMPTE170M;
     c.thread_count = std::max(settings.threads, 1);
     c.thread_type = FF_THREAD_SLICE;
-    int status = avcodec_open2(video_.get(), codec, nullptr);
-    if (status < 0) {
-        if (error) *error = "Cannot start the MPEG-2 video encoder: " + AvErrorText(status);
-        return false;
-    }
-    videoStream_ = avformat_new_stream(output_.get(), nullptr);
+    videoStream_ = StartEncoder(c, "MPEG-2 video", error);
     if (!videoStream_) return false;
-    avcodec_parameters_from_context(videoStream_->codecpar, video_.get());
-    videoStream_->time_base = c.time_base;
     videoStream_->avg_frame_rate = rate;
+    return true;
+}
+
+AVStream* MpegWriter::StartEncoder(AVCodecContext& codec, const char* name, QString* error) {
+    const int status = avcodec_open2(&codec, codec.codec, nullptr);
+    AVStream* stream = status < 0 ? nullptr : avformat_new_stream(output_.get(), nullptr);
+    if (!stream) {
+        if (error) *error = QString("Cannot start the %1 encoder: %2").arg(name, AvErrorText(status));
+        return nullptr;
+    }
+    avcodec_parameters_from_context(stream->codecpar, &codec);
+    stream->time_base = codec.time_base;
     // The muxer sizes its buffers from the encoder's buffer properties.
-    for (int i = 0; i < c.nb_coded_side_data; ++i) {
-        const AVPacketSideData& side = c.coded_side_data[i];
-        uint8_t* copy = av_stream_new_side_data(videoStream_, side.type, side.size);
+    for (int i = 0; i < codec.nb_coded_side_data; ++i) {
+        const AVPacketSideData& side = codec.coded_side_data[i];
+        uint8_t* copy = av_stream_new_side_data(stream, side.type, side.size);
         if (copy) std::memcpy(copy, side.data, side.size);
     }
-    picture_.reset(av_frame_alloc());
-    if (!picture_) return false;
-    picture_->format = c.pix_fmt;
-    picture_->width = c.width;
-    picture_->height = c.height;
-    return av_frame_get_buffer(picture_.get(), 0) >= 0;
+    return stream;
 }
 
 bool MpegWriter::OpenAudio(QString* error) {
-    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_AC3);
-    audioCodec_.reset(codec ? avcodec_alloc_context3(codec) : nullptr);
-    if (!audioCodec_) {
-        if (error) *error = "The AC-3 audio encoder is not available";
-        return false;
-    }
+    audioCodec_ = NewEncoder(AV_CODEC_ID_AC3, "AC-3 audio", error);
+    if (!audioCodec_) return false;
     AVCodecContext& c = *audioCodec_;
     c.sample_fmt = AV_SAMPLE_FMT_FLTP;
     c.sample_rate = AudioTrack::kSampleRate;
     av_channel_layout_default(&c.ch_layout, 2);
     c.bit_rate = kAudioRate;
     c.time_base = AVRational{1, AudioTrack::kSampleRate};
-    int status = avcodec_open2(audioCodec_.get(), codec, nullptr);
-    if (status < 0) {
-        if (error) *error = "Cannot start the AC-3 audio encoder: " + AvErrorText(status);
-        return false;
-    }
-    audioStream_ = avformat_new_stream(output_.get(), nullptr);
+    audioStream_ = StartEncoder(c, "AC-3 audio", error);
     if (!audioStream_) return false;
-    avcodec_parameters_from_context(audioStream_->codecpar, audioCodec_.get());
-    audioStream_->time_base = c.time_base;
     sound_.reset(av_frame_alloc());
     if (!sound_) return false;
     sound_->format = c.sample_fmt;
@@ -134,46 +130,13 @@ bool MpegWriter::OpenAudio(QString* error) {
     return av_frame_get_buffer(sound_.get(), 0) >= 0;
 }
 
-bool MpegWriter::Scale(const QImage& picture, QString* error) {
-    const QImage source =
-        picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
-    if (!scaler_ || scalerSource_ != source.size()) {
-        // Bicubic with exact rounding and full-resolution chroma input.
-        scaler_.reset(sws_getContext(source.width(), source.height(), AV_PIX_FMT_0RGB32, video_->width,
-                                     video_->height, video_->pix_fmt,
-                                     SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP, nullptr, nullptr,
-                                     nullptr));
-        scalerSource_ = source.size();
-        if (!scaler_) {
-            if (error) *error = "Cannot scale the frames to the DVD picture";
-            return false;
-        }
-    }
-    if (av_frame_make_writable(picture_.get()) < 0) {
-        if (error) *error = "Out of memory";
-        return false;
-    }
-    const uint8_t* planes[1] = {source.constBits()};
-    const int strides[1] = {int(source.bytesPerLine())};
-    sws_scale(scaler_.get(), planes, strides, 0, source.height(), picture_->data, picture_->linesize);
-    return true;
-}
-
-bool MpegWriter::WriteFrame(const QImage& picture, QString* error) {
+bool MpegWriter::WriteFrame(AVFrame& picture, QString* error) {
     if (!headerWritten_ || finished_) {
         if (error) *error = "The video file is not open";
         return false;
     }
-    if (picture.isNull()) {
-        if (error) *error = "An empty frame was delivered";
-        return false;
-    }
-    if (framesWritten_ == 0 || picture.cacheKey() != lastPictureKey_) {
-        if (!Scale(picture, error)) return false;
-        lastPictureKey_ = picture.cacheKey();
-    }
-    picture_->pts = framesWritten_;
-    if (!Send(video_.get(), videoStream_, picture_.get(), error)) return false;
+    picture.pts = framesWritten_;
+    if (!Send(video_.get(), videoStream_, &picture, error)) return false;
     ++framesWritten_;
     return WriteAudioUpTo(AudioSamplesFor(framesWritten_) - audioCodec_->frame_size, error);
 }

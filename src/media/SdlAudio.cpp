@@ -1,46 +1,72 @@
 #include "media/SdlAudio.h"
 
+#include "media/AudioChannel.h"
+
+#include <algorithm>
+#include <cstring>
 #include <mutex>
+#include <vector>
 
 namespace {
 
-std::mutex sdlMutex;
-bool started = false;
+// Left alive until the process ends: SDL's audio thread may still run
+// while static objects are destroyed.
+struct Mixer {
+    std::mutex startMutex;
+    bool started = false;
+    SDL_AudioDeviceID device = 0;
+    std::mutex channelsMutex;
+    std::vector<std::shared_ptr<AudioChannel>> channels;
+};
 
-// True when the current driver can open a device.
-bool DeviceOpens() {
-    SDL_AudioSpec probe{};
-    probe.freq = 44100;
-    probe.format = AUDIO_S16SYS;
-    probe.channels = 2;
-    probe.samples = 1024;
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &probe, nullptr, 0);
-    if (device) SDL_CloseAudioDevice(device);
-    return device != 0;
+Mixer& TheMixer() {
+    static Mixer* mixer = new Mixer;
+    return *mixer;
 }
 
-bool StartLocked() {
-    if (started) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && DeviceOpens()) return started = true;
-    started = SDL_AudioInit("dummy") == 0 && DeviceOpens();
-    return started;
+void SDLCALL Mix(void*, Uint8* stream, int length) {
+    std::memset(stream, 0, size_t(length));
+    Mixer& mixer = TheMixer();
+    std::lock_guard lock(mixer.channelsMutex);
+    for (const auto& channel : mixer.channels)
+        channel->MixInto(stream, length);
+}
+
+SDL_AudioDeviceID OpenOutput() {
+    SDL_AudioSpec wanted{};
+    wanted.freq = SdlAudio::kSampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = SdlAudio::kChannels;
+    wanted.samples = 1024;
+    wanted.callback = &Mix;
+    return SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
 }
 
 } // namespace
 
 bool SdlAudio::Init() {
-    std::lock_guard lock(sdlMutex);
-    return StartLocked();
+    Mixer& mixer = TheMixer();
+    std::lock_guard lock(mixer.startMutex);
+    if (mixer.started) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) mixer.device = OpenOutput();
+    if (!mixer.device && SDL_AudioInit("dummy") == 0) mixer.device = OpenOutput();
+    if (!mixer.device) return false;
+    SDL_PauseAudioDevice(mixer.device, 0);
+    mixer.started = true;
+    return true;
 }
 
-SDL_AudioDeviceID SdlAudio::OpenDevice(const SDL_AudioSpec& wanted) {
-    std::lock_guard lock(sdlMutex);
-    if (!StartLocked()) return 0;
-    SDL_AudioSpec request = wanted;
-    return SDL_OpenAudioDevice(nullptr, 0, &request, nullptr, 0);
+bool SdlAudio::Attach(std::shared_ptr<AudioChannel> channel) {
+    if (!channel || !Init()) return false;
+    Mixer& mixer = TheMixer();
+    std::lock_guard lock(mixer.channelsMutex);
+    if (std::find(mixer.channels.begin(), mixer.channels.end(), channel) == mixer.channels.end())
+        mixer.channels.push_back(std::move(channel));
+    return true;
 }
 
-void SdlAudio::CloseDevice(SDL_AudioDeviceID device) {
-    std::lock_guard lock(sdlMutex);
-    SDL_CloseAudioDevice(device);
+void SdlAudio::Detach(const AudioChannel* channel) {
+    Mixer& mixer = TheMixer();
+    std::lock_guard lock(mixer.channelsMutex);
+    std::erase_if(mixer.channels, [channel](const auto& attached) { return attached.get() == channel; });
 }

@@ -1,0 +1,254 @@
+#include "media/EncoderJob.h"
+#include "MediaFixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A frame whose colour changes with its index, so the encoder has work.
+QImage MakeFrame(QSize size, int index, QImage::Format format = QImage::Format_RGB32) {
+    QImage frame(size, format);
+    frame.fill(QColor::fromHsv((index * 7) % 360, 160, 200));
+    return frame;
+}
+
+// Sets up a job the way the album encoding does: an empty second list, the
+// audio list, callbacks that deliver `frames` frames (aborting at frame
+// `abortAt` when that is not negative) and the list's entries.
+struct JobRun {
+    EncoderJob job;
+    EncoderSourceList& unused = job.CreateList();
+    EncoderSourceList& audio = job.CreateList();
+    int frames = 30;
+    int abortAt = -1;
+    QSize size{640, 480};
+    QImage::Format format = QImage::Format_RGB32;
+
+    JobRun(const QString& output, int code) {
+        job.SetFrameCallback([this](EncoderRequest& request, int index) {
+            if (index == abortAt) {
+                request.Abort();
+                return;
+            }
+            request.DeliverFrame(MakeFrame(size, index, format));
+            if (index + 1 == frames) request.EndOfStream();
+        });
+        job.SetAudioCallback([this](EncoderRequest& request, int index) {
+            QString path;
+            if (audio.GetSource(index, &path))
+                request.DeliverAudioSource(path);
+            else
+                request.EndOfStream();
+        });
+        job.SetOutput(output);
+        job.SetFile(output);
+        job.SetVideoStandard(2, code);
+    }
+    EncoderResult Run() {
+        EncoderResult result = job.Run();
+        job.FreeList(unused);
+        job.FreeList(audio);
+        job.Close();
+        return result;
+    }
+};
+
+// "30000/1001" as a number.
+double Rate(const QString& fraction) {
+    return fraction.section('/', 0, 0).toDouble() / fraction.section('/', 1, 1).toDouble();
+}
+
+class MediaEncoderJobTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString Path(const QString& name) const { return dir.filePath(name); }
+};
+
+struct StandardCase {
+    int code;
+    QSize renderSize;
+    int height;
+    const char* frameRate;
+    const char* videoFormat;
+};
+
+void PrintTo(const StandardCase& standard, std::ostream* out) {
+    *out << standard.videoFormat;
+}
+
+class MediaEncoderStandardTest : public MediaEncoderJobTest,
+                                 public ::testing::WithParamInterface<StandardCase> {};
+
+// Two music files (1 s of silence, then 0.5 s of tone) under 60 frames: the
+// stream is DVD-shaped, the sound follows the list order and is padded with
+// silence to the video's length, and dvdauthor accepts it as a title.
+TEST_P(MediaEncoderStandardTest, WritesDvdProgramStreamWithJoinedAudio) {
+    const StandardCase& standard = GetParam();
+    ASSERT_TRUE(MakeTone(Path("silence.mp3"), 1.0, 0));
+    ASSERT_TRUE(MakeTone(Path("tone.ogg"), 0.5, 440));
+    const QString output = Path("album0.mpg");
+    JobRun run(output, standard.code);
+    run.frames = 60;
+    run.size = standard.renderSize;
+    run.audio.AppendSource(Path("silence.mp3"), 16, 0, 0);
+    run.audio.AppendSource(Path("tone.ogg"), 16, 0, 0);
+
+    const EncoderResult result = run.Run();
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.frames, 60);
+
+    const QJsonObject probe = Probe(output, true);
+    EXPECT_EQ(probe.value("format").toObject().value("format_name").toString(), "mpeg");
+    const QJsonObject video = StreamOf(probe, "video");
+    EXPECT_EQ(video.value("codec_name").toString(), "mpeg2video");
+    EXPECT_EQ(video.value("width").toInt(), 720);
+    EXPECT_EQ(video.value("height").toInt(), standard.height);
+    EXPECT_EQ(video.value("display_aspect_ratio").toString(), "4:3");
+    EXPECT_EQ(video.value("r_frame_rate").toString(), standard.frameRate);
+    EXPECT_EQ(video.value("nb_read_frames").toString(), "60");
+    const QJsonObject audio = StreamOf(probe, "audio");
+    EXPECT_EQ(audio.value("codec_name").toString(), "ac3");
+    EXPECT_EQ(audio.value("sample_rate").toString(), "48000");
+    EXPECT_EQ(audio.value("channels").toInt(), 2);
+    // Whole AC-3 frames of 32 ms: the sound covers the video by less than one.
+    const QVector<float> sound = DecodeAudio(output);
+    const double videoSeconds = 60 / Rate(standard.frameRate);
+    EXPECT_GE(sound.size() / 48000.0, videoSeconds);
+    EXPECT_LT(sound.size() / 48000.0, videoSeconds + 0.033);
+
+    EXPECT_LT(PeakDb(sound, 0.0, 0.95), -60) << "first source (silence) first";
+    EXPECT_GT(PeakDb(sound, 1.05, 0.4), -30) << "then the tone";
+    EXPECT_LT(PeakDb(sound, 1.55, 0.4), -60) << "then padding";
+
+    const QString dvd = Path("dvd");
+    const QStringList env{QString("VIDEO_FORMAT=") + standard.videoFormat};
+    const ToolOutput title = RunTool("dvdauthor", {"-o", dvd, "-t", output}, env);
+    EXPECT_EQ(title.exitCode, 0) << title.err.toStdString();
+    const ToolOutput toc = RunTool("dvdauthor", {"-o", dvd, "-T"}, env);
+    EXPECT_EQ(toc.exitCode, 0) << toc.err.toStdString();
+    EXPECT_TRUE(QFile::exists(dvd + "/VIDEO_TS/VTS_01_1.VOB"));
+    EXPECT_TRUE(QFile::exists(dvd + "/VIDEO_TS/VIDEO_TS.IFO"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Standards, MediaEncoderStandardTest,
+                         ::testing::Values(StandardCase{1, {640, 480}, 480, "30000/1001", "NTSC"},
+                                           StandardCase{0, {720, 540}, 576, "25/1", "PAL"}),
+                         [](const auto& info) { return std::string(info.param.videoFormat); });
+
+// Frames in other formats are converted; the colours come out right (no
+// swapped channels) in both the fast and the converted path.
+TEST_F(MediaEncoderJobTest, KeepsColoursOfEveryFrameFormat) {
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGB888, QImage::Format_ARGB32}) {
+        const QString output = Path(QString("colour%1.mpg").arg(int(format)));
+        JobRun run(output, 1);
+        run.frames = 10;
+        run.job.SetFrameCallback([&](EncoderRequest& request, int index) {
+            QImage frame(640, 480, format);
+            frame.fill(QColor(200, 40, 90));
+            request.DeliverFrame(frame);
+            if (index == 9) request.EndOfStream();
+        });
+        ASSERT_TRUE(run.Run().ok);
+        const ToolOutput pixels = RunTool("ffmpeg", {"-v", "error", "-i", output, "-frames:v", "1", "-f",
+                                                     "rawvideo", "-pix_fmt", "rgb24", "-"});
+        ASSERT_EQ(pixels.out.size(), 720 * 480 * 3);
+        const auto* centre = reinterpret_cast<const uchar*>(pixels.out.constData()) + (240 * 720 + 360) * 3;
+        EXPECT_NEAR(centre[0], 200, 12) << "format " << format;
+        EXPECT_NEAR(centre[1], 40, 12) << "format " << format;
+        EXPECT_NEAR(centre[2], 90, 12) << "format " << format;
+    }
+}
+
+// Music files that hold no audio are skipped; the next source plays from
+// the start of the video.
+TEST_F(MediaEncoderJobTest, SkipsSourcesThatAreNotAudio) {
+    ASSERT_TRUE(MakeTone(Path("tone.mp3"), 1.0, 440));
+    QFile tone(Path("tone.mp3"));
+    ASSERT_TRUE(tone.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(WriteBytes(Path("cut.mp3"), tone.read(100)));
+    ASSERT_TRUE(WriteBytes(Path("empty.mp3"), {}));
+    ASSERT_TRUE(WriteBytes(Path("text.mp3"), "just some words, not music\n"));
+    QImage(64, 64, QImage::Format_RGB32).save(Path("picture.png"));
+
+    const QString output = Path("skip.mpg");
+    JobRun run(output, 1);
+    for (const char* name : {"empty.mp3", "text.mp3", "cut.mp3", "missing.mp3", "picture.png", "tone.mp3"})
+        run.audio.AppendSource(Path(name));
+    const EncoderResult result = run.Run();
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(run.job.SkippedSources().size(), 5);
+    EXPECT_GT(PeakDb(DecodeAudio(output), 0.0, 0.5), -30);
+}
+
+// Abort after K frames: the run says so, and the file holds the K frames and
+// is readable.
+TEST_F(MediaEncoderJobTest, AbortLeavesReadableFile) {
+    const QString output = Path("aborted.mpg");
+    JobRun run(output, 1);
+    run.frames = 1000;
+    run.abortAt = 25;
+    const EncoderResult result = run.Run();
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.aborted);
+    EXPECT_EQ(result.frames, 25);
+    const QJsonObject probe = Probe(output, true);
+    EXPECT_EQ(StreamOf(probe, "video").value("nb_read_frames").toString(), "25");
+    EXPECT_EQ(StreamOf(probe, "audio").value("codec_name").toString(), "ac3");
+}
+
+struct FailureCase {
+    const char* name;
+    std::function<void(EncoderJob&, const QString& dir)> setUp;
+    const char* errorPart;
+};
+
+// Every way a run can fail is reported with a reason, never as success.
+TEST_F(MediaEncoderJobTest, ReportsFailuresWithReason) {
+    const auto deliverNothing = [](EncoderRequest&, int) {};
+    const auto endAtOnce = [](EncoderRequest& request, int) { request.EndOfStream(); };
+    const auto nullFrame = [](EncoderRequest& request, int) { request.DeliverFrame(QImage()); };
+    const FailureCase cases[] = {
+        {"missing folder", [](EncoderJob& job, const QString& dir) { job.SetOutput(dir + "/no/such/a.mpg"); },
+         "Cannot create the video file"},
+        {"no output", [](EncoderJob& job, const QString&) { job.SetOutput(""); }, "No output file"},
+        {"no frame callback", [](EncoderJob& job, const QString&) { job.SetFrameCallback(nullptr); },
+         "No frame source"},
+        {"unknown standard", [](EncoderJob& job, const QString&) { job.SetVideoStandard(2, 7); },
+         "Unknown video standard"},
+        {"silent callback", [&](EncoderJob& job, const QString&) { job.SetFrameCallback(deliverNothing); },
+         "delivered no frame"},
+        {"no frames", [&](EncoderJob& job, const QString&) { job.SetFrameCallback(endAtOnce); }, "no frames"},
+        {"empty picture", [&](EncoderJob& job, const QString&) { job.SetFrameCallback(nullFrame); },
+         "empty frame"},
+    };
+    for (const FailureCase& failure : cases) {
+        JobRun run(Path(QString(failure.name) + ".mpg"), 1);
+        failure.setUp(run.job, dir.path());
+        const EncoderResult result = run.Run();
+        EXPECT_FALSE(result.ok) << failure.name;
+        EXPECT_FALSE(result.aborted) << failure.name;
+        EXPECT_TRUE(result.error.contains(failure.errorPart))
+            << failure.name << ": " << result.error.toStdString();
+    }
+}
+
+TEST(MediaEncoderSourceListTest, GetsSourcesInOrder) {
+    EncoderSourceList list;
+    list.AppendSource("a.mp3", 16, 0, 0);
+    list.AppendSource("b.wma", 16, 0, 0);
+    QString path;
+    EXPECT_TRUE(list.GetSource(1, &path));
+    EXPECT_EQ(path, "b.wma");
+    EXPECT_FALSE(list.GetSource(2, &path));
+    EXPECT_FALSE(list.GetSource(-1, &path));
+    list.Free();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_FALSE(list.GetSource(0, &path));
+}
+
+} // namespace

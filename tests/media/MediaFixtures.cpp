@@ -1,0 +1,93 @@
+#include "MediaFixtures.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <cmath>
+#include <cstring>
+
+ToolOutput RunTool(const QString& program, const QStringList& arguments, const QStringList& environment) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& pair : environment)
+        env.insert(pair.section('=', 0, 0), pair.section('=', 1));
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    ToolOutput result;
+    if (!process.waitForStarted(10000)) return result;
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+bool MakeTone(const QString& path, double seconds, int frequency, const QStringList& extra) {
+    const QString source =
+        frequency > 0 ? QString("sine=frequency=%1:sample_rate=44100:duration=%2").arg(frequency).arg(seconds)
+                      : QString("anullsrc=r=44100:cl=stereo:d=%1").arg(seconds);
+    QStringList arguments{"-hide_banner", "-loglevel", "error", "-y",  "-f",
+                          "lavfi",        "-i",        source,  "-ac", "2"};
+    arguments << extra << path;
+    return RunTool("ffmpeg", arguments).exitCode == 0;
+}
+
+bool WriteWav(const QString& path, int sampleRate, int samples) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(sampleRate) << quint32(sampleRate) << quint16(1)
+        << quint16(8);
+    out.writeRawData("data", 4);
+    out << quint32(samples);
+    for (int i = 0; i < samples; ++i)
+        out << quint8(i % 2 ? 160 : 96);
+    return WriteBytes(path, bytes);
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QJsonObject Probe(const QString& path, bool countFrames) {
+    QStringList arguments{"-v", "error", "-print_format", "json", "-show_streams", "-show_format"};
+    if (countFrames) arguments << "-count_frames";
+    arguments << path;
+    return QJsonDocument::fromJson(RunTool("ffprobe", arguments).out).object();
+}
+
+QJsonObject StreamOf(const QJsonObject& probe, const QString& type) {
+    for (const QJsonValue& stream : probe.value("streams").toArray())
+        if (stream.toObject().value("codec_type").toString() == type) return stream.toObject();
+    return {};
+}
+
+QVector<float> DecodeAudio(const QString& path) {
+    const ToolOutput result =
+        RunTool("ffmpeg", {"-v", "error", "-i", path, "-vn", "-ac", "1", "-ar", "48000", "-f", "f32le", "-"});
+    QVector<float> sound(result.out.size() / int(sizeof(float)));
+    std::memcpy(sound.data(), result.out.constData(), size_t(sound.size()) * sizeof(float));
+    return sound;
+}
+
+double PeakDb(const QVector<float>& sound, double startSeconds, double seconds) {
+    const qsizetype first = qsizetype(startSeconds * 48000);
+    const qsizetype last = std::min(sound.size(), qsizetype((startSeconds + seconds) * 48000));
+    float peak = 0;
+    for (qsizetype i = first; i < last; ++i)
+        peak = std::max(peak, std::abs(sound[i]));
+    return peak > 0 ? 20 * std::log10(peak) : -200;
+}
