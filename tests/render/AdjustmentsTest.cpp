@@ -1,5 +1,5 @@
-#include "RenderTestSupport.h"
 #include "render/Adjustments.h"
+#include "RenderTestSupport.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -36,7 +36,8 @@ struct ColourCase {
 
 TEST(AdjustmentsTest, ColourStepsOnSinglePixels) {
     const ColourCase cases[] = {
-        {"brightness 100", With([](TAdjust& a) { a.Brightness = 100; }), qRgb(200, 10, 0), qRgb(255, 110, 100)},
+        {"brightness 100", With([](TAdjust& a) { a.Brightness = 100; }), qRgb(200, 10, 0),
+         qRgb(255, 110, 100)},
         {"brightness -50", With([](TAdjust& a) { a.Brightness = -50; }), qRgb(200, 10, 60), qRgb(150, 0, 10)},
         {"gamma 20", With([](TAdjust& a) { a.Gamma = 20; }), qRgb(64, 0, 255), qRgb(128, 0, 255)},
         {"gamma 5", With([](TAdjust& a) { a.Gamma = 5; }), qRgb(128, 0, 255), qRgb(64, 0, 255)},
@@ -49,7 +50,8 @@ TEST(AdjustmentsTest, ColourStepsOnSinglePixels) {
         {"chain", With([](TAdjust& a) { a.Brightness = 14, a.Gamma = 20, a.Blue = 1; }), qRgb(50, 50, 50),
          qRgb(128, 128, 129)},
     };
-    for (const ColourCase& c : cases) EXPECT_EQ(Adjusted(c.before, c.adjust), c.after & 0xFFFFFF) << c.name;
+    for (const ColourCase& c : cases)
+        EXPECT_EQ(Adjusted(c.before, c.adjust), c.after & 0xFFFFFF) << c.name;
 }
 
 TEST(AdjustmentsTest, NeutralRecordLeavesThePictureBitForBit) {
@@ -66,7 +68,8 @@ QImage RedMean100() {
     QImage picture(4, 2, QImage::Format_RGB32);
     const int reds[2][4] = {{110, 80, 10, 200}, {100, 100, 100, 100}};
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 4; ++x) picture.setPixel(x, y, qRgb(reds[y][x], 20 * x, 50));
+        for (int x = 0; x < 4; ++x)
+            picture.setPixel(x, y, qRgb(reds[y][x], 20 * x, 50));
     return picture;
 }
 
@@ -87,10 +90,12 @@ TEST(AdjustmentsTest, ContrastMinus100GivesTheMeanColourWithTruncatedRowMeans) {
     // the exact mean would be 0.5.
     const int reds[2][3] = {{0, 0, 1}, {0, 0, 2}};
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) picture.setPixel(x, y, qRgb(reds[y][x], 90 + 30 * y, 255 * x / 2));
+        for (int x = 0; x < 3; ++x)
+            picture.setPixel(x, y, qRgb(reds[y][x], 90 + 30 * y, 255 * x / 2));
     ApplyAdjustments(picture, With([](TAdjust& a) { a.Contrast = -100; }));
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) EXPECT_EQ(picture.pixel(x, y) & 0xFFFFFF, qRgb(0, 105, 127) & 0xFFFFFF);
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(picture.pixel(x, y) & 0xFFFFFF, qRgb(0, 105, 127) & 0xFFFFFF);
 }
 
 TEST(AdjustmentsTest, ContrastFactorForNegativeValuesUsesTheSquareRoot) {
@@ -111,8 +116,8 @@ TEST(AdjustmentsTest, RotationTurnsCounterClockwiseThenFlipMirrors) {
         QRgb topLeft, topRight;
     };
     const TurnCase cases[] = {
-        {1, 0, {48, 64}, kTopRight, kBottomRight},  {2, 0, {64, 48}, kBottomRight, kBottomLeft},
-        {3, 0, {48, 64}, kBottomLeft, kTopLeft},    {0, 1, {64, 48}, kTopRight, kTopLeft},
+        {1, 0, {48, 64}, kTopRight, kBottomRight},   {2, 0, {64, 48}, kBottomRight, kBottomLeft},
+        {3, 0, {48, 64}, kBottomLeft, kTopLeft},     {0, 1, {64, 48}, kTopRight, kTopLeft},
         {0, 2, {64, 48}, kBottomLeft, kBottomRight}, {1, 1, {48, 64}, kBottomRight, kTopRight},
         {7, 9, {64, 48}, kTopLeft, kTopRight},
     };
@@ -189,7 +194,8 @@ TEST(AdjustmentsTest, MissingSideFileLeavesTheRecordAndReturnsFalse) {
 
 TEST(AdjustmentsTest, GarbageValueStopsTheReadNamingFileAndKey) {
     QTemporaryDir dir;
-    ASSERT_TRUE(WriteFile(dir.filePath("g.ini"), "[Adjust]\nRotate=2\nFlip=1\nBrightness=lots\nContrast=5\n"));
+    ASSERT_TRUE(
+        WriteFile(dir.filePath("g.ini"), "[Adjust]\nRotate=2\nFlip=1\nBrightness=lots\nContrast=5\n"));
     TAdjust adjust;
     QString error;
     EXPECT_FALSE(ReadSideFile(adjust, dir.filePath("g.jpg"), &error));

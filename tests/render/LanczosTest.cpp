@@ -36,23 +36,28 @@ std::vector<double> ResampleLine(const std::vector<double>& line, int outputSize
 QImage ReferenceLanczos(const QImage& source, int width, int height) {
     QImage result(width, height, QImage::Format_RGB32);
     for (int channel = 0; channel < 3; ++channel) {
-        auto value = [&](QRgb pixel) { return channel == 0 ? qRed(pixel) : channel == 1 ? qGreen(pixel) : qBlue(pixel); };
+        auto value = [&](QRgb pixel) {
+            return channel == 0 ? qRed(pixel) : channel == 1 ? qGreen(pixel) : qBlue(pixel);
+        };
         std::vector<std::vector<double>> rows;
         for (int y = 0; y < source.height(); ++y) {
             std::vector<double> line(source.width());
-            for (int x = 0; x < source.width(); ++x) line[x] = value(source.pixel(x, y));
+            for (int x = 0; x < source.width(); ++x)
+                line[x] = value(source.pixel(x, y));
             rows.push_back(ResampleLine(line, width));
         }
         for (int x = 0; x < width; ++x) {
             std::vector<double> column(source.height());
-            for (int y = 0; y < source.height(); ++y) column[y] = rows[y][x];
+            for (int y = 0; y < source.height(); ++y)
+                column[y] = rows[y][x];
             const std::vector<double> resampled = ResampleLine(column, height);
             for (int y = 0; y < height; ++y) {
                 const int v = std::clamp(int(std::lround(resampled[y])), 0, 255);
                 const QRgb old = channel == 0 ? qRgb(0, 0, 0) : result.pixel(x, y);
-                result.setPixel(x, y, channel == 0   ? qRgb(v, qGreen(old), qBlue(old))
-                                      : channel == 1 ? qRgb(qRed(old), v, qBlue(old))
-                                                     : qRgb(qRed(old), qGreen(old), v));
+                result.setPixel(x, y,
+                                channel == 0   ? qRgb(v, qGreen(old), qBlue(old))
+                                : channel == 1 ? qRgb(qRed(old), v, qBlue(old))
+                                               : qRgb(qRed(old), qGreen(old), v));
             }
         }
     }
@@ -64,8 +69,9 @@ QImage TestPicture(int width, int height) {
     QImage picture(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            picture.setPixel(x, y, qRgb(255 * x / width, int(127 + 100 * std::sin(x * 0.3) * std::cos(y * 0.2)),
-                                        (x / 8 + y / 8) % 2 ? 200 : 40));
+            picture.setPixel(x, y,
+                             qRgb(255 * x / width, int(127 + 100 * std::sin(x * 0.3) * std::cos(y * 0.2)),
+                                  (x / 8 + y / 8) % 2 ? 200 : 40));
     return picture;
 }
 
@@ -99,7 +105,8 @@ TEST(LanczosTest, MatchesAReferenceLanczos3WhenShrinkingAndEnlarging) {
         const QImage result = ResampleLanczos(source, size.to.width(), size.to.height());
         ASSERT_EQ(result.size(), size.to);
         ASSERT_EQ(result.format(), QImage::Format_RGB32);
-        const Difference difference = Compare(result, ReferenceLanczos(source, size.to.width(), size.to.height()));
+        const Difference difference =
+            Compare(result, ReferenceLanczos(source, size.to.width(), size.to.height()));
         EXPECT_LE(difference.largest, 2) << size.to.width();
 
         EXPECT_LT(difference.mean, 0.1) << size.to.width();
@@ -111,7 +118,8 @@ TEST(LanczosTest, FlatColoursStayExactAndOpaque) {
     source.fill(qRgb(12, 200, 99));
     const QImage result = ResampleLanczos(source, 97, 31);
     for (int y = 0; y < result.height(); ++y)
-        for (int x = 0; x < result.width(); ++x) ASSERT_EQ(result.pixel(x, y), 0xFF000000u | qRgb(12, 200, 99));
+        for (int x = 0; x < result.width(); ++x)
+            ASSERT_EQ(result.pixel(x, y), 0xFF000000u | qRgb(12, 200, 99));
 }
 
 TEST(LanczosTest, BadSizesGiveANullPicture) {

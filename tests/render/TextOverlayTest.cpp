@@ -1,7 +1,7 @@
+#include "render/TextOverlay.h"
 #include "RenderTestSupport.h"
 #include "core/VideoFormat.h"
 #include "render/Adjustments.h"
-#include "render/TextOverlay.h"
 #include <gtest/gtest.h>
 
 using namespace RenderTest;
