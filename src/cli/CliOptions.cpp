@@ -88,8 +88,10 @@ bool CliOptions::PrepareProject(TProject& project, QString* error) const {
 
 void CliOptions::ApplyTo(TProject& project) const {
     if (pal_) {
-        if (*pal_) VideoFormat::SetPal();
-        else VideoFormat::SetNtsc();
+        if (*pal_)
+            VideoFormat::SetPal();
+        else
+            VideoFormat::SetNtsc();
         project.FrameRate = *pal_ ? 25 : 30;
     }
     for (TSlideLists& album : project.Albums) {

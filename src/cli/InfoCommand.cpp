@@ -26,7 +26,8 @@ QJsonObject ProjectJson(const TProject& project) {
     for (int i = 0; i < project.AlbumCount(); ++i) {
         const TSlideLists& album = project.Albums[i];
         QJsonObject json = AlbumJson(album);
-        json["frames"] = qint64(album.PhotoCount()) * (album.PhotoDuration + album.TransDuration) * project.FrameRate;
+        json["frames"] =
+            qint64(album.PhotoCount()) * (album.PhotoDuration + album.TransDuration) * project.FrameRate;
         albums.append(json);
     }
     QJsonObject json;
@@ -46,13 +47,16 @@ void PrintText(const TProject& project) {
         const TSlideLists& album = project.Albums[i];
         std::printf("Album %d \"%s\": %s, thumbnail %d, %lld frames\n", i + 1, qPrintable(album.ThumbText),
                     qPrintable(ProjectSummary::AlbumCaption(album)), album.ThumbIndex,
-                    qint64(album.PhotoCount()) * (album.PhotoDuration + album.TransDuration) * project.FrameRate);
+                    qint64(album.PhotoCount()) * (album.PhotoDuration + album.TransDuration) *
+                        project.FrameRate);
         for (int j = 0; j < album.PhotoCount(); ++j)
             std::printf("  %s [effect %s]\n", qPrintable(album.Photos[j]), qPrintable(album.Transitions[j]));
-        for (const QString& music : album.Musics) std::printf("  music: %s\n", qPrintable(music));
+        for (const QString& music : album.Musics)
+            std::printf("  music: %s\n", qPrintable(music));
     }
     std::printf("Menu image: %s\n", qPrintable(project.MenuImage));
-    for (const QString& music : project.MenuAudios) std::printf("Menu music: %s\n", qPrintable(music));
+    for (const QString& music : project.MenuAudios)
+        std::printf("Menu music: %s\n", qPrintable(music));
     std::printf("Format: %s\n", VideoFormat::IsPal() ? "PAL" : "NTSC");
     std::printf("Disc-size estimate: %s (%lld MB)\n", qPrintable(ProjectSummary::EstimateText(project)),
                 ProjectSummary::EstimateMegabytes(project));
@@ -70,8 +74,10 @@ int RunInfoCommand(const QStringList& arguments) {
     TProject project;
     if (!options.PrepareProject(project, &error)) return CliFail(error);
     if (!ProjectFile::Load(project, rest[0], &error)) return CliFail(error);
-    if (json) std::printf("%s", QJsonDocument(ProjectJson(project)).toJson().constData());
-    else PrintText(project);
+    if (json)
+        std::printf("%s", QJsonDocument(ProjectJson(project)).toJson().constData());
+    else
+        PrintText(project);
     return 0;
 }
 

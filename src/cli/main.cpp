@@ -1,5 +1,5 @@
 #include "cli/CliCommands.h"
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 
 namespace {
@@ -13,19 +13,26 @@ struct Command {
 const Command kCommands[] = {
     {"info", RunInfoCommand, "info PROJECT.ids [--json]"},
     {"convert", RunConvertCommand, "convert IN.ids OUT.ids"},
+    {"new", RunNewCommand, "new OUT.ids DIR [DIR...]"},
+    {"compose", RunComposeCommand,
+     "compose PHOTO OUT.png [--size WxH] [--margin N] [--back COLOR] [--set FIELD=VALUE]..."},
 };
 
 void PrintUsage() {
     std::fprintf(stderr, "usage: quendra-cli COMMAND [OPTIONS]\ncommands:\n");
-    for (const Command& command : kCommands) std::fprintf(stderr, "  %s\n", command.usage);
-    std::fprintf(stderr, "options for every command: --pal | --ntsc, --photo-duration S, --trans-duration S,\n"
-                         "  --cutting N, --amplitude N, --back-color COLOR, --loop | --no-loop, --work DIR\n");
+    for (const Command& command : kCommands)
+        std::fprintf(stderr, "  %s\n", command.usage);
+    std::fprintf(stderr,
+                 "options for every command: --pal | --ntsc, --photo-duration S, --trans-duration S,\n"
+                 "  --cutting N, --amplitude N, --back-color COLOR, --loop | --no-loop, --work DIR\n");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Pictures and texts need the GUI module (fonts, metafiles), never a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     if (arguments.isEmpty() || arguments.front() == "--help" || arguments.front() == "-h") {
         PrintUsage();
