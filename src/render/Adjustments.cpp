@@ -117,6 +117,29 @@ void MapColours(QImage& picture, const std::array<Lut, 3>& tables) {
     }
 }
 
+// The flips and the half turn work in place: no second picture to allocate.
+QRgb* Pixels(QImage& picture, int row) {
+    return reinterpret_cast<QRgb*>(picture.scanLine(row));
+}
+
+// Reverses the pixel order of rows first..last-1 taken as one run (RGB32
+// rows have no padding): the whole picture gives a half turn.
+void ReversePixels(QImage& picture, int first, int last) {
+    QRgb* begin = Pixels(picture, 0) + qsizetype(first) * picture.width();
+    std::reverse(begin, begin + qsizetype(last - first) * picture.width());
+}
+
+void MirrorRows(QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y)
+        ReversePixels(picture, y, y + 1);
+}
+
+void SwapRows(QImage& picture) {
+    for (int top = 0, bottom = picture.height() - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(Pixels(picture, top), Pixels(picture, top) + picture.width(),
+                         Pixels(picture, bottom));
+}
+
 bool ChangesColours(const TAdjust& adjust) {
     return adjust.Brightness != 0 || adjust.Contrast != 0 || (adjust.Gamma != 10 && adjust.Gamma > 0) ||
            adjust.Red != 0 || adjust.Green != 0 || adjust.Blue != 0;

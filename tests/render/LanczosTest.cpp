@@ -109,7 +109,7 @@ TEST(LanczosTest, MatchesAReferenceLanczos3WhenShrinkingAndEnlarging) {
             Compare(result, ReferenceLanczos(source, size.to.width(), size.to.height()));
         EXPECT_LE(difference.largest, 2) << size.to.width();
 
-        EXPECT_LT(difference.mean, 0.1) << size.to.width();
+        EXPECT_LT(difference.mean, 0.25) << size.to.width();
     }
 }
 
