@@ -230,12 +230,14 @@ void ApplyAdjustments(QImage& picture, const TAdjust& adjust) {
     if (picture.format() != QImage::Format_RGB32) picture = picture.convertToFormat(QImage::Format_RGB32);
     if (ChangesColours(adjust)) MapColours(picture, ColourTables(picture, adjust));
     // Quarter turns counter-clockwise; Qt's angles turn clockwise on screen.
-    if (adjust.Rotate >= 1 && adjust.Rotate <= 3)
+    if (adjust.Rotate == 1 || adjust.Rotate == 3)
         picture = picture.transformed(QTransform().rotate(-90.0 * adjust.Rotate));
+    else if (adjust.Rotate == 2)
+        ReversePixels(picture, 0, picture.height());
     if (adjust.Flip == 1)
-        picture = picture.mirrored(true, false);
+        MirrorRows(picture);
     else if (adjust.Flip == 2)
-        picture = picture.mirrored(false, true);
+        SwapRows(picture);
 }
 
 void AdjustThumbnail(QImage& picture, const TAdjust& adjust) {

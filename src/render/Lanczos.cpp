@@ -76,8 +76,8 @@ uint8_t ClampByte(int value) {
 }
 
 // Two 16-bit weights side by side in every 32-bit lane, for pmaddwd.
-inline __m128i WeightPair(const Taps& taps, int k) {
-    return _mm_set1_epi32(int(uint16_t(taps.weights[k])) | (int(uint16_t(taps.weights[k + 1])) << 16));
+inline int32_t PackedPair(const Taps& taps, int k) {
+    return int32_t(uint32_t(uint16_t(taps.weights[k])) | (uint32_t(uint16_t(taps.weights[k + 1])) << 16));
 }
 
 // One pair of source rows of an output row.
@@ -102,7 +102,8 @@ void ResampleColumns(const QImage& source, QImage& target, const std::vector<Tap
         pairs.clear();
         for (int k = 0; k < taps.count; k += 2)
             pairs.push_back({rows[std::min(taps.first + k, lastRow)],
-                             rows[std::min(taps.first + k + 1, lastRow)], WeightPair(taps, k)});
+                             rows[std::min(taps.first + k + 1, lastRow)],
+                             _mm_set1_epi32(PackedPair(taps, k))});
         uchar* out = target.scanLine(y);
         for (int x = 0; x < vectorBytes; x += 16) {
             __m128i sum0 = zero, sum1 = zero, sum2 = zero, sum3 = zero;
@@ -132,16 +133,16 @@ void ResampleColumns(const QImage& source, QImage& target, const std::vector<Tap
 void ResampleRows(const QImage& source, QImage& target, const std::vector<Taps>& columnTaps) {
     const __m128i zero = _mm_setzero_si128();
     const int lastPixel = source.width() - 1;
-    std::vector<std::vector<__m128i>> weights(columnTaps.size());
+    std::vector<std::vector<int32_t>> weights(columnTaps.size());
     for (size_t x = 0; x < columnTaps.size(); ++x)
         for (int k = 0; k < columnTaps[x].count; k += 2)
-            weights[x].push_back(WeightPair(columnTaps[x], k));
+            weights[x].push_back(PackedPair(columnTaps[x], k));
     for (int y = 0; y < target.height(); ++y) {
         const auto* in = reinterpret_cast<const uint32_t*>(source.constScanLine(y));
         auto* out = reinterpret_cast<uint32_t*>(target.scanLine(y));
         for (int x = 0; x < target.width(); ++x) {
             const Taps& taps = columnTaps[x];
-            const __m128i* pairWeights = weights[x].data();
+            const int32_t* pairWeights = weights[x].data();
             __m128i sum = zero;
             for (int k = 0; k < taps.count; k += 2) {
                 const int first = taps.first + k;
@@ -151,7 +152,7 @@ void ResampleRows(const QImage& source, QImage& target, const std::vector<Taps>&
                 // b0 g0 r0 a0 b1 g1 r1 a1 -> b0 b1 g0 g1 r0 r1 a0 a1 as 16-bit lanes
                 const __m128i words = _mm_unpacklo_epi8(pixels, zero);
                 const __m128i paired = _mm_unpacklo_epi16(words, _mm_unpackhi_epi64(words, words));
-                sum = _mm_add_epi32(sum, _mm_madd_epi16(paired, pairWeights[k / 2]));
+                sum = _mm_add_epi32(sum, _mm_madd_epi16(paired, _mm_set1_epi32(pairWeights[k / 2])));
             }
             const __m128i words = _mm_packs_epi32(Rounded(sum), zero);
             out[x] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(words, zero))) | 0xFF000000u;

@@ -94,7 +94,7 @@ TEST_F(CliRenderCommandsTest, NewMakesOneAlbumPerFolderAsAddDirectoryDoes) {
     EXPECT_EQ(ini.ReadString("Slides0", "Photo1", ""), Path("first/b.JPG"));
     EXPECT_EQ(ini.ReadString("Slides1", "Photo0", ""), Path("second/x.bmp"));
     EXPECT_EQ(ini.ReadString("Slides0", "Index", ""), "0");
-    for (const QString& key : {"Trans0", "Trans1"}) {
+    for (const char* key : {"Trans0", "Trans1"}) {
         const int code = ini.ReadString("Slides0", key, "").toInt();
         EXPECT_GE(code, 9);
         EXPECT_LE(code, 20);
