@@ -12,7 +12,10 @@ int RunDvdCommand(const QStringList& arguments);
 int RunFramesCommand(const QStringList& arguments);
 int RunDrivesCommand(const QStringList& arguments);
 int RunBurnCommand(const QStringList& arguments);
+int RunComposeCommand(const QStringList& arguments);
+int RunNewCommand(const QStringList& arguments);
 
 // Shared by "drives" and "burn": scans the drives and returns their names;
 // the burner then holds their device identifiers.
 QStringList ScanDriveNames(TCDDVDBurner& burner);
+

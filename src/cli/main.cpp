@@ -18,6 +18,9 @@ const Command kCommands[] = {
     {"dvd", RunDvdCommand, "dvd PROJECT.ids OUTDIR [--iso]"},
     {"drives", RunDrivesCommand, "drives"},
     {"burn", RunBurnCommand, "burn (FOLDER|IMAGE) [--drive N|--device DEV]"},
+    {"new", RunNewCommand, "new OUT.ids DIR [DIR...]"},
+    {"compose", RunComposeCommand,
+     "compose PHOTO OUT.png [--size WxH] [--margin N] [--back COLOR] [--set FIELD=VALUE]..."},
 };
 
 void PrintUsage() {

@@ -117,6 +117,29 @@ void MapColours(QImage& picture, const std::array<Lut, 3>& tables) {
     }
 }
 
+// The flips and the half turn work in place: no second picture to allocate.
+QRgb* Pixels(QImage& picture, int row) {
+    return reinterpret_cast<QRgb*>(picture.scanLine(row));
+}
+
+// Reverses the pixel order of rows first..last-1 taken as one run (RGB32
+// rows have no padding): the whole picture gives a half turn.
+void ReversePixels(QImage& picture, int first, int last) {
+    QRgb* begin = Pixels(picture, 0) + qsizetype(first) * picture.width();
+    std::reverse(begin, begin + qsizetype(last - first) * picture.width());
+}
+
+void MirrorRows(QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y)
+        ReversePixels(picture, y, y + 1);
+}
+
+void SwapRows(QImage& picture) {
+    for (int top = 0, bottom = picture.height() - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(Pixels(picture, top), Pixels(picture, top) + picture.width(),
+                         Pixels(picture, bottom));
+}
+
 bool ChangesColours(const TAdjust& adjust) {
     return adjust.Brightness != 0 || adjust.Contrast != 0 || (adjust.Gamma != 10 && adjust.Gamma > 0) ||
            adjust.Red != 0 || adjust.Green != 0 || adjust.Blue != 0;
@@ -207,12 +230,14 @@ void ApplyAdjustments(QImage& picture, const TAdjust& adjust) {
     if (picture.format() != QImage::Format_RGB32) picture = picture.convertToFormat(QImage::Format_RGB32);
     if (ChangesColours(adjust)) MapColours(picture, ColourTables(picture, adjust));
     // Quarter turns counter-clockwise; Qt's angles turn clockwise on screen.
-    if (adjust.Rotate >= 1 && adjust.Rotate <= 3)
+    if (adjust.Rotate == 1 || adjust.Rotate == 3)
         picture = picture.transformed(QTransform().rotate(-90.0 * adjust.Rotate));
+    else if (adjust.Rotate == 2)
+        ReversePixels(picture, 0, picture.height());
     if (adjust.Flip == 1)
-        picture = picture.mirrored(true, false);
+        MirrorRows(picture);
     else if (adjust.Flip == 2)
-        picture = picture.mirrored(false, true);
+        SwapRows(picture);
 }
 
 void AdjustThumbnail(QImage& picture, const TAdjust& adjust) {

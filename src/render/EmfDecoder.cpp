@@ -23,6 +23,7 @@ quint32 ReadWord(const QByteArray& bytes, qsizetype offset) {
 // damaged file is refused here: a header record first, every record inside
 // the file with a size that is a positive multiple of 4, an end record last.
 bool HasSoundRecords(const QByteArray& bytes) {
+    if (bytes.size() < 8) return false;
     qsizetype offset = 0;
     quint32 type = 0;
     while (offset + 8 <= bytes.size()) {

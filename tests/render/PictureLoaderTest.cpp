@@ -228,6 +228,22 @@ TEST_F(PictureLoaderTest, EmptyFilesFoldersAndMissingFilesFail) {
     }
 }
 
+// Canon raw goes to LibRaw by its CIFF signature or its extension; damaged
+// and cut files fail there like any other.
+TEST_F(PictureLoaderTest, DamagedCanonRawFailsCleanly) {
+    QByteArray ciff("II\x1A\0\0\0HEAPCCDR\x01\0\x01\0", 18);
+    const QByteArray variants[] = {ciff, ciff + QByteArray(4096, '\x5A'), QByteArray(3000, '\x11')};
+    const QImage sentinel = QuadrantPicture(3, 3);
+    for (const QByteArray& bytes : variants) {
+        ASSERT_TRUE(WriteFile(Path("camera.crw"), bytes));
+        QImage picture = sentinel;
+        QString error;
+        EXPECT_FALSE(PictureLoader::Load(Path("camera.crw"), picture, {}, &error)) << bytes.size();
+        EXPECT_EQ(picture, sentinel);
+        EXPECT_TRUE(error.contains("camera.crw")) << qPrintable(error);
+    }
+}
+
 quint32 Crc32(const QByteArray& bytes) {
     quint32 crc = 0xFFFFFFFF;
     for (char byte : bytes) {

@@ -1,0 +1,66 @@
+#include "cli/CliCommands.h"
+#include "cli/CliOptions.h"
+#include "cli/CliProgress.h"
+#include "core/AppPaths.h"
+#include "core/ProjectFile.h"
+#include "render/PictureLoader.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cstdio>
+
+namespace {
+
+// Thumbnail-sized decoding is enough to know that a file loads.
+const QSize kProbeSize(50, 50);
+
+// Effect codes of added photos: 9 to 20.
+QString RandomEffectCode() {
+    return QString::number(QRandomGenerator::global()->bounded(12) + 9);
+}
+
+} // namespace
+
+int RunNewCommand(const QStringList& arguments) {
+    QStringList rest = arguments;
+    CliOptions options;
+    QString error;
+    if (!options.Parse(rest, &error)) return CliFail(error);
+    if (rest.size() < 2) return CliFail("usage: new OUT.ids DIR [DIR...]");
+    const QString output = rest.takeFirst();
+    if (rest.size() > TProject::kAlbumSlots)
+        return CliFail(
+            QString("at most %1 albums: %2 folders given").arg(TProject::kAlbumSlots).arg(rest.size()));
+    for (const QString& folder : rest)
+        if (!QFileInfo(folder).isDir()) return CliFail(QString("\"%1\" is not a folder").arg(folder));
+
+    TProject project;
+    if (!options.PrepareProject(project, &error)) return CliFail(error);
+    int albumIndex = 0;
+    for (const QString& folder : rest) {
+        const QStringList paths = PictureLoader::CollectFolder(QDir(folder).absolutePath());
+        TSlideLists& album = project.Albums[albumIndex];
+        CliProgress progress;
+        const QString label = QString("Adding %1").arg(folder);
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            QImage probe;
+            QString why;
+            if (PictureLoader::Load(paths[i], probe, kProbeSize, &why))
+                album.AddPhoto(paths[i], RandomEffectCode());
+            progress.Report(label, static_cast<int>((i + 1) * 100 / paths.size()));
+        }
+        progress.Finish();
+        if (album.PhotoCount() == 0) {
+            std::fprintf(stderr, "quendra-cli: no picture in \"%s\"; no album made for it\n",
+                         qPrintable(folder));
+            continue;
+        }
+        album.Musics = {AppPaths::MusicFile("a1.mp3")};
+        album.ThumbIndex = 0;
+        std::printf("Album %d: %d photos from %s\n", albumIndex + 1, album.PhotoCount(), qPrintable(folder));
+        ++albumIndex;
+    }
+    if (albumIndex == 0) return CliFail("none of the folders holds a picture that loads");
+    if (!ProjectFile::Save(project, output, nullptr, &error)) return CliFail(error);
+    return 0;
+}

@@ -1,0 +1,153 @@
+#include "render/TextOverlay.h"
+#include "RenderTestSupport.h"
+#include "core/VideoFormat.h"
+#include "render/Adjustments.h"
+#include <gtest/gtest.h>
+
+using namespace RenderTest;
+
+namespace {
+
+const QRgb kBackground = qRgb(0, 0, 255);
+
+QImage Blank(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(kBackground);
+    return picture;
+}
+
+TText Text(const QString& caption, int x, int y, int size = 40) {
+    TText text;
+    text.Caption = caption;
+    text.FName = "Liberation Sans";
+    text.X = x, text.Y = y, text.FSize = size;
+    text.FColor = 0x0000FF; // red
+    text.bColor = 0x00FF00; // green
+    return text;
+}
+
+QImage Drawn(const TAdjust& adjust, QSize size = {640, 480}, bool half = false, QSize canvas = {}) {
+    QImage picture = Blank(size.width(), size.height());
+    if (canvas.isEmpty()) canvas = size;
+    DrawTexts(picture, canvas.width(), canvas.height(), half, adjust);
+    return picture;
+}
+
+// The rectangle of pixels that differ from the background.
+QRect ChangedArea(const QImage& picture) {
+    QRect area;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if ((picture.pixel(x, y) & 0xFFFFFF) != (kBackground & 0xFFFFFF)) area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+// The pixel where the text colour covers most (largest red).
+QRgb MostCovered(const QImage& picture) {
+    QRgb best = picture.pixel(0, 0);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qRed(picture.pixel(x, y)) > qRed(best)) best = picture.pixel(x, y);
+    return best;
+}
+
+TEST(TextOverlayTest, RecordWithoutTextsLeavesThePictureBitForBit) {
+    TAdjust none;
+    EXPECT_EQ(Drawn(none), Blank(640, 480));
+    TAdjust laterOnly;
+    laterOnly.Texts[1] = Text("after an empty caption", 10, 10);
+    EXPECT_EQ(Drawn(laterOnly), Blank(640, 480));
+}
+
+TEST(TextOverlayTest, TheFirstEmptyCaptionEndsTheList) {
+    TAdjust threeTexts, firstOnly;
+    threeTexts.Texts[0] = firstOnly.Texts[0] = Text("A", 20, 20);
+    threeTexts.Texts[1] = Text("", 200, 200);
+    threeTexts.Texts[2] = Text("C", 300, 300);
+    EXPECT_EQ(Drawn(threeTexts), Drawn(firstOnly));
+    EXPECT_FALSE(ChangedArea(Drawn(firstOnly)).isEmpty());
+}
+
+TEST(TextOverlayTest, HalvingTruncatesPositionsOffsetsAndSize) {
+    TAdjust full, halved;
+    full.Texts[0] = Text("Half", 101, 41, 21);
+    full.Texts[0].bX = 3, full.Texts[0].bY = -3;
+    full.Texts[1] = Text("Edge", -3, 100, 21);
+    halved.Texts[0] = Text("Half", 50, 20, 10);
+    halved.Texts[0].bX = 1, halved.Texts[0].bY = -1;
+    halved.Texts[1] = Text("Edge", -1, 50, 10);
+    halved.Texts[1].bX = halved.Texts[1].bY = 1; // the default offset 2, halved
+    EXPECT_EQ(Drawn(full, {320, 240}, true), Drawn(halved, {320, 240}, false));
+    EXPECT_EQ(full.Texts[0].X, 101); // the record itself is not changed
+}
+
+TEST(TextOverlayTest, OpacityAppliesToTextAndShadowAlike) {
+    TAdjust opaque, translucent;
+    opaque.Texts[0] = Text("HH", 20, 20, 72);
+    opaque.Texts[0].bX = opaque.Texts[0].bY = 0;
+    translucent.Texts[0] = opaque.Texts[0];
+    translucent.Texts[0].Trans = 128;
+    // Opaque text on an opaque shadow at the same place hides the shadow.
+    EXPECT_EQ(MostCovered(Drawn(opaque)) & 0xFFFFFF, qRgb(255, 0, 0) & 0xFFFFFF);
+    // Half transparent: the green shadow and the blue picture show through.
+    const QRgb mixed = MostCovered(Drawn(translucent));
+    EXPECT_NEAR(qRed(mixed), 128, 2);
+    EXPECT_NEAR(qGreen(mixed), 64, 2);
+    EXPECT_NEAR(qBlue(mixed), 64, 2);
+}
+
+TEST(TextOverlayTest, PointsAreFourThirdsOfAPixel) {
+    TAdjust adjust;
+    adjust.Texts[0] = Text("H", 100, 100, 60); // 80 pixels to the em
+    adjust.Texts[0].bX = adjust.Texts[0].bY = 0;
+    adjust.Texts[0].FStyle = 0;
+    // Liberation Sans capitals are 0.729 em high.
+    EXPECT_NEAR(ChangedArea(Drawn(adjust)).height(), 58, 2);
+}
+
+TEST(TextOverlayTest, ThumbnailShowsTheFrameCanvasScaledDown) {
+    VideoFormat::SetNtsc();
+    TAdjust adjust;
+    adjust.Texts[0] = Text("Title", 320, 240, 40);
+    const QRect onFrame = ChangedArea(Drawn(adjust));
+    QImage thumbnail = Blank(160, 120);
+    AdjustThumbnail(thumbnail, adjust);
+    const QRect onThumbnail = ChangedArea(thumbnail);
+    EXPECT_NEAR(onThumbnail.left(), onFrame.left() / 4, 1);
+    EXPECT_NEAR(onThumbnail.top(), onFrame.top() / 4, 1);
+    EXPECT_NEAR(onThumbnail.width(), onFrame.width() / 4, 2);
+    EXPECT_GE(onFrame.left(), 320);
+}
+
+TEST(TextOverlayTest, FontFamiliesResolveThroughFontconfigOrAreSkipped) {
+    TAdjust arial, missing, explicitFamily;
+    arial.Texts[0] = Text("Arial", 10, 10);
+    arial.Texts[0].FName = "Arial";
+    explicitFamily.Texts[0] = Text("Arial", 10, 10);
+    missing.Texts[0] = Text("Gone", 10, 10);
+    missing.Texts[0].FName = "No Such Family Anywhere";
+    // Arial is drawn with its metric-compatible substitute.
+    EXPECT_EQ(Drawn(arial), Drawn(explicitFamily));
+    EXPECT_EQ(Drawn(missing), Blank(640, 480));
+}
+
+TEST(TextOverlayTest, RotateIsNotUsedAndStyleBitsAre) {
+    TAdjust plain, turned, underlined;
+    plain.Texts[0] = Text("Text", 30, 30);
+    turned.Texts[0] = plain.Texts[0];
+    turned.Texts[0].Rotate = 90;
+    underlined.Texts[0] = plain.Texts[0];
+    underlined.Texts[0].FStyle = 1 | 4;
+    EXPECT_EQ(Drawn(turned), Drawn(plain));
+    EXPECT_GT(ChangedArea(Drawn(underlined)).height(), ChangedArea(Drawn(plain)).height());
+}
+
+TEST(TextOverlayTest, DamagedSizesDrawNothingOrStayBounded) {
+    TAdjust zero, huge;
+    zero.Texts[0] = Text("zero", 10, 10, 0);
+    huge.Texts[0] = Text("W", 0, 0, INT32_MAX);
+    EXPECT_EQ(Drawn(zero), Blank(640, 480));
+    EXPECT_EQ(Drawn(huge, {64, 48}).size(), QSize(64, 48));
+}
+
+} // namespace
