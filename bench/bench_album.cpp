@@ -36,19 +36,22 @@ double BareEncoderFramesPerSecond(TDovodAZI& production, qint64 frames, const QS
     SlideFrameSource::Input input;
     const TSlideLists& album = production.Albums[0];
     input.photos = QStringList{"0"} + album.Photos.mid(0, 4) + QStringList{"0"};
-    for (int i = 0; i < input.photos.size(); ++i) input.transitions.append(QString::number(9 + i));
+    for (int i = 0; i < input.photos.size(); ++i)
+        input.transitions.append(QString::number(9 + i));
     input.photoDuration = album.PhotoDuration;
     input.transDuration = album.TransDuration;
     input.frameSize = QSize(VideoFormat::FrameWidth(), VideoFormat::FrameHeight());
     std::vector<QImage> ready;
     SlideFrameSource source(input);
     QImage frame;
-    while (ready.size() < 300 && source.NextFrame(frame)) ready.push_back(frame.copy());
+    while (ready.size() < 300 && source.NextFrame(frame))
+        ready.push_back(frame.copy());
 
     EncoderJob job;
     EncoderSourceList& audio = job.CreateList();
     job.CreateList();
-    for (const QString& music : album.Musics) audio.AppendSource(music, 16, 0, 0);
+    for (const QString& music : album.Musics)
+        audio.AppendSource(music, 16, 0, 0);
     qint64 sent = 0;
     job.SetFrameCallback([&](EncoderRequest& request, int) {
         request.DeliverFrame(ready[static_cast<size_t>(sent++) % ready.size()]);
@@ -56,8 +59,10 @@ double BareEncoderFramesPerSecond(TDovodAZI& production, qint64 frames, const QS
     });
     job.SetAudioCallback([&](EncoderRequest& request, int index) {
         QString path;
-        if (audio.GetSource(index, &path)) request.DeliverAudioSource(path);
-        else request.EndOfStream();
+        if (audio.GetSource(index, &path))
+            request.DeliverAudioSource(path);
+        else
+            request.EndOfStream();
     });
     job.SetOutput(output);
     job.SetVideoStandard(2, VideoFormat::IsPal() ? 0 : 1);
@@ -89,7 +94,7 @@ int main(int argc, char** argv) {
     qint64 frames = 0;
     const double album = AlbumFramesPerSecond(production, &frames);
     const double bare = BareEncoderFramesPerSecond(production, frames, QString(argv[2]) + "/bare.mpg");
-    std::printf("frames %lld\nalbum pipeline %.1f fps\nbare encoder %.1f fps\nratio %.3f\n", frames, album, bare,
-                album / bare);
+    std::printf("frames %lld\nalbum pipeline %.1f fps\nbare encoder %.1f fps\nratio %.3f\n", frames, album,
+                bare, album / bare);
     return 0;
 }

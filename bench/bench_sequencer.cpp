@@ -42,7 +42,8 @@ QStringList Photos(int count) {
 SlideFrameSource::Input Album(int photos) {
     SlideFrameSource::Input input;
     input.photos = QStringList{"0"} + Photos(photos) + QStringList{"0"};
-    for (int i = 0; i < input.photos.size(); ++i) input.transitions.append(QString::number(i == 0 ? 0 : 9 + i % 12));
+    for (int i = 0; i < input.photos.size(); ++i)
+        input.transitions.append(QString::number(i == 0 ? 0 : 9 + i % 12));
     input.photoDuration = 3;
     input.transDuration = 2;
     input.frameRate = 30;
@@ -55,7 +56,8 @@ void BM_EncoderDriverWithoutEncoding(benchmark::State& state) {
     for (auto _ : state) {
         SlideFrameSource source(Album(4));
         QImage frame;
-        while (source.NextFrame(frame)) ++frames;
+        while (source.NextFrame(frame))
+            ++frames;
     }
     state.counters["fps"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
 }
@@ -66,7 +68,8 @@ void BM_EncoderOnReadyFrames(benchmark::State& state) {
     {
         SlideFrameSource source(Album(4));
         QImage frame;
-        while (source.NextFrame(frame)) ready.push_back(frame.copy());
+        while (source.NextFrame(frame))
+            ready.push_back(frame.copy());
     }
     qint64 frames = 0;
     for (auto _ : state) {
@@ -80,8 +83,10 @@ void BM_EncoderOnReadyFrames(benchmark::State& state) {
         });
         job.SetAudioCallback([&](EncoderRequest& request, int index) {
             QString path;
-            if (audio.GetSource(index, &path)) request.DeliverAudioSource(path);
-            else request.EndOfStream();
+            if (audio.GetSource(index, &path))
+                request.DeliverAudioSource(path);
+            else
+                request.EndOfStream();
         });
         job.SetOutput(Folder().filePath("ready.mpg"));
         job.SetVideoStandard(2, 1);

@@ -18,4 +18,3 @@ int RunNewCommand(const QStringList& arguments);
 // Shared by "drives" and "burn": scans the drives and returns their names;
 // the burner then holds their device identifiers.
 QStringList ScanDriveNames(TCDDVDBurner& burner);
-

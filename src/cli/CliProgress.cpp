@@ -15,7 +15,8 @@ void CliProgress::Report(const QString& label, int percent) {
     if (terminal_) {
         if (percent == lastShown_) return;
         const int filled = percent * 30 / 100;
-        std::fprintf(stderr, "\r%-24s [%s%s] %3d%%", qPrintable(label), QString(filled, '#').toUtf8().constData(),
+        std::fprintf(stderr, "\r%-24s [%s%s] %3d%%", qPrintable(label),
+                     QString(filled, '#').toUtf8().constData(),
                      QString(30 - filled, '.').toUtf8().constData(), percent);
     } else {
         if (lastShown_ >= 0 && percent / 10 == lastShown_ / 10 && percent != 100) return;

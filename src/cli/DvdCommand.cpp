@@ -28,13 +28,15 @@ int RunDvdCommand(const QStringList& arguments) {
     TDovodAZI production;
     if (!options.PrepareProject(production, &error)) return CliFail(error);
     if (!ProjectFile::Load(production, rest[0], &error)) return CliFail(error);
-    if (production.AlbumCount() == 0) return CliFail(QString("\"%1\" holds no album with photos").arg(rest[0]));
+    if (production.AlbumCount() == 0)
+        return CliFail(QString("\"%1\" holds no album with photos").arg(rest[0]));
 
     const QString dvdFolder = QDir::cleanPath(QDir(rest[1]).absolutePath());
     const QDir existing(dvdFolder);
     if (QFileInfo(dvdFolder).exists() && (!QFileInfo(dvdFolder).isDir() || !existing.isEmpty()))
         return CliFail(QString("The DVD folder \"%1\" must not exist or must be empty").arg(dvdFolder));
-    if (!QDir().mkpath(dvdFolder)) return CliFail(QString("Cannot create the DVD folder \"%1\"").arg(dvdFolder));
+    if (!QDir().mkpath(dvdFolder))
+        return CliFail(QString("Cannot create the DVD folder \"%1\"").arg(dvdFolder));
     if (!QDir().mkpath(production.WorkFolder))
         return CliFail(QString("Cannot create the work folder \"%1\"").arg(production.WorkFolder));
 

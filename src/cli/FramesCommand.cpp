@@ -33,7 +33,8 @@ int RunFramesCommand(const QStringList& arguments) {
     QString error;
     if (!options.Parse(rest, &error)) return CliFail(error);
     int album = 0, first = 0, count = 0;
-    if (!TakeIntegerOption(rest, "--album", &album, &error) || !TakeIntegerOption(rest, "--first", &first, &error) ||
+    if (!TakeIntegerOption(rest, "--album", &album, &error) ||
+        !TakeIntegerOption(rest, "--first", &first, &error) ||
         !TakeIntegerOption(rest, "--count", &count, &error))
         return CliFail(error + "\nusage: frames PROJECT.ids --album N --first K --count C OUTDIR");
     if (rest.size() != 2) return CliFail("usage: frames PROJECT.ids --album N --first K --count C OUTDIR");
@@ -51,7 +52,8 @@ int RunFramesCommand(const QStringList& arguments) {
     input.photos = QStringList{"0"} + source.Photos + QStringList{"0"};
     input.transitions = QStringList{"0"} + source.Transitions + QStringList{"0"};
     input.adjusts.Add();
-    for (int i = 0; i < source.Adjusts.Count(); ++i) input.adjusts.AddCopy(source.Adjusts[i]);
+    for (int i = 0; i < source.Adjusts.Count(); ++i)
+        input.adjusts.AddCopy(source.Adjusts[i]);
     input.adjusts.Add();
     input.backColor = project.BackColor;
     input.photoDuration = source.PhotoDuration;

@@ -27,7 +27,8 @@ int RunMpegCommand(const QStringList& arguments) {
     TDovodAZI production;
     if (!options.PrepareProject(production, &error)) return CliFail(error);
     if (!ProjectFile::Load(production, rest[0], &error)) return CliFail(error);
-    if (production.AlbumCount() == 0) return CliFail(QString("\"%1\" holds no album with photos").arg(rest[0]));
+    if (production.AlbumCount() == 0)
+        return CliFail(QString("\"%1\" holds no album with photos").arg(rest[0]));
     const QString outputFolder = QDir(rest[1]).absolutePath();
     if (!QDir().mkpath(outputFolder))
         return CliFail(QString("Cannot create the output folder \"%1\"").arg(outputFolder));

@@ -13,12 +13,17 @@
 
 namespace {
 
-QString InWork(const TDovodAZI& production, const char* name) { return production.WorkFolder + "/" + name; }
+QString InWork(const TDovodAZI& production, const char* name) {
+    return production.WorkFolder + "/" + name;
+}
 
-QString VideoFormatName() { return VideoFormat::IsPal() ? "PAL" : "NTSC"; }
+QString VideoFormatName() {
+    return VideoFormat::IsPal() ? "PAL" : "NTSC";
+}
 
 // Runs a tool of the tool folder; a failure is recorded with what it said.
-bool RunTool(TDovodAZI& production, const QString& stage, const QStringList& argv, const ToolOptions& options) {
+bool RunTool(TDovodAZI& production, const QString& stage, const QStringList& argv,
+             const ToolOptions& options) {
     const ToolResult result = production.Tools().run(argv, options);
     if (result.ok()) return true;
     if (result.cancelled) return false;
@@ -30,7 +35,8 @@ bool RunTool(TDovodAZI& production, const QString& stage, const QStringList& arg
 }
 
 // The still menu, one frame per request until the music's length is reached.
-void EncodeMenuStill(TDovodAZI& production, const QImage& frame, const QStringList& music, const QString& output) {
+void EncodeMenuStill(TDovodAZI& production, const QImage& frame, const QStringList& music,
+                     const QString& output) {
     EncoderJob job;
     EncoderSourceList& audioList = job.CreateList();
     EncoderSourceList& secondList = job.CreateList();
@@ -44,10 +50,13 @@ void EncodeMenuStill(TDovodAZI& production, const QImage& frame, const QStringLi
     });
     job.SetAudioCallback([&](EncoderRequest& request, int index) {
         QString path;
-        if (audioList.GetSource(index, &path)) request.DeliverAudioSource(path);
-        else request.EndOfStream();
+        if (audioList.GetSource(index, &path))
+            request.DeliverAudioSource(path);
+        else
+            request.EndOfStream();
     });
-    for (const QString& path : music) audioList.AppendSource(path, 16, 0, 0);
+    for (const QString& path : music)
+        audioList.AppendSource(path, 16, 0, 0);
     job.SetOutput(output);
     job.SetFile(output);
     job.SetVideoStandard(2, VideoFormat::IsPal() ? 0 : 1);
@@ -117,8 +126,8 @@ QString DvdStages::IsoTool(const QString& toolFolder) {
 }
 
 bool DvdStages::MakeIsoImage(TDovodAZI& production) {
-    const QStringList argv = {IsoTool(production.ToolFolder), "-o", production.ISOFile, "-dvd-video", "-v",
-                              production.DVDFolder};
+    const QStringList argv = {
+        IsoTool(production.ToolFolder), "-o", production.ISOFile, "-dvd-video", "-v", production.DVDFolder};
     QDir().mkpath(AppPaths::StateFolder());
     WriteTextFile(AppPaths::StateFile("a.ini"), ToolRunner::commandText(argv) + "\n");
     return RunTool(production, "ISO image", argv, {});
@@ -126,9 +135,12 @@ bool DvdStages::MakeIsoImage(TDovodAZI& production) {
 
 void DvdStages::CleanUpWorkFiles(TDovodAZI& production) {
     QStringList files = {InWork(production, "menu.xml"), InWork(production, "dvdmenutemp.mpg"),
-                         InWork(production, "menu.png"), production.MenuMpegFile, InWork(production, "dvd.xml")};
-    for (int i = 0; i < production.AlbumCount(); ++i) files.append(production.Albums[i].OutputFile);
-    for (const QString& file : files) QFile::remove(file);
+                         InWork(production, "menu.png"), production.MenuMpegFile,
+                         InWork(production, "dvd.xml")};
+    for (int i = 0; i < production.AlbumCount(); ++i)
+        files.append(production.Albums[i].OutputFile);
+    for (const QString& file : files)
+        QFile::remove(file);
 }
 
 bool DvdStages::DeleteFolder(const QString& path) {

@@ -3,7 +3,9 @@
 TDVDFolderPress::TDVDFolderPress(std::function<void(int)> report, int intervalMs)
     : report_(std::move(report)), intervalMs_(intervalMs), thread_([this] { Run(); }) {}
 
-TDVDFolderPress::~TDVDFolderPress() { Stop(); }
+TDVDFolderPress::~TDVDFolderPress() {
+    Stop();
+}
 
 void TDVDFolderPress::Stop() {
     {

@@ -1,10 +1,10 @@
 #include "production/TDovodAZI.h"
 #include "core/AppPaths.h"
 #include "core/VideoFormat.h"
-#include "render/TClock.h"
-#include "render/TSlideshow.h"
 #include "production/DvdStages.h"
 #include "production/TDVDFolderPress.h"
+#include "render/TClock.h"
+#include "render/TSlideshow.h"
 #include <pthread.h>
 
 namespace {
@@ -97,8 +97,10 @@ void TDovodAZI::RunOnce() {
         std::lock_guard lock(errorMutex_);
         lastError_.clear();
     }
-    if (RunMode == 0) RunDvd();
-    else if (RunMode == 1) MakeAlbumVideos();
+    if (RunMode == 0)
+        RunDvd();
+    else if (RunMode == 1)
+        MakeAlbumVideos();
     if (Cancelled) Fail("The run was cancelled.");
     if (OnDone) OnDone(*this);
 }
@@ -123,7 +125,8 @@ void TDovodAZI::RunDvd() {
 
 void TDovodAZI::ReportMenuProgress() {
     const int toSend = MenuFramesToSend;
-    if (toSend != 0 && OnMenuProgress) OnMenuProgress(*this, static_cast<int>(qint64(MenuFramesSent) * 100 / toSend));
+    if (toSend != 0 && OnMenuProgress)
+        OnMenuProgress(*this, static_cast<int>(qint64(MenuFramesSent) * 100 / toSend));
 }
 
 bool TDovodAZI::MakeAlbumVideos() {
@@ -149,7 +152,8 @@ bool TDovodAZI::ProduceAlbum(int index) {
     show.Photos = QStringList{"0"} + album.Photos + QStringList{"0"};
     show.Transitions = QStringList{"0"} + album.Transitions + QStringList{"0"};
     show.Adjusts.Add();
-    for (int i = 0; i < album.Adjusts.Count(); ++i) show.Adjusts.AddCopy(album.Adjusts[i]);
+    for (int i = 0; i < album.Adjusts.Count(); ++i)
+        show.Adjusts.AddCopy(album.Adjusts[i]);
     show.Adjusts.Add();
     show.Musics = album.Musics;
     show.BlankMusicFile = AppPaths::MusicFile("blank.mp3");
@@ -179,11 +183,21 @@ bool TDovodAZI::ProduceAlbum(int index) {
     if (OnAlbumProgress) OnAlbumProgress(*this, index, 100);
     const EncoderResult result = show.Result();
     if (result.ok || Cancelled) return true;
-    Fail(QString("Album %1 could not be encoded to \"%2\": %3").arg(index + 1).arg(album.OutputFile, result.error));
+    Fail(QString("Album %1 could not be encoded to \"%2\": %3")
+             .arg(index + 1)
+             .arg(album.OutputFile, result.error));
     return false;
 }
 
-bool TDovodAZI::MakeMenuVideo() { return DvdStages::MakeMenuVideo(*this); }
-bool TDovodAZI::AuthorDvdFolder() { return DvdStages::AuthorDvdFolder(*this); }
-bool TDovodAZI::MakeIsoImage() { return DvdStages::MakeIsoImage(*this); }
-void TDovodAZI::CleanUpWorkFiles() { DvdStages::CleanUpWorkFiles(*this); }
+bool TDovodAZI::MakeMenuVideo() {
+    return DvdStages::MakeMenuVideo(*this);
+}
+bool TDovodAZI::AuthorDvdFolder() {
+    return DvdStages::AuthorDvdFolder(*this);
+}
+bool TDovodAZI::MakeIsoImage() {
+    return DvdStages::MakeIsoImage(*this);
+}
+void TDovodAZI::CleanUpWorkFiles() {
+    DvdStages::CleanUpWorkFiles(*this);
+}

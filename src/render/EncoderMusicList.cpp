@@ -3,7 +3,9 @@
 #include <QFileInfo>
 
 namespace {
-bool Exists(const QString& path) { return QFileInfo(path).isFile(); }
+bool Exists(const QString& path) {
+    return QFileInfo(path).isFile();
+}
 } // namespace
 
 QStringList EncoderMusicList::Build(const QStringList& musics, bool loop, qint64 videoSeconds,

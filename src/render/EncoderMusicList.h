@@ -12,6 +12,6 @@ public:
     // again, until their lengths add up to more than `videoSeconds` (or at
     // least that much after a whole pass). Without: every existing file once.
     // When no file exists, only `blankFile`.
-    static QStringList Build(const QStringList& musics, bool loop, qint64 videoSeconds, const QString& blankFile,
-                             LengthFunction length = {});
+    static QStringList Build(const QStringList& musics, bool loop, qint64 videoSeconds,
+                             const QString& blankFile, LengthFunction length = {});
 };

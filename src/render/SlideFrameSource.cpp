@@ -46,8 +46,8 @@ bool SlideFrameSource::NextFrame(QImage& frame) {
     RenderEffectFrame(current_, frame, frameInSlide_, input_.backColor, codes_[slide_], effectFrames,
                       input_.frameSize, input_.amplitude);
     if (frameInSlide_ < FadeFrames() && slide_ > 0) {
-        RenderEffectFrame(previous_, outgoing_, SegmentFrames() + frameInSlide_, input_.backColor, codes_[slide_ - 1],
-                          effectFrames, input_.frameSize, input_.amplitude);
+        RenderEffectFrame(previous_, outgoing_, SegmentFrames() + frameInSlide_, input_.backColor,
+                          codes_[slide_ - 1], effectFrames, input_.frameSize, input_.amplitude);
         CrossFade(frame, outgoing_, frame, frameInSlide_ * 255 / FadeFrames());
     }
     if (++frameInSlide_ >= SegmentFrames()) {

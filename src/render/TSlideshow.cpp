@@ -1,5 +1,6 @@
 #include "render/TSlideshow.h"
 #include "core/AppPaths.h"
+#include "render/WindowsColor.h"
 #include <QFileInfo>
 #include <QPainter>
 
@@ -13,7 +14,8 @@ TSlideshow::~TSlideshow() {
 }
 
 qint64 TSlideshow::FrameCount() const {
-    return SlideFrameSource::FrameCount(static_cast<int>(Photos.size()), PhotoDuration, TransDuration, FrameRate);
+    return SlideFrameSource::FrameCount(static_cast<int>(Photos.size()), PhotoDuration, TransDuration,
+                                        FrameRate);
 }
 
 void TSlideshow::Start() {
@@ -24,8 +26,8 @@ void TSlideshow::Start() {
     showing_ = OnScreen;
     trans_ = std::make_unique<TTrans>();
     TTrans& trans = *trans_;
-    trans.Slides = {Photos, Transitions, Adjusts, BackColor, PhotoDuration, TransDuration, FrameRate,
-                    QSize(Width, Height), Cutting, Amplitude, OnScreen};
+    trans.Slides = {Photos,    Transitions,          Adjusts, BackColor, PhotoDuration, TransDuration,
+                    FrameRate, QSize(Width, Height), Cutting, Amplitude, OnScreen};
     trans.Musics = Musics;
     trans.AudioLoop = AudioLoop;
     trans.Preview = OnScreen;
@@ -71,7 +73,9 @@ void TSlideshow::SetPause(bool pause) {
     if (OnScreen && !Musics.isEmpty() && QFileInfo(Musics.front()).isFile()) trans_->PauseMusic(pause);
 }
 
-EncoderResult TSlideshow::Result() const { return trans_ ? trans_->Result() : EncoderResult{}; }
+EncoderResult TSlideshow::Result() const {
+    return trans_ ? trans_->Result() : EncoderResult{};
+}
 
 void TSlideshow::OnTimer() {
     const qint64 total = FrameCount();
@@ -99,8 +103,7 @@ void TSlideshow::SaveBmp(const QImage& frame) {
 
 QImage TSlideshow::Picture() const {
     QImage picture(Width, Height, QImage::Format_RGB32);
-    const auto color = static_cast<uint32_t>(BackColor);
-    picture.fill(qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
+    picture.fill(WindowsColorToRgb(BackColor));
     std::lock_guard lock(frameMutex_);
     if (!showing_ || lastFrame_.isNull()) return picture;
     QPainter painter(&picture);

@@ -44,8 +44,10 @@ EncoderResult TTrans::Result() const {
 }
 
 void TTrans::Execute() {
-    if (Preview) RunPreview();
-    else RunEncoder();
+    if (Preview)
+        RunPreview();
+    else
+        RunEncoder();
     // The end event comes before the finished mark, so that whoever waits for
     // the thread sees the event's effects; it must not wait for the clock.
     if (OnFinished) OnFinished(*this);
@@ -113,10 +115,13 @@ void TTrans::RunEncoder() {
     });
     job.SetAudioCallback([&](EncoderRequest& request, int index) {
         QString path;
-        if (audioList.GetSource(index, &path)) request.DeliverAudioSource(path);
-        else request.EndOfStream();
+        if (audioList.GetSource(index, &path))
+            request.DeliverAudioSource(path);
+        else
+            request.EndOfStream();
     });
-    for (const QString& path : music) audioList.AppendSource(path, 16, 0, 0);
+    for (const QString& path : music)
+        audioList.AppendSource(path, 16, 0, 0);
     job.SetOutput(OutputFile);
     job.SetFile(OutputFile);
     job.SetVideoStandard(2, VideoFormat == 1 ? 0 : 1);
@@ -174,6 +179,8 @@ void TTrans::StopMusic() {
 void TTrans::PauseMusic(bool pause) {
     std::lock_guard lock(musicMutex_);
     if (!MusicStream) return;
-    if (pause) AudioLibrary::Pause(MusicStream);
-    else AudioLibrary::Play(MusicStream);
+    if (pause)
+        AudioLibrary::Pause(MusicStream);
+    else
+        AudioLibrary::Play(MusicStream);
 }

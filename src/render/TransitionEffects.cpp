@@ -1,4 +1,5 @@
 #include "render/TransitionEffects.h"
+#include "render/WindowsColor.h"
 #include <QPainter>
 #include <QTransform>
 
@@ -29,11 +30,6 @@ const char* const kEffectNames[kLastCode + 1] = {"None",
                                                  "Turn Right, Zoom-"};
 
 enum class Size { Same, ZoomIn, ZoomOut };
-
-QRgb FromWindowsColor(int32_t color) {
-    const auto value = static_cast<uint32_t>(color);
-    return qRgb(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
 
 } // namespace
 
@@ -147,7 +143,7 @@ void RenderEffectFrame(const QImage& slide, QImage& frame, int k, int32_t backCo
         frame = slide.copy();
         return;
     }
-    frame.fill(FromWindowsColor(backColor));
+    frame.fill(WindowsColorToRgb(backColor));
     if (!placement.valid || slide.isNull()) return;
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -56,8 +56,9 @@ protected:
     }
     void AddAlbum(int album, int photos) {
         for (int i = 0; i < photos; ++i)
-            production.Albums[album].AddPhoto(Photo(QString("a%1 p%2.png").arg(album).arg(i), QColor(60 * i, 120, 30)),
-                                              QString::number(i + 1));
+            production.Albums[album].AddPhoto(
+                Photo(QString("a%1 p%2.png").arg(album).arg(i), QColor(60 * i, 120, 30)),
+                QString::number(i + 1));
         production.Albums[album].Musics.clear();
     }
     void Run(bool iso) {
@@ -129,7 +130,8 @@ TEST_F(DvdRunTest, FailingAuthoringIsReportedAndCleanedUp) {
     AddAlbum(0, 1);
     Run(true);
     EXPECT_FALSE(production.LastRunSucceeded());
-    EXPECT_TRUE(production.LastRunError().contains("disk on fire")) << production.LastRunError().toStdString();
+    EXPECT_TRUE(production.LastRunError().contains("disk on fire"))
+        << production.LastRunError().toStdString();
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(WorkFiles().isEmpty()) << WorkFiles().join(", ").toStdString();
     EXPECT_EQ(QFileInfo(production.ISOFile).size(), 0) << "no image of a failed folder";
@@ -144,7 +146,8 @@ TEST_F(DvdRunTest, CancelledRunStillRemovesTheWorkFiles) {
     };
     production.RunMode = 0;
     production.Resume();
-    while (!secondAlbum) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    while (!secondAlbum)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     production.Cancel();
     production.WaitUntilIdle();
     EXPECT_EQ(done, 1);

@@ -2,10 +2,10 @@
 #include "production/TDVDFolderPress.h"
 #include "production/TDovodAZI.h"
 #include "support/TempEnvironment.h"
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QColor>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,7 +30,8 @@ Probe ProbeFile(const QString& path) {
     process.start("ffprobe", {"-v", "error", "-count_frames", "-show_streams", "-of", "json", path});
     process.waitForFinished(120000);
     Probe probe;
-    const QJsonArray streams = QJsonDocument::fromJson(process.readAllStandardOutput()).object()["streams"].toArray();
+    const QJsonArray streams =
+        QJsonDocument::fromJson(process.readAllStandardOutput()).object()["streams"].toArray();
     for (const QJsonValue& value : streams) {
         const QJsonObject stream = value.toObject();
         if (stream["codec_type"] == "video") {
@@ -64,8 +65,9 @@ protected:
     }
     void FillAlbum(int album, int photos) {
         for (int i = 0; i < photos; ++i)
-            production.Albums[album].AddPhoto(Photo(QString("a%1p%2.png").arg(album).arg(i), QColor(40 * i, 90, 200)),
-                                              QString::number(9 + i));
+            production.Albums[album].AddPhoto(
+                Photo(QString("a%1p%2.png").arg(album).arg(i), QColor(40 * i, 90, 200)),
+                QString::number(9 + i));
         production.Albums[album].Musics.clear();
     }
 
@@ -133,7 +135,8 @@ TEST_F(ProductionThreadTest, CancelDuringTheSecondAlbumStopsTheRun) {
     };
     production.RunMode = 1;
     production.Resume();
-    while (!secondStarted) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    while (!secondStarted)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     production.Cancel();
     production.WaitUntilIdle();
     EXPECT_EQ(done, 1);
@@ -172,7 +175,8 @@ TEST(ProductionThread, DestructionWhileIdleOrRunningEnds) {
     QImage photo(400, 300, QImage::Format_RGB32);
     photo.fill(Qt::red);
     photo.save(work.filePath("p.png"));
-    for (int i = 0; i < 20; ++i) running.Albums[0].AddPhoto(work.filePath("p.png"), "5");
+    for (int i = 0; i < 20; ++i)
+        running.Albums[0].AddPhoto(work.filePath("p.png"), "5");
     running.SetWorkFolder(work.path());
     running.RunMode = 1;
     running.Resume();
@@ -196,8 +200,10 @@ TEST(ProductionThread, FolderProgressCreepsThenCountsUpToTheEnd) {
     }
     ASSERT_GE(reports.size(), 102u);
     const size_t tail = reports.size() - 101;
-    for (size_t i = 0; i < tail; ++i) EXPECT_EQ(reports[i], 0) << i; // 0.1 + 0.01 per tick stays below 1
-    for (int value = 1; value <= 100; ++value) EXPECT_EQ(reports[tail - 1 + value], value);
+    for (size_t i = 0; i < tail; ++i)
+        EXPECT_EQ(reports[i], 0) << i; // 0.1 + 0.01 per tick stays below 1
+    for (int value = 1; value <= 100; ++value)
+        EXPECT_EQ(reports[tail - 1 + value], value);
     EXPECT_EQ(reports.back(), 100);
     EXPECT_EQ(reports[reports.size() - 2], 100);
 }

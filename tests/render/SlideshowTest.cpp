@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <thread>
 
 namespace {
@@ -27,7 +27,8 @@ protected:
     SlideFrameSource::Input Album(const QStringList& photos, int photo, int trans, int rate) {
         SlideFrameSource::Input input;
         input.photos = photos;
-        for (int i = 0; i < photos.size(); ++i) input.transitions.append("0");
+        for (int i = 0; i < photos.size(); ++i)
+            input.transitions.append("0");
         input.photoDuration = photo;
         input.transDuration = trans;
         input.frameRate = rate;
@@ -60,11 +61,16 @@ TEST_F(SlideshowTest, OnePhotoTimelineFrameByFrame) {
     EXPECT_EQ(source.FrameCount(), 315);
     const std::vector<int> levels = Levels(source);
     ASSERT_EQ(levels.size(), 315u);
-    for (int k = 0; k < 15; ++k) EXPECT_EQ(levels[k], 0) << k;                     // leading blank
-    for (int j = 0; j < 60; ++j) EXPECT_EQ(levels[15 + j], j * 255 / 60) << j;      // fade in
-    for (int k = 75; k < 165; ++k) EXPECT_EQ(levels[k], 255) << k;                 // the photo alone
-    for (int j = 0; j < 60; ++j) EXPECT_EQ(levels[165 + j], 255 - j * 255 / 60) << j; // fade out
-    for (int k = 225; k < 315; ++k) EXPECT_EQ(levels[k], 0) << k;                  // trailing blank
+    for (int k = 0; k < 15; ++k)
+        EXPECT_EQ(levels[k], 0) << k; // leading blank
+    for (int j = 0; j < 60; ++j)
+        EXPECT_EQ(levels[15 + j], j * 255 / 60) << j; // fade in
+    for (int k = 75; k < 165; ++k)
+        EXPECT_EQ(levels[k], 255) << k; // the photo alone
+    for (int j = 0; j < 60; ++j)
+        EXPECT_EQ(levels[165 + j], 255 - j * 255 / 60) << j; // fade out
+    for (int k = 225; k < 315; ++k)
+        EXPECT_EQ(levels[k], 0) << k; // trailing blank
     EXPECT_TRUE(source.AtEnd());
 }
 
@@ -79,7 +85,8 @@ TEST_F(SlideshowTest, LeadingBlankLastsHalfASecond) {
 }
 
 TEST_F(SlideshowTest, NoTransitionTimeCutsBetweenSlides) {
-    SlideFrameSource source(Album({"0", FlatPhoto("white.png", 255), FlatPhoto("grey.png", 100), "0"}, 1, 0, 10));
+    SlideFrameSource source(
+        Album({"0", FlatPhoto("white.png", 255), FlatPhoto("grey.png", 100), "0"}, 1, 0, 10));
     EXPECT_EQ(source.FrameCount(), 35);
     std::vector<int> expected(5, 0);
     expected.insert(expected.end(), 10, 255);
@@ -90,7 +97,8 @@ TEST_F(SlideshowTest, NoTransitionTimeCutsBetweenSlides) {
 
 TEST_F(SlideshowTest, MissingPhotoBetweenTwoGoodOnesIsSkipped) {
     SlideFrameSource source(Album(
-        {"0", FlatPhoto("white.png", 255), dir.filePath("missing.jpg"), FlatPhoto("grey.png", 100), "0"}, 1, 1, 10));
+        {"0", FlatPhoto("white.png", 255), dir.filePath("missing.jpg"), FlatPhoto("grey.png", 100), "0"}, 1,
+        1, 10));
     EXPECT_EQ(source.FrameCount(), 85); // still counts the missing slide
     const std::vector<int> levels = Levels(source);
     ASSERT_EQ(levels.size(), 65u);
@@ -117,7 +125,8 @@ TEST_F(SlideshowTest, NextSlideIsComposedAheadOnAnotherThread) {
     });
     QImage frame;
     int frames = 0;
-    while (source.NextFrame(frame)) ++frames;
+    while (source.NextFrame(frame))
+        ++frames;
     EXPECT_EQ(frames, source.FrameCount());
     EXPECT_EQ(composed, 5);
     EXPECT_TRUE(offThread);
@@ -133,7 +142,9 @@ TEST(EncoderMusicList, Rules) {
     const QString four = touch("four.mp3"), ten = touch("ten.ogg"), five = touch("five.wav");
     const QString missing = dir.filePath("missing.mp3");
     const QString blank = "/data/Music/blank.mp3";
-    auto length = [&](const QString& path) { return path == four ? 4 : path == ten ? 10 : path == five ? 5 : 0; };
+    auto length = [&](const QString& path) {
+        return path == four ? 4 : path == ten ? 10 : path == five ? 5 : 0;
+    };
     struct Case {
         const char* name;
         QStringList musics;
@@ -165,7 +176,8 @@ class SlideshowRunTest : public SlideshowTest {
 protected:
     void SetUpShow(TSlideshow& show, int photos) {
         show.Photos = {"0"};
-        for (int i = 0; i < photos; ++i) show.Photos.append(FlatPhoto(QString("p%1.png").arg(i), 40 * i, {320, 240}));
+        for (int i = 0; i < photos; ++i)
+            show.Photos.append(FlatPhoto(QString("p%1.png").arg(i), 40 * i, {320, 240}));
         show.Photos.append("0");
         for (int i = 0; i < show.Photos.size(); ++i) {
             show.Transitions.append(QString::number(i % 21));
@@ -209,7 +221,8 @@ TEST_F(SlideshowRunTest, CancelIsAnsweredWithAbort) {
     std::atomic<int> ends{0};
     show.OnEndOne = [&](TSlideshow&) { ++ends; };
     show.Start();
-    while (show.FrameIndex() < 40) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (show.FrameIndex() < 40)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     show.Stop();
     const EncoderResult result = show.Result();
     EXPECT_TRUE(result.aborted);
@@ -232,7 +245,8 @@ TEST_F(SlideshowRunTest, PauseHoldsTheRendererButNotThePainter) {
     std::atomic<int> repaints{0};
     show.OnRepaint = [&](TSlideshow&) { ++repaints; };
     show.Start();
-    while (repaints < 3) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (repaints < 3)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     show.SetPause(true);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const qint64 held = show.FrameIndex();
@@ -242,7 +256,8 @@ TEST_F(SlideshowRunTest, PauseHoldsTheRendererButNotThePainter) {
     }
     EXPECT_EQ(show.FrameIndex(), held);
     show.SetPause(false);
-    while (show.FrameIndex() < held + 3) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (show.FrameIndex() < held + 3)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     show.Stop();
     EXPECT_GT(show.FrameIndex(), held);
 }

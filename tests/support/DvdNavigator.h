@@ -37,7 +37,8 @@ public:
         for (int i = 0; i < maxBlocks; ++i) {
             if (Step() < 0) return -1;
             int32_t title = 0, part = 0;
-            if (!InMenu() && dvdnav_current_title_info(nav_.get(), &title, &part) == DVDNAV_STATUS_OK && title > 0)
+            if (!InMenu() && dvdnav_current_title_info(nav_.get(), &title, &part) == DVDNAV_STATUS_OK &&
+                title > 0)
                 return title;
         }
         return -1;

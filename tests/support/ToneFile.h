@@ -21,8 +21,9 @@ inline bool WriteToneWav(const QString& path, double seconds, int sampleRate = 8
         const char bytes[2] = {char(v & 0xFF), char(v >> 8)};
         return QByteArray(bytes, 2);
     };
-    QByteArray wav = "RIFF" + le32(36 + data.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(sampleRate) +
-                     le32(sampleRate * 2) + le16(2) + le16(16) + "data" + le32(data.size()) + data;
+    QByteArray wav = "RIFF" + le32(36 + data.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) +
+                     le32(sampleRate) + le32(sampleRate * 2) + le16(2) + le16(16) + "data" +
+                     le32(data.size()) + data;
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
 }
