@@ -57,13 +57,7 @@ double BareEncoderFramesPerSecond(TDovodAZI& production, qint64 frames, const QS
         request.DeliverFrame(ready[static_cast<size_t>(sent++) % ready.size()]);
         if (sent == frames) request.EndOfStream();
     });
-    job.SetAudioCallback([&](EncoderRequest& request, int index) {
-        QString path;
-        if (audio.GetSource(index, &path))
-            request.DeliverAudioSource(path);
-        else
-            request.EndOfStream();
-    });
+    job.SetAudioCallback(EncoderJob::AudioFromList(audio));
     job.SetOutput(output);
     job.SetVideoStandard(2, VideoFormat::IsPal() ? 0 : 1);
     QElapsedTimer timer;

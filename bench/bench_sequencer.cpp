@@ -81,13 +81,7 @@ void BM_EncoderOnReadyFrames(benchmark::State& state) {
             request.DeliverFrame(ready[next++]);
             if (next == ready.size()) request.EndOfStream();
         });
-        job.SetAudioCallback([&](EncoderRequest& request, int index) {
-            QString path;
-            if (audio.GetSource(index, &path))
-                request.DeliverAudioSource(path);
-            else
-                request.EndOfStream();
-        });
+        job.SetAudioCallback(EncoderJob::AudioFromList(audio));
         job.SetOutput(Folder().filePath("ready.mpg"));
         job.SetVideoStandard(2, 1);
         job.SetThreads(static_cast<int>(state.range(0)));

@@ -1,22 +1,11 @@
 #include "cli/CliCommands.h"
 #include "cli/CliOptions.h"
+#include "cli/CliProduction.h"
 #include "cli/CliProgress.h"
-#include "core/ProjectFile.h"
 #include "production/TDovodAZI.h"
 #include <QDir>
 #include <QFileInfo>
-#include <csignal>
 #include <cstdio>
-
-namespace {
-
-TDovodAZI* runningProduction = nullptr;
-
-void CancelOnSignal(int) {
-    if (runningProduction) runningProduction->Cancelled = true;
-}
-
-} // namespace
 
 int RunDvdCommand(const QStringList& arguments) {
     QStringList rest = arguments;
@@ -26,10 +15,7 @@ int RunDvdCommand(const QStringList& arguments) {
     const bool makeIso = rest.removeAll("--iso") > 0;
     if (rest.size() != 2) return CliFail("usage: dvd PROJECT.ids OUTDIR [--iso]");
     TDovodAZI production;
-    if (!options.PrepareProject(production, &error)) return CliFail(error);
-    if (!ProjectFile::Load(production, rest[0], &error)) return CliFail(error);
-    if (production.AlbumCount() == 0)
-        return CliFail(QString("\"%1\" holds no album with photos").arg(rest[0]));
+    if (!CliProduction::Load(production, options, rest[0], &error)) return CliFail(error);
 
     const QString dvdFolder = QDir::cleanPath(QDir(rest[1]).absolutePath());
     const QDir existing(dvdFolder);
@@ -50,12 +36,7 @@ int RunDvdCommand(const QStringList& arguments) {
         progress.Report(QString("Album %1").arg(album + 1), percent);
     };
     production.OnFolderProgress = [&](TDovodAZI&, int percent) { progress.Report("DVD folder", percent); };
-    runningProduction = &production;
-    std::signal(SIGINT, CancelOnSignal);
-    std::signal(SIGTERM, CancelOnSignal);
-    production.Resume();
-    production.WaitUntilIdle();
-    runningProduction = nullptr;
+    CliProduction::Run(production);
     progress.Finish();
     if (!production.LastRunSucceeded()) return CliFail(production.LastRunError());
     std::printf("DVD folder: %s\n", qPrintable(dvdFolder));

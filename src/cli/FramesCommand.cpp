@@ -49,12 +49,10 @@ int RunFramesCommand(const QStringList& arguments) {
 
     const TSlideLists& source = project.Albums[album - 1];
     SlideFrameSource::Input input;
-    input.photos = QStringList{"0"} + source.Photos + QStringList{"0"};
-    input.transitions = QStringList{"0"} + source.Transitions + QStringList{"0"};
-    input.adjusts.Add();
-    for (int i = 0; i < source.Adjusts.Count(); ++i)
-        input.adjusts.AddCopy(source.Adjusts[i]);
-    input.adjusts.Add();
+    const SlideFrameSource::Slides slides = SlideFrameSource::FramedWithBlanks(source);
+    input.photos = slides.photos;
+    input.transitions = slides.transitions;
+    input.adjusts = slides.adjusts;
     input.backColor = project.BackColor;
     input.photoDuration = source.PhotoDuration;
     input.transDuration = source.TransDuration;

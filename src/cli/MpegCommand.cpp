@@ -1,22 +1,11 @@
 #include "cli/CliCommands.h"
 #include "cli/CliOptions.h"
+#include "cli/CliProduction.h"
 #include "cli/CliProgress.h"
-#include "core/ProjectFile.h"
 #include "production/TDovodAZI.h"
 #include <QDir>
 #include <QFileInfo>
-#include <csignal>
 #include <cstdio>
-
-namespace {
-
-TDovodAZI* runningProduction = nullptr;
-
-void CancelOnSignal(int) {
-    if (runningProduction) runningProduction->Cancelled = true;
-}
-
-} // namespace
 
 int RunMpegCommand(const QStringList& arguments) {
     QStringList rest = arguments;
@@ -25,10 +14,7 @@ int RunMpegCommand(const QStringList& arguments) {
     if (!options.Parse(rest, &error)) return CliFail(error);
     if (rest.size() != 2) return CliFail("usage: mpeg PROJECT.ids OUTDIR");
     TDovodAZI production;
-    if (!options.PrepareProject(production, &error)) return CliFail(error);
-    if (!ProjectFile::Load(production, rest[0], &error)) return CliFail(error);
-    if (production.AlbumCount() == 0)
-        return CliFail(QString("\"%1\" holds no album with photos").arg(rest[0]));
+    if (!CliProduction::Load(production, options, rest[0], &error)) return CliFail(error);
     const QString outputFolder = QDir(rest[1]).absolutePath();
     if (!QDir().mkpath(outputFolder))
         return CliFail(QString("Cannot create the output folder \"%1\"").arg(outputFolder));
@@ -39,12 +25,7 @@ int RunMpegCommand(const QStringList& arguments) {
         progress.Report(QString("Album %1").arg(album + 1), percent);
     };
     production.RunMode = 1;
-    runningProduction = &production;
-    std::signal(SIGINT, CancelOnSignal);
-    std::signal(SIGTERM, CancelOnSignal);
-    production.Resume();
-    production.WaitUntilIdle();
-    runningProduction = nullptr;
+    CliProduction::Run(production);
     progress.Finish();
     if (!production.LastRunSucceeded()) return CliFail(production.LastRunError());
     for (int i = 0; i < production.AlbumCount(); ++i)

@@ -130,3 +130,13 @@ EncoderResult EncoderJob::Run() {
         result.ok = true;
     return result;
 }
+
+EncoderJob::Callback EncoderJob::AudioFromList(const EncoderSourceList& list) {
+    return [&list](EncoderRequest& request, int index) {
+        QString path;
+        if (list.GetSource(index, &path))
+            request.DeliverAudioSource(path);
+        else
+            request.EndOfStream();
+    };
+}

@@ -22,6 +22,10 @@ class EncoderJob {
 public:
     using Callback = std::function<void(EncoderRequest& request, int index)>;
 
+    // The usual audio callback: source `index` of `list`, or the end of the
+    // sources. The list must outlive the run.
+    static Callback AudioFromList(const EncoderSourceList& list);
+
     EncoderJob() = default;
     ~EncoderJob();
     EncoderJob(const EncoderJob&) = delete;

@@ -48,13 +48,7 @@ void EncodeMenuStill(TDovodAZI& production, const QImage& frame, const QStringLi
         request.DeliverFrame(frame);
         if (++production.MenuFramesSent >= production.MenuFramesToSend) request.EndOfStream();
     });
-    job.SetAudioCallback([&](EncoderRequest& request, int index) {
-        QString path;
-        if (audioList.GetSource(index, &path))
-            request.DeliverAudioSource(path);
-        else
-            request.EndOfStream();
-    });
+    job.SetAudioCallback(EncoderJob::AudioFromList(audioList));
     for (const QString& path : music)
         audioList.AppendSource(path, 16, 0, 0);
     job.SetOutput(output);

@@ -3,6 +3,7 @@
 #include "core/VideoFormat.h"
 #include "production/DvdStages.h"
 #include "production/TDVDFolderPress.h"
+#include "render/SlideFrameSource.h"
 #include "render/TClock.h"
 #include "render/TSlideshow.h"
 #include <pthread.h>
@@ -149,12 +150,10 @@ bool TDovodAZI::ProduceAlbum(int index) {
     show.AudioLoop = AudioLoop;
     show.PhotoDuration = album.PhotoDuration;
     show.TransDuration = album.TransDuration;
-    show.Photos = QStringList{"0"} + album.Photos + QStringList{"0"};
-    show.Transitions = QStringList{"0"} + album.Transitions + QStringList{"0"};
-    show.Adjusts.Add();
-    for (int i = 0; i < album.Adjusts.Count(); ++i)
-        show.Adjusts.AddCopy(album.Adjusts[i]);
-    show.Adjusts.Add();
+    const SlideFrameSource::Slides slides = SlideFrameSource::FramedWithBlanks(album);
+    show.Photos = slides.photos;
+    show.Transitions = slides.transitions;
+    show.Adjusts = slides.adjusts;
     show.Musics = album.Musics;
     show.BlankMusicFile = AppPaths::MusicFile("blank.mp3");
     show.OutputFile = album.OutputFile;

@@ -2,6 +2,17 @@
 #include "render/SlideComposer.h"
 #include "render/TransitionEffects.h"
 
+SlideFrameSource::Slides SlideFrameSource::FramedWithBlanks(const TSlideLists& album) {
+    Slides slides{QStringList{"0"} + album.Photos + QStringList{"0"},
+                  QStringList{"0"} + album.Transitions + QStringList{"0"},
+                  {}};
+    slides.adjusts.Add();
+    for (int i = 0; i < album.Adjusts.Count(); ++i)
+        slides.adjusts.AddCopy(album.Adjusts[i]);
+    slides.adjusts.Add();
+    return slides;
+}
+
 SlideFrameSource::SlideFrameSource(Input input, ComposeFunction compose)
     : input_(std::move(input)), compose_(std::move(compose)) {
     if (!compose_) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/TAdjusts.h"
+#include "core/TSlideLists.h"
 #include <QImage>
 #include <QStringList>
 #include <functional>
@@ -31,6 +32,15 @@ public:
         int amplitude = 50;
         bool half = false; // preview at half size: texts halved
     };
+
+    // An album's slides framed by a blank slide ("0", effect 0, neutral
+    // record) at both ends, as every album is rendered.
+    struct Slides {
+        QStringList photos;
+        QStringList transitions;
+        TAdjusts adjusts;
+    };
+    static Slides FramedWithBlanks(const TSlideLists& album);
 
     explicit SlideFrameSource(Input input, ComposeFunction compose = {});
     ~SlideFrameSource();

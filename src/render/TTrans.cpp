@@ -113,13 +113,7 @@ void TTrans::RunEncoder() {
         FrameCounter->fetch_add(1);
         if (source.AtEnd()) request.EndOfStream();
     });
-    job.SetAudioCallback([&](EncoderRequest& request, int index) {
-        QString path;
-        if (audioList.GetSource(index, &path))
-            request.DeliverAudioSource(path);
-        else
-            request.EndOfStream();
-    });
+    job.SetAudioCallback(EncoderJob::AudioFromList(audioList));
     for (const QString& path : music)
         audioList.AppendSource(path, 16, 0, 0);
     job.SetOutput(OutputFile);
