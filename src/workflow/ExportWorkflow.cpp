@@ -251,8 +251,9 @@ void ExportWorkflow::BurnDispatcher(const QString& path, bool iso) {
 void ExportWorkflow::BurnDone(const QStringList& textList) {
     const bool ok = textList.value(0) == "Done.";
     const QString failure = burner_.LastBurnFailure();
-    PostToRun([this, ok, failure] { BurnEnd(ok, failure); });
+    // Cleared first, so that the dialog closes without a question once the end is shown.
     burning_ = false;
+    PostToRun([this, ok, failure] { BurnEnd(ok, failure); });
 }
 
 void ExportWorkflow::BurnEnd(bool ok, const QString& failure) {

@@ -419,3 +419,25 @@ TEST_F(ExportWorkflowTest, FailedProductionShowsItsReasonInsteadOfAllDone) {
     EXPECT_EQ(workflow->Dialog().CloseCaption(), "Close");
     EXPECT_TRUE(workflow->Dialog().WorkFolderEnabled());
 }
+
+TEST_F(ExportWorkflowTest, CancellingABurnEndsTheRecorder) {
+    const QString started = files.filePath("writing");
+    WriteExecutable(tools.Path("xorrecord"),
+                    "#!/bin/sh\ncase \"$*\" in\n  *-atip*) cat " + ShellQuoted(Fixture("atip-dvd+rw.txt")) +
+                        ";;\n  *-dao*) touch " + ShellQuoted(started) + "; sleep 300; touch " +
+                        ShellQuoted(started + " to the end") + ";;\nesac\nexit 0\n");
+    burner.SetDevices({"/dev/sr0"});
+    const QString image = files.filePath("disc.iso");
+    Touch(image);
+    ExportChoices choices{.type = ExportType::BurnFolderOrIso, .sourceIsIso = true, .source = image};
+    ASSERT_TRUE(workflow->Start(choices));
+    ASSERT_TRUE(queue.DrainUntil([&] { return QFile::exists(started); }, 30s));
+    prompter.Script({"Yes"});
+    EXPECT_TRUE(workflow->CancelRun());
+    EXPECT_FALSE(QFile::exists(started + " to the end")) << "the recorder was ended, not waited for";
+    queue.Drain();
+    ASSERT_EQ(prompter.ShownPrompts().size(), 1u);
+    EXPECT_EQ(prompter.ShownPrompts()[0].text, "Do you want to cancel?");
+    EXPECT_TRUE(QFile::exists(image)) << "the source is never removed";
+    EXPECT_EQ(workflow->Phase(), RunPhase::None);
+}
