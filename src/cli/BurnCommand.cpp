@@ -1,6 +1,7 @@
 #include "burn/TCDDVDBurner.h"
 #include "cli/CliCommands.h"
 #include "cli/CliOptions.h"
+#include "workflow/ExportChecks.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,13 +43,6 @@ bool ParseBurnArguments(QStringList rest, BurnArguments& parsed, QString* error)
     }
     parsed.source = rest[0];
     return true;
-}
-
-// The message of the burn page for a disc that cannot be burned, or empty.
-QString DiscProblem(const QString& discType) {
-    if (QStringList{"DVD-RW", "DVD+RW", "DVD-R", "DVD+R"}.contains(discType)) return {};
-    if (discType == "none") return "Please insert a blank DVD disc.";
-    return "Not Support " + discType + " Disc. " + "Please insert a blank DVD disc.";
 }
 
 bool SelectDrive(TCDDVDBurner& burner, const BurnArguments& parsed, QString* error) {

@@ -1,0 +1,71 @@
+#include "workflow/ExportDialogModel.h"
+#include "core/ProjectSummary.h"
+
+void ExportDialogModel::MakeRows(const QStringList& labels) {
+    rows_.clear();
+    for (const QString& label : labels.mid(0, kMaxRows))
+        rows_.append({label, 0});
+    Changed();
+}
+
+void ExportDialogModel::SetStageProgress(int index, const QString& stage, int percent) {
+    const QString state = percent > 99 ? QString("Done") : QString::number(percent) + "%";
+    SetRow(index, stage + "... " + state, percent);
+}
+
+void ExportDialogModel::SetRow(int index, const QString& label, int percent) {
+    if (index < 0 || index >= rows_.size()) return;
+    rows_[index] = {label, qBound(0, percent, 100)};
+    Changed();
+}
+
+void ExportDialogModel::StartClock() {
+    clock_.start();
+    clockRunning_ = true;
+    stoppedSeconds_ = 0;
+    Changed();
+}
+
+void ExportDialogModel::StopClock() {
+    if (!clockRunning_) return;
+    stoppedSeconds_ = clock_.elapsed() / 1000;
+    clockRunning_ = false;
+    Changed();
+}
+
+qint64 ExportDialogModel::ElapsedSeconds() const {
+    return clockRunning_ ? clock_.elapsed() / 1000 : stoppedSeconds_;
+}
+
+QString ExportDialogModel::ElapsedText() const {
+    return ProjectSummary::DurationText(ElapsedSeconds());
+}
+
+void ExportDialogModel::SetCloseCaption(const QString& caption) {
+    closeCaption_ = caption;
+    Changed();
+}
+
+void ExportDialogModel::SetWorkFolderEnabled(bool enabled) {
+    workFolderEnabled_ = enabled;
+    Changed();
+}
+
+void ExportDialogModel::SetWaitCursor(bool shown) {
+    waitCursor_ = shown;
+    Changed();
+}
+
+void ExportDialogModel::Reset() {
+    rows_.clear();
+    clockRunning_ = false;
+    stoppedSeconds_ = 0;
+    closeCaption_ = "Cancel";
+    workFolderEnabled_ = false;
+    waitCursor_ = false;
+    Changed();
+}
+
+void ExportDialogModel::Changed() {
+    if (OnChanged) OnChanged();
+}

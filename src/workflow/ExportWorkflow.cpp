@@ -1,0 +1,333 @@
+#include "workflow/ExportWorkflow.h"
+#include "burn/DebugLog.h"
+#include "burn/TCDDVDBurner.h"
+#include "core/AppPaths.h"
+#include "core/Prompter.h"
+#include "core/TextFileWriter.h"
+#include "production/DvdStages.h"
+#include "production/TDovodAZI.h"
+#include "workflow/ExportChecks.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+const QString kBurnRow = "Burn DVD Disk";
+const QString kNote = "Note";
+
+} // namespace
+
+ExportWorkflow::ExportWorkflow(TDovodAZI& production, TCDDVDBurner& burner, Prompter& prompter, Post post)
+    : production_(production), burner_(burner), prompter_(prompter), post_(std::move(post)) {
+    burner_.OnGetBurnDone = [this](TCMD&, const QStringList& textList) { BurnDone(textList); };
+}
+
+ExportWorkflow::~ExportWorkflow() {
+    cancelled_ = true;
+    if (production_.Busy) {
+        production_.Cancel();
+        production_.WaitUntilIdle();
+    }
+    burner_.Cancel();
+    burner_.WaitForBackground();
+    production_.OnDone = nullptr;
+    production_.OnMenuProgress = nullptr;
+    production_.OnAlbumProgress = nullptr;
+    production_.OnFolderProgress = nullptr;
+    burner_.OnGetBurnDone = nullptr;
+}
+
+QStringList ExportWorkflow::ExportTypeNames() {
+    return {"  Burn Video DVD", "  Make DVD Folder or ISO", "  Make Mpeg File", "  Burn DVD Folder or ISO"};
+}
+
+bool ExportWorkflow::Start(ExportChoices& choices) {
+    if (production_.Busy || burning_) {
+        prompter_.message("The last run is still working; wait until it has ended.", kNote,
+                          Prompter::Icon::Warning);
+        return false;
+    }
+    production_.MakeISO = choices.saveIsoFile;
+    InstallProductionHandlers();
+    cancelled_ = false;
+    ++runId_;
+    run_ = {choices.type, production_.AlbumCount(), choices.copies, false};
+    dialog_.Reset();
+    phase_ = RunPhase::None;
+
+    bool started = false;
+    switch (choices.type) {
+    case ExportType::BurnVideoDvd:
+        started = StartBurnVideoDvd();
+        break;
+    case ExportType::MakeDvdFolder:
+        started = StartMakeDvdFolder();
+        break;
+    case ExportType::MakeMpegFiles:
+        started = StartMakeMpegFiles(choices);
+        break;
+    case ExportType::BurnFolderOrIso:
+        started = StartBurnFolderOrIso(choices);
+        break;
+    }
+    if (started) dialog_.StartClock();
+    return started;
+}
+
+bool ExportWorkflow::StartBurnVideoDvd() {
+    if (!CheckDriveAndDisc() || !MakeOutputFolder()) return false;
+    dialog_.MakeRows(ProductionRowLabels(true));
+    ResumeProduction(0);
+    return true;
+}
+
+bool ExportWorkflow::StartMakeDvdFolder() {
+    if (!MakeOutputFolder()) return false;
+    dialog_.MakeRows(ProductionRowLabels(false));
+    ResumeProduction(0);
+    return true;
+}
+
+bool ExportWorkflow::StartMakeMpegFiles(const ExportChoices& choices) {
+    if (choices.mpegOutputFolder.isEmpty() || !QFileInfo(choices.mpegOutputFolder).isDir()) {
+        prompter_.message("The output folder \"" + choices.mpegOutputFolder + "\" does not exist.", kNote,
+                          Prompter::Icon::Warning);
+        return false;
+    }
+    QStringList labels;
+    for (int album = 1; album <= run_.albumCount; ++album)
+        labels.append("Make Album " + QString::number(album));
+    dialog_.MakeRows(labels);
+    // The album files follow the work folder; the DVD folder stays as it was.
+    const QString dvdFolder = production_.DVDFolder;
+    production_.SetWorkFolder(choices.mpegOutputFolder);
+    production_.DVDFolder = dvdFolder;
+    ResumeProduction(1);
+    return true;
+}
+
+bool ExportWorkflow::StartBurnFolderOrIso(ExportChoices& choices) {
+    QString dvdFolder;
+    if (!choices.sourceIsIso) {
+        const QString vobFolder = VobFolder(QDir::cleanPath(choices.source));
+        // The image maker wants the folder that holds VIDEO_TS, so the VOB files
+        // must lie in a folder of that name.
+        if (vobFolder.isEmpty() ||
+            QFileInfo(vobFolder).fileName().compare("VIDEO_TS", Qt::CaseInsensitive) != 0) {
+            prompter_.message("The DVD Folder is not usable\nPlease select VIDEO_TS directory", kNote,
+                              Prompter::Icon::Warning);
+            return false;
+        }
+        choices.source = vobFolder;
+        dvdFolder = QFileInfo(vobFolder).path();
+    } else if (!QFileInfo(choices.source).isFile()) {
+        prompter_.message("The DVD ISO is not usable\nPlease select a ISO file", kNote,
+                          Prompter::Icon::Warning);
+        return false;
+    }
+    if (!CheckDriveAndDisc()) return false;
+    dialog_.MakeRows({kBurnRow});
+    phase_ = RunPhase::Burning;
+    if (choices.sourceIsIso) {
+        BurnDispatcher(choices.source, true);
+    } else {
+        production_.DVDFolder = dvdFolder;
+        BurnDispatcher(dvdFolder, false);
+    }
+    return true;
+}
+
+bool ExportWorkflow::CheckDriveAndDisc() {
+    if (burner_.Devices().isEmpty()) {
+        prompter_.message("Can't find DVD Drive.");
+        return false;
+    }
+    const QString problem = DiscProblem(burner_.GetDiscType());
+    if (problem.isEmpty()) return true;
+    prompter_.message(problem);
+    return false;
+}
+
+bool ExportWorkflow::MakeOutputFolder() {
+    QString error;
+    const QString folder = MakeNumberedFolder(production_.WorkFolder, production_.DVDNumber, &error);
+    if (folder.isEmpty()) {
+        prompter_.message(error, kNote, Prompter::Icon::Warning);
+        return false;
+    }
+    const QString isoFile = folder + ".iso";
+    if (!WriteTextFile(isoFile, "", &error)) {
+        QDir().rmdir(folder);
+        prompter_.message(error, kNote, Prompter::Icon::Warning);
+        return false;
+    }
+    production_.DVDFolder = folder;
+    production_.ISOFile = isoFile;
+    run_.madeDvdFolder = true;
+    return true;
+}
+
+QStringList ExportWorkflow::ProductionRowLabels(bool withBurnRow) const {
+    QStringList labels{"Make Menu"};
+    for (int album = 1; album <= run_.albumCount; ++album)
+        labels.append("Make Album " + QString::number(album));
+    labels.append("Make DVD Folder");
+    if (withBurnRow) labels.append(kBurnRow);
+    return labels;
+}
+
+void ExportWorkflow::InstallProductionHandlers() {
+    production_.OnDone = [this](TDovodAZI& sender) { ProductionDone(sender); };
+    production_.OnMenuProgress = [this](TDovodAZI&, int percent) {
+        PostToRun([this, percent] { dialog_.SetStageProgress(0, "Make Menu", percent); });
+    };
+    production_.OnAlbumProgress = [this](TDovodAZI&, int album, int percent) {
+        PostToRun([this, album, percent] {
+            const int row = run_.type == ExportType::MakeMpegFiles ? album : album + 1;
+            dialog_.SetStageProgress(row, "Make Album " + QString::number(album + 1), percent);
+        });
+    };
+    production_.OnFolderProgress = [this](TDovodAZI&, int percent) {
+        PostToRun(
+            [this, percent] { dialog_.SetStageProgress(run_.albumCount + 1, "Make DVD Folder", percent); });
+    };
+}
+
+void ExportWorkflow::ResumeProduction(int runMode) {
+    production_.RunMode = runMode;
+    phase_ = RunPhase::Producing;
+    production_.Resume();
+}
+
+// Production thread, while Busy is still true.
+void ExportWorkflow::ProductionDone(TDovodAZI& sender) {
+    if (cancelled_) return;
+    if (!sender.LastRunSucceeded()) {
+        const QString reason = sender.LastRunError();
+        PostToRun([this, reason] { FinishRun(false, reason); });
+        return;
+    }
+    // A "Burn Video DVD" run burns the folder it has just made.
+    BurnDispatcher(sender.DVDFolder, false);
+}
+
+// Production thread after a run, else UI thread (the folder or image burn).
+void ExportWorkflow::BurnDispatcher(const QString& path, bool iso) {
+    if (run_.type == ExportType::MakeDvdFolder || run_.type == ExportType::MakeMpegFiles) {
+        PostToRun([this] { FinishRun(true, {}); });
+        return;
+    }
+    const QString problem = DiscProblem(burner_.GetDiscType());
+    if (!problem.isEmpty()) {
+        PostToRun([this, problem] {
+            phase_ = RunPhase::Stalled;
+            prompter_.message(problem);
+        });
+        return;
+    }
+    if (cancelled_) return;
+    burning_ = true;
+    PostToRun([this] { phase_ = RunPhase::Burning; });
+    bool started = false;
+    if (iso) {
+        started = burner_.BurnISO(path);
+    } else {
+        const QString image = path + ".iso";
+        // The image maker reports it if the image cannot be written.
+        WriteTextFile(image, "");
+        started = burner_.BurnFolder(path, image);
+    }
+    if (started) return;
+    burning_ = false;
+    PostToRun([this] {
+        FinishRun(false, "The recorder is busy with another command; try again when it has ended.");
+    });
+}
+
+// Runner thread of the burn.
+void ExportWorkflow::BurnDone(const QStringList& textList) {
+    const bool ok = textList.value(0) == "Done.";
+    const QString failure = burner_.LastBurnFailure();
+    // Cleared first, so that the dialog closes without a question once the end is shown.
+    burning_ = false;
+    PostToRun([this, ok, failure] { BurnEnd(ok, failure); });
+}
+
+void ExportWorkflow::BurnEnd(bool ok, const QString& failure) {
+    const QString finalLog = AppPaths::StateFile("dvddebugfinal.txt");
+    QFile::remove(finalLog);
+    QFile::copy(DebugLog::Path(), finalLog);
+    const int row = dialog_.Rows().size() - 1;
+    const QString label = kBurnRow + " " + "1/" + run_.copies + " ... ";
+    if (ok)
+        dialog_.SetRow(row, label + "Done", 100);
+    else
+        dialog_.SetRow(row, label + "Failed", dialog_.Rows().value(row).percent);
+    FinishRun(ok, ok ? QString() : "The disc was not burned.\n" + failure);
+}
+
+void ExportWorkflow::FinishRun(bool ok, const QString& failure) {
+    dialog_.StopClock();
+    dialog_.SetCloseCaption("Close");
+    dialog_.SetWorkFolderEnabled(true);
+    phase_ = ok ? RunPhase::Succeeded : RunPhase::Failed;
+    if (ok)
+        prompter_.message("All Done!", "Congratulation", Prompter::Icon::Warning);
+    else
+        prompter_.message(failure, kNote, Prompter::Icon::Warning);
+}
+
+bool ExportWorkflow::CancelRun() {
+    if (cancelling_) return false;
+    if (!production_.Busy && !burning_) {
+        phase_ = RunPhase::None;
+        return true;
+    }
+    if (!prompter_.question("Do you want to cancel?", kNote)) return false;
+    cancelling_ = true;
+    cancelled_ = true;
+    dialog_.StopClock();
+    dialog_.SetCloseCaption("Close");
+    dialog_.SetWaitCursor(true);
+    if (production_.Busy) {
+        production_.Cancel();
+        WaitWhile([this] { return production_.Busy.load(); });
+        // The production-done handler may have started a burn before it saw the cancel.
+        burner_.Cancel();
+        WaitWhile([this] { return burning_.load(); });
+        if (run_.madeDvdFolder) RemoveDvdFolder();
+    }
+    if (burning_) {
+        burner_.Cancel();
+        WaitWhile([this] { return burning_.load(); });
+    }
+    dialog_.SetWaitCursor(false);
+    cancelling_ = false;
+    phase_ = RunPhase::None;
+    return true;
+}
+
+void ExportWorkflow::RemoveDvdFolder() {
+    const QString folder = production_.DVDFolder;
+    for (const QString& part : {folder + "/VIDEO_TS", folder + "/AUDIO_TS", folder})
+        if (QFileInfo::exists(part)) DvdStages::DeleteFolder(part);
+}
+
+void ExportWorkflow::WaitWhile(const std::function<bool()>& working) {
+    while (working()) {
+        if (KeepResponsive) KeepResponsive();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void ExportWorkflow::PostToRun(std::function<void()> work) {
+    const uint64_t run = runId_;
+    std::weak_ptr<int> alive = alive_;
+    post_([this, run, alive, work = std::move(work)] {
+        if (alive.expired() || run != runId_ || cancelled_ || phase_ == RunPhase::None) return;
+        work();
+    });
+}

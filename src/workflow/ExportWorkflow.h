@@ -1,0 +1,124 @@
+#pragma once
+#include "workflow/ExportDialogModel.h"
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class Prompter;
+class TCDDVDBurner;
+class TDovodAZI;
+
+// The export type, as the index of the burn page's "Export Type" choice.
+enum class ExportType { BurnVideoDvd = 0, MakeDvdFolder = 1, MakeMpegFiles = 2, BurnFolderOrIso = 3 };
+
+// What the burn page holds when Start is pressed.
+struct ExportChoices {
+    ExportType type = ExportType::BurnVideoDvd;
+    bool saveIsoFile = true;  // "Save ISO file"
+    QString mpegOutputFolder; // output folder of "Make Mpeg File"
+    bool sourceIsIso = false; // "DVD ISO" chosen, else "DVD Folder" (type 3)
+    QString source;           // the source field (type 3)
+    QString copies = "1";     // the hidden "Copies" field
+};
+
+// Where a run stands. UI thread only.
+enum class RunPhase {
+    None,      // no run, or its dialog was closed
+    Producing, // the production thread works
+    Burning,   // the recorder works
+    Stalled,   // the disc was refused after production; open until the dialog closes
+    Succeeded, // "All Done!" was shown
+    Failed,    // the reason was shown
+    Cancelled,
+};
+
+// The Start command of the burn page and everything a run does after it:
+// the checks and messages, the numbered output folder, the production run,
+// the burn that follows it, the end of a run and its cancel. The window only
+// wires it: it passes the burn page's choices to Start, shows the export
+// dialog (Dialog()) while Start's run is open, and asks CancelRun() when the
+// dialog is to close.
+//
+// Threads: Start, CancelRun and every call of the Prompter run on the UI
+// thread. The production thread's callbacks and the burner's end event
+// arrive on worker threads; they never touch the dialog or the Prompter
+// themselves but hand the work to `post`, which must run it on the UI thread
+// (in order, never inline on the calling worker). When production ends the
+// disc check before a burn runs on the production thread.
+//
+// The workflow installs the production object's OnDone and progress
+// callbacks at every Start and owns the burner's OnGetBurnDone. Both objects
+// must outlive it.
+class ExportWorkflow {
+public:
+    using Post = std::function<void(std::function<void()> work)>;
+
+    ExportWorkflow(TDovodAZI& production, TCDDVDBurner& burner, Prompter& prompter, Post post);
+    // Cancels a running production or burn and waits for it.
+    ~ExportWorkflow();
+    ExportWorkflow(const ExportWorkflow&) = delete;
+    ExportWorkflow& operator=(const ExportWorkflow&) = delete;
+
+    // Called over and over while a cancel waits for production to stop, so
+    // that the window stays responsive (the GUI processes its events here).
+    std::function<void()> KeepResponsive;
+
+    // Starts a run of `choices`. True when the run began and the export
+    // dialog is to be shown; false when a check stopped it (after its
+    // message). For a "DVD Folder" source, `choices.source` becomes the
+    // folder holding the VOB files.
+    bool Start(ExportChoices& choices);
+    // The export dialog asks to close: true when it may. While production or
+    // a burn works the user is asked "Do you want to cancel?"; on Yes the work
+    // is stopped and the DVD folder of the run is removed.
+    bool CancelRun();
+
+    ExportDialogModel& Dialog() { return dialog_; }
+    RunPhase Phase() const { return phase_; }
+    // Burn page: the texts of the "Export Type" choice, in index order.
+    static QStringList ExportTypeNames();
+
+private:
+    struct Run {
+        ExportType type = ExportType::BurnVideoDvd;
+        int albumCount = 0;
+        QString copies;
+        bool madeDvdFolder = false;
+    };
+
+    bool StartBurnVideoDvd();
+    bool StartMakeDvdFolder();
+    bool StartMakeMpegFiles(const ExportChoices& choices);
+    bool StartBurnFolderOrIso(ExportChoices& choices);
+    bool CheckDriveAndDisc();
+    bool MakeOutputFolder();
+    QStringList ProductionRowLabels(bool withBurnRow) const;
+    void InstallProductionHandlers();
+    void ResumeProduction(int runMode);
+
+    void ProductionDone(TDovodAZI& sender);
+    void BurnDispatcher(const QString& path, bool iso);
+    void BurnDone(const QStringList& textList);
+    void BurnEnd(bool ok, const QString& failure);
+    void FinishRun(bool ok, const QString& failure);
+    void RemoveDvdFolder();
+    void WaitWhile(const std::function<bool()>& working);
+    // Hands `work` to the UI thread; it is dropped there when its run is over.
+    void PostToRun(std::function<void()> work);
+
+    TDovodAZI& production_;
+    TCDDVDBurner& burner_;
+    Prompter& prompter_;
+    Post post_;
+    ExportDialogModel dialog_;
+    Run run_;
+    RunPhase phase_ = RunPhase::None;
+    std::atomic<uint64_t> runId_{0};
+    std::atomic<bool> cancelled_{false}; // the production-done handler is removed
+    std::atomic<bool> burning_{false};
+    bool cancelling_ = false;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};

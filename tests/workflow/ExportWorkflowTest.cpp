@@ -1,0 +1,443 @@
+// The export workflow end to end: real production runs of a tiny project,
+// fake recorder scripts for the drives and discs no machine here has, and
+// the real recorder writing to a file pseudo-drive.
+#include "workflow/ExportWorkflow.h"
+#include "burn/FakeTools.h"
+#include "burn/TCDDVDBurner.h"
+#include "core/AppPaths.h"
+#include "core/VideoFormat.h"
+#include "production/TDovodAZI.h"
+#include "support/FlatPhoto.h"
+#include "support/PostQueue.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempEnvironment.h"
+#include "support/ToneFile.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+QString RealTool(const QString& name) {
+    return QStandardPaths::findExecutable(name);
+}
+
+void Touch(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+}
+
+QStringList Labels(const ExportDialogModel& dialog) {
+    QStringList labels;
+    for (const ProgressRow& row : dialog.Rows())
+        labels.append(row.label);
+    return labels;
+}
+
+QStringList Joined(const QList<QStringList>& calls) {
+    QStringList joined;
+    for (const QStringList& call : calls)
+        joined.append(call.join(' '));
+    return joined;
+}
+
+class ExportWorkflowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VideoFormat::SetNtsc();
+        production.ToolFolder = QFileInfo(RealTool("dvdauthor")).absolutePath();
+        production.FrameRate = 30;
+        production.SetDurations(1, 1);
+        ASSERT_TRUE(QDir().mkpath(WorkFolder()));
+        production.SetWorkFolder(WorkFolder());
+        production.DVDNumber = 0;
+        const QString menuMusic = files.filePath("menu music.wav");
+        ASSERT_TRUE(WriteToneWav(menuMusic, 2.0));
+        production.MenuAudios = {menuMusic};
+        production.MenuImage = Photo("menu back.png", Qt::darkBlue);
+        SetAlbumPhotos(1);
+        workflow.emplace(production, burner, prompter, queue.Poster());
+        workflow->KeepResponsive = [this] { queue.Drain(); };
+    }
+    void TearDown() override { workflow.reset(); }
+
+    // A work folder whose name holds a blank and starts with "-".
+    QString WorkFolder() const { return files.filePath("-work folder"); }
+    QString Photo(const QString& name, QColor color) {
+        return WriteFlatPhoto(files.filePath(name), {160, 120}, color);
+    }
+    void SetAlbumPhotos(int count) {
+        TSlideLists& album = production.Albums[0];
+        album.ClearContents();
+        for (int i = 0; i < count; ++i)
+            album.AddPhoto(Photo(QString("photo %1.png").arg(i), QColor(20 * i % 255, 120, 30)), "1");
+        album.Musics.clear();
+    }
+    // Drains the posted work until the run has reached an end.
+    bool WaitForRunEnd(std::chrono::milliseconds timeout = 90s) {
+        return queue.DrainUntil(
+            [this] {
+                const RunPhase phase = workflow->Phase();
+                return phase == RunPhase::Succeeded || phase == RunPhase::Failed ||
+                       phase == RunPhase::Stalled;
+            },
+            timeout);
+    }
+    bool WaitForAlbumProgress(int row) {
+        return queue.DrainUntil([&] { return workflow->Dialog().Rows().value(row).label.contains("%"); },
+                                60s);
+    }
+
+    TempEnvironment env;
+    FakeTools tools;
+    QTemporaryDir files;
+    TDovodAZI production;
+    TCDDVDBurner burner;
+    ScriptedPrompter prompter;
+    PostQueue queue;
+    std::optional<ExportWorkflow> workflow;
+};
+
+} // namespace
+
+TEST_F(ExportWorkflowTest, ChecksStopAStartWithTheirMessageInOrder) {
+    const QString image = files.filePath("disc.iso");
+    Touch(image);
+    QDir(files.path()).mkpath("no vobs/VIDEO_TS");
+    QDir(files.path()).mkpath("loose vobs");
+    Touch(files.filePath("loose vobs/VTS_01_1.VOB"));
+    const QString note = "Note";
+    struct Case {
+        const char* name;
+        ExportChoices choices;
+        QStringList devices;
+        QString atip;
+        QString message;
+        QString title;
+    };
+    const Case cases[] = {
+        {"no drive", {.type = ExportType::BurnVideoDvd}, {}, "", "Can't find DVD Drive.", ""},
+        {"no disc",
+         {.type = ExportType::BurnVideoDvd},
+         {"/dev/sr0"},
+         "atip-no-disc.txt",
+         "Please insert a blank DVD disc.",
+         ""},
+        {"CD-R",
+         {.type = ExportType::BurnVideoDvd},
+         {"/dev/sr0"},
+         "atip-cd-r.txt",
+         "Not Support CD-R Disc. Please insert a blank DVD disc.",
+         ""},
+        {"folder without VOB files before the drive",
+         {.type = ExportType::BurnFolderOrIso, .source = files.filePath("no vobs")},
+         {},
+         "",
+         "The DVD Folder is not usable\nPlease select VIDEO_TS directory",
+         note},
+        {"VOB files outside a VIDEO_TS folder",
+         {.type = ExportType::BurnFolderOrIso, .source = files.filePath("loose vobs")},
+         {"/dev/sr0"},
+         "atip-dvd+rw.txt",
+         "The DVD Folder is not usable\nPlease select VIDEO_TS directory",
+         note},
+        {"missing image before the drive",
+         {.type = ExportType::BurnFolderOrIso, .sourceIsIso = true, .source = files.filePath("gone.iso")},
+         {},
+         "",
+         "The DVD ISO is not usable\nPlease select a ISO file",
+         note},
+        {"image without a drive",
+         {.type = ExportType::BurnFolderOrIso, .sourceIsIso = true, .source = image},
+         {},
+         "",
+         "Can't find DVD Drive.",
+         ""},
+        {"image and a CD-R",
+         {.type = ExportType::BurnFolderOrIso, .sourceIsIso = true, .source = image},
+         {"/dev/sr0"},
+         "atip-cd-r.txt",
+         "Not Support CD-R Disc. Please insert a blank DVD disc.",
+         ""},
+        {"missing Mpeg output folder",
+         {.type = ExportType::MakeMpegFiles, .mpegOutputFolder = files.filePath("gone")},
+         {},
+         "",
+         "The output folder \"" + files.filePath("gone") + "\" does not exist.",
+         note},
+    };
+    for (const Case& c : cases) {
+        ScriptedPrompter casePrompter;
+        ExportWorkflow caseWorkflow(production, burner, casePrompter, queue.Poster());
+        tools.SetRecorder({{"-atip", c.atip}});
+        burner.SetDevices(c.devices);
+        ExportChoices choices = c.choices;
+        EXPECT_FALSE(caseWorkflow.Start(choices)) << c.name;
+        queue.Drain();
+        ASSERT_EQ(casePrompter.ShownPrompts().size(), 1u) << c.name;
+        EXPECT_EQ(casePrompter.ShownPrompts()[0].text, c.message) << c.name;
+        EXPECT_EQ(casePrompter.ShownPrompts()[0].title, c.title) << c.name;
+        EXPECT_FALSE(production.Busy) << c.name;
+        EXPECT_TRUE(caseWorkflow.Dialog().Rows().isEmpty()) << c.name;
+        EXPECT_EQ(caseWorkflow.Phase(), RunPhase::None) << c.name;
+    }
+    EXPECT_EQ(production.DVDNumber, 0);
+    EXPECT_TRUE(QDir(WorkFolder()).isEmpty()) << "no output folder was made";
+    EXPECT_FALSE(Joined(tools.Calls("xorrecord")).join('\n').contains("blank=fast"));
+
+    // A work folder that cannot hold the output folder.
+    tools.SetRecorder({{"-atip", "atip-dvd+rw.txt"}});
+    burner.SetDevices({"/dev/sr0"});
+    production.WorkFolder = files.filePath("gone");
+    ExportChoices burnVideo;
+    EXPECT_FALSE(workflow->Start(burnVideo));
+    ASSERT_EQ(prompter.Messages().size(), 1);
+    EXPECT_TRUE(
+        prompter.Messages()[0].startsWith("Can't create the output folder \"" + files.filePath("gone/DVD1")))
+        << prompter.Messages()[0].toStdString();
+    EXPECT_EQ(production.DVDNumber, 0);
+}
+
+TEST_F(ExportWorkflowTest, FolderOrImageBurnEndsByItsVerdict) {
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(files.path()));
+    // An image named relative to the current folder, starting with "-" and holding a blank.
+    Touch("-my disc.iso");
+    const QString absoluteImage = files.filePath("-my disc.iso");
+    struct Case {
+        const char* name;
+        QString write;
+        int writeExit;
+        RunPhase phase;
+        QString message;
+        QString rowLabel;
+    };
+    const Case cases[] = {
+        {"success", "burn-stdio.txt", 0, RunPhase::Succeeded, "All Done!", "Burn DVD Disk 1/1 ... Done"},
+        {"error in the output", "burn-write-error.txt", 0, RunPhase::Failed,
+         "The disc was not burned.\nlibburn : SORRY : SCSI error on write", "Burn DVD Disk 1/1 ... Failed"},
+        {"failing write", "burn-missing-image.txt", 5, RunPhase::Failed,
+         "The disc was not burned.\nxorrecord exited with status 5", "Burn DVD Disk 1/1 ... Failed"},
+    };
+    for (const Case& c : cases) {
+        FakeTools caseTools;
+        caseTools.SetRecorder({{"-atip", "atip-dvd-r-blank.txt"},
+                               {"blank=fast", "blank-stdio.txt"},
+                               {"-dao", c.write, c.writeExit}});
+        TCDDVDBurner caseBurner;
+        caseBurner.SetDevices({"/dev/sr0"});
+        ScriptedPrompter casePrompter;
+        ExportWorkflow caseWorkflow(production, caseBurner, casePrompter, queue.Poster());
+        ExportChoices choices{
+            .type = ExportType::BurnFolderOrIso, .sourceIsIso = true, .source = "-my disc.iso"};
+        ASSERT_TRUE(caseWorkflow.Start(choices)) << c.name;
+        EXPECT_EQ(Labels(caseWorkflow.Dialog()), QStringList{"Burn DVD Disk"});
+        ASSERT_TRUE(queue.DrainUntil([&] { return caseWorkflow.Phase() == c.phase; }, 30s)) << c.name;
+        ASSERT_EQ(casePrompter.ShownPrompts().size(), 1u) << c.name;
+        EXPECT_TRUE(casePrompter.ShownPrompts()[0].text.contains(c.message))
+            << c.name << ": " << casePrompter.ShownPrompts()[0].text.toStdString();
+        EXPECT_EQ(casePrompter.ShownPrompts()[0].title,
+                  c.phase == RunPhase::Succeeded ? "Congratulation" : "Note");
+        EXPECT_EQ(casePrompter.ShownPrompts()[0].icon, Prompter::Icon::Warning);
+        EXPECT_EQ(Labels(caseWorkflow.Dialog()), QStringList{c.rowLabel}) << c.name;
+        EXPECT_EQ(caseWorkflow.Dialog().CloseCaption(), "Close");
+        EXPECT_TRUE(caseWorkflow.Dialog().WorkFolderEnabled());
+        EXPECT_EQ(Joined(caseTools.Calls("xorrecord")),
+                  (QStringList{"dev=/dev/sr0 -atip", "dev=/dev/sr0 -atip", "dev=/dev/sr0 blank=fast",
+                               "-eject -dao dev=/dev/sr0 " + absoluteImage}))
+            << c.name;
+        EXPECT_EQ(ReadAll(AppPaths::StateFile("dvddebugfinal.txt")),
+                  ReadAll(AppPaths::StateFile("dvddebug.txt")));
+        EXPECT_TRUE(caseWorkflow.CancelRun()) << "closes at once after the burn";
+    }
+
+    // A DVD folder chosen by the folder above VIDEO_TS: the source field gets
+    // the VOB folder and the image is made beside the DVD folder.
+    QDir(files.path()).mkpath(" my dvd/VIDEO_TS");
+    Touch(" my dvd/VIDEO_TS/VTS_01_1.VOB");
+    tools.SetRecorder({{"-atip", "atip-dvd+rw.txt"}});
+    burner.SetDevices({"/dev/sr0"});
+    ExportChoices choices{.type = ExportType::BurnFolderOrIso, .source = files.filePath(" my dvd")};
+    ASSERT_TRUE(workflow->Start(choices));
+    EXPECT_EQ(choices.source, files.filePath(" my dvd/VIDEO_TS"));
+    EXPECT_EQ(production.DVDFolder, files.filePath(" my dvd"));
+    ASSERT_TRUE(WaitForRunEnd());
+    QDir::setCurrent(previous);
+    EXPECT_EQ(prompter.Messages(), QStringList{"All Done!"});
+    EXPECT_EQ(tools.Calls("genisoimage"),
+              (QList<QStringList>{
+                  {"-o", files.filePath(" my dvd.iso"), "-dvd-video", "-udf", files.filePath(" my dvd")}}));
+    EXPECT_TRUE(QFile::exists(files.filePath(" my dvd.iso")));
+}
+
+TEST_F(ExportWorkflowTest, BurnVideoDvdBurnsTheFolderItMadeOnAFilePseudoDrive) {
+    burner.SetExe(RealTool("xorrecord"), RealTool("genisoimage"));
+    const QString disc = files.filePath("disc file.img");
+    burner.SetDevices({"stdio:" + disc});
+    const QString otherImage = files.filePath("other.iso");
+    Touch(otherImage);
+    // The DVD ISO choice of an earlier folder burn is still set; it is not what gets burned.
+    ExportChoices choices{
+        .type = ExportType::BurnVideoDvd, .saveIsoFile = false, .sourceIsIso = true, .source = otherImage};
+    ASSERT_TRUE(workflow->Start(choices));
+    const QString folder = WorkFolder() + "/DVD1";
+    EXPECT_EQ(production.DVDFolder, folder);
+    EXPECT_EQ(production.ISOFile, folder + ".iso");
+    EXPECT_EQ(Labels(workflow->Dialog()),
+              (QStringList{"Make Menu", "Make Album 1", "Make DVD Folder", "Burn DVD Disk"}));
+    ASSERT_TRUE(WaitForRunEnd());
+    ASSERT_EQ(workflow->Phase(), RunPhase::Succeeded) << prompter.Messages().join('\n').toStdString();
+    EXPECT_EQ(prompter.Messages(), QStringList{"All Done!"});
+    const QStringList labels = Labels(workflow->Dialog());
+    EXPECT_EQ(labels.mid(1),
+              (QStringList{"Make Album 1... Done", "Make DVD Folder... Done", "Burn DVD Disk 1/1 ... Done"}));
+    EXPECT_EQ(workflow->Dialog().Rows().back().percent, 100);
+    EXPECT_FALSE(workflow->Dialog().ClockRunning());
+    EXPECT_EQ(production.DVDNumber, 1);
+
+    const QByteArray image = ReadAll(folder + ".iso");
+    const QByteArray written = ReadAll(disc);
+    ASSERT_GT(image.size(), 0);
+    ASSERT_GE(written.size(), image.size());
+    EXPECT_TRUE(written.left(image.size()) == image) << "the disc holds the image of the folder just made";
+    EXPECT_EQ(written.mid(image.size()).count('\0'), written.size() - image.size());
+    EXPECT_TRUE(workflow->CancelRun());
+    EXPECT_EQ(workflow->Phase(), RunPhase::None);
+}
+
+TEST_F(ExportWorkflowTest, MakeDvdFolderRunsCountOnAndAlwaysLeaveTheImageFile) {
+    production.DVDNumber = 4;
+    ASSERT_TRUE(QDir(WorkFolder()).mkdir("DVD6"));
+    ExportChoices choices{.type = ExportType::MakeDvdFolder, .saveIsoFile = false};
+    ASSERT_TRUE(workflow->Start(choices));
+    EXPECT_EQ(Labels(workflow->Dialog()), (QStringList{"Make Menu", "Make Album 1", "Make DVD Folder"}));
+    ASSERT_TRUE(WaitForRunEnd());
+    ASSERT_EQ(workflow->Phase(), RunPhase::Succeeded) << prompter.Messages().join('\n').toStdString();
+    EXPECT_TRUE(QFileInfo(WorkFolder() + "/DVD5/VIDEO_TS").isDir());
+    ASSERT_TRUE(QFileInfo(WorkFolder() + "/DVD5.iso").isFile())
+        << "the empty image file stays without the option";
+    EXPECT_EQ(QFileInfo(WorkFolder() + "/DVD5.iso").size(), 0);
+    ASSERT_TRUE(workflow->CancelRun());
+
+    choices.saveIsoFile = true;
+    ASSERT_TRUE(workflow->Start(choices));
+    ASSERT_TRUE(WaitForRunEnd());
+    ASSERT_EQ(workflow->Phase(), RunPhase::Succeeded) << prompter.Messages().join('\n').toStdString();
+    EXPECT_EQ(production.DVDNumber, 7);
+    EXPECT_TRUE(QDir(WorkFolder() + "/DVD6").isEmpty()) << "the existing folder is skipped, not used";
+    EXPECT_TRUE(QFileInfo(WorkFolder() + "/DVD7/VIDEO_TS").isDir());
+    EXPECT_GT(QFileInfo(WorkFolder() + "/DVD7.iso").size(), 0);
+    EXPECT_EQ(prompter.Messages(), (QStringList{"All Done!", "All Done!"}));
+    EXPECT_TRUE(tools.Calls("xorrecord").isEmpty()) << "no drive is asked";
+}
+
+TEST_F(ExportWorkflowTest, CancellingAFolderRunRemovesTheFolder) {
+    SetAlbumPhotos(30);
+    ExportChoices choices{.type = ExportType::MakeDvdFolder};
+    ASSERT_TRUE(workflow->Start(choices));
+    const QString folder = WorkFolder() + "/DVD1";
+    ASSERT_TRUE(WaitForAlbumProgress(1));
+    prompter.Script({"No"});
+    EXPECT_FALSE(workflow->CancelRun()) << "No keeps the run going";
+    EXPECT_TRUE(production.Busy);
+    EXPECT_TRUE(workflow->Dialog().ClockRunning());
+    prompter.Script({"Yes"});
+    EXPECT_TRUE(workflow->CancelRun());
+    EXPECT_FALSE(production.Busy);
+    ASSERT_EQ(prompter.ShownPrompts().size(), 2u);
+    for (const ScriptedPrompter::Shown& shown : prompter.ShownPrompts()) {
+        EXPECT_EQ(shown.kind, "question");
+        EXPECT_EQ(shown.text, "Do you want to cancel?");
+        EXPECT_EQ(shown.title, "Note");
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(workflow->Dialog().CloseCaption(), "Close");
+    EXPECT_FALSE(workflow->Dialog().ClockRunning());
+    EXPECT_FALSE(workflow->Dialog().WaitCursor());
+    queue.Drain();
+    EXPECT_TRUE(prompter.Messages().isEmpty()) << "a cancelled run shows no end message";
+    EXPECT_EQ(production.DVDNumber, 1);
+}
+
+TEST_F(ExportWorkflowTest, CancellingAnMpegRunDeletesNothing) {
+    SetAlbumPhotos(30);
+    const QString output = files.filePath("mpeg out");
+    ASSERT_TRUE(QDir().mkpath(output));
+    Touch(output + "/keep.txt");
+    // The DVD folder of an earlier run.
+    production.DVDFolder = WorkFolder() + "/DVD3";
+    ASSERT_TRUE(QDir().mkpath(production.DVDFolder + "/VIDEO_TS"));
+    ExportChoices choices{.type = ExportType::MakeMpegFiles, .mpegOutputFolder = output};
+    ASSERT_TRUE(workflow->Start(choices));
+    EXPECT_EQ(Labels(workflow->Dialog()), QStringList{"Make Album 1"});
+    EXPECT_EQ(production.Albums[0].OutputFile, output + "/album0.mpg");
+    ASSERT_TRUE(WaitForAlbumProgress(0));
+    prompter.Script({"Yes"});
+    EXPECT_TRUE(workflow->CancelRun());
+    EXPECT_TRUE(QFile::exists(output + "/keep.txt"));
+    EXPECT_TRUE(QFile::exists(output + "/album0.mpg"));
+    EXPECT_TRUE(QFileInfo(WorkFolder() + "/DVD3/VIDEO_TS").isDir());
+    EXPECT_EQ(production.DVDFolder, WorkFolder() + "/DVD3");
+}
+
+TEST_F(ExportWorkflowTest, DiscRefusedAfterProductionKeepsTheFolderAndTheRunOpen) {
+    tools.SetRecorder({{"-atip", "atip-dvd+rw.txt"}});
+    burner.SetDevices({"/dev/sr0"});
+    ExportChoices choices;
+    ASSERT_TRUE(workflow->Start(choices));
+    // The disc is taken out while production works.
+    tools.SetRecorder({{"-atip", "atip-no-disc.txt"}});
+    ASSERT_TRUE(WaitForRunEnd());
+    EXPECT_EQ(workflow->Phase(), RunPhase::Stalled);
+    EXPECT_EQ(prompter.Messages(), QStringList{"Please insert a blank DVD disc."});
+    EXPECT_TRUE(QFileInfo(WorkFolder() + "/DVD1/VIDEO_TS").isDir());
+    EXPECT_EQ(Joined(tools.Calls("xorrecord")), (QStringList{"dev=/dev/sr0 -atip", "dev=/dev/sr0 -atip"}));
+    EXPECT_TRUE(workflow->CancelRun()) << "nothing works any more: the dialog closes without a question";
+    EXPECT_EQ(prompter.ShownPrompts().size(), 1u);
+    EXPECT_TRUE(QFileInfo(WorkFolder() + "/DVD1/VIDEO_TS").isDir());
+}
+
+TEST_F(ExportWorkflowTest, FailedProductionShowsItsReasonInsteadOfAllDone) {
+    QTemporaryDir broken;
+    WriteExecutable(broken.filePath("spumux"),
+                    "#!/bin/sh\necho 'ERR: subpicture press on fire' >&2\nexit 1\n");
+    production.ToolFolder = broken.path();
+    ExportChoices choices{.type = ExportType::MakeDvdFolder};
+    ASSERT_TRUE(workflow->Start(choices));
+    ASSERT_TRUE(WaitForRunEnd());
+    EXPECT_EQ(workflow->Phase(), RunPhase::Failed);
+    ASSERT_EQ(prompter.Messages().size(), 1);
+    EXPECT_TRUE(prompter.Messages()[0].contains("subpicture press on fire"))
+        << prompter.Messages()[0].toStdString();
+    EXPECT_EQ(prompter.ShownPrompts()[0].title, "Note");
+    EXPECT_EQ(workflow->Dialog().CloseCaption(), "Close");
+    EXPECT_TRUE(workflow->Dialog().WorkFolderEnabled());
+}
+
+TEST_F(ExportWorkflowTest, CancellingABurnEndsTheRecorder) {
+    const QString started = files.filePath("writing");
+    WriteExecutable(tools.Path("xorrecord"),
+                    "#!/bin/sh\ncase \"$*\" in\n  *-atip*) cat " + ShellQuoted(Fixture("atip-dvd+rw.txt")) +
+                        ";;\n  *-dao*) touch " + ShellQuoted(started) + "; sleep 300; touch " +
+                        ShellQuoted(started + " to the end") + ";;\nesac\nexit 0\n");
+    burner.SetDevices({"/dev/sr0"});
+    const QString image = files.filePath("disc.iso");
+    Touch(image);
+    ExportChoices choices{.type = ExportType::BurnFolderOrIso, .sourceIsIso = true, .source = image};
+    ASSERT_TRUE(workflow->Start(choices));
+    ASSERT_TRUE(queue.DrainUntil([&] { return QFile::exists(started); }, 30s));
+    prompter.Script({"Yes"});
+    EXPECT_TRUE(workflow->CancelRun());
+    EXPECT_FALSE(QFile::exists(started + " to the end")) << "the recorder was ended, not waited for";
+    queue.Drain();
+    ASSERT_EQ(prompter.ShownPrompts().size(), 1u);
+    EXPECT_EQ(prompter.ShownPrompts()[0].text, "Do you want to cancel?");
+    EXPECT_TRUE(QFile::exists(image)) << "the source is never removed";
+    EXPECT_EQ(workflow->Phase(), RunPhase::None);
+}
