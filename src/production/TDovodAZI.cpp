@@ -168,6 +168,9 @@ bool TDovodAZI::ProduceAlbum(int index) {
                 currentRenderer_ = nullptr;
             }
         }
+        // The clock can see the last frame before the run has ended; the
+        // album's one report of 100 follows the run below.
+        if (percent >= 100) return;
         if (OnAlbumProgress) OnAlbumProgress(*this, currentAlbum_, percent);
     };
     {
