@@ -9,7 +9,7 @@
 namespace {
 
 // Frames waiting between the producer and the encoding thread.
-constexpr int kQueueFrames = 3;
+constexpr int kQueueFrames = 8;
 // More audio sources than any list holds: a callback that never says
 // "end" cannot keep the run from starting.
 constexpr int kMaxAudioSources = 10000;

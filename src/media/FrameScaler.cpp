@@ -1,5 +1,41 @@
 #include "media/FrameScaler.h"
 
+#include <libyuv/convert_from_argb.h>
+
+namespace {
+
+FramePtr NewPicture(int width, int height) {
+    FramePtr picture(av_frame_alloc());
+    if (!picture) return nullptr;
+    picture->format = AV_PIX_FMT_YUV420P;
+    picture->width = width;
+    picture->height = height;
+    if (av_frame_get_buffer(picture.get(), 0) < 0) return nullptr;
+    return picture;
+}
+
+} // namespace
+
+bool FrameScaler::PrepareFor(QSize source, QString* error) {
+    if (converted_ && scalerSource_ == source) return true;
+    scalerSource_ = source;
+    converted_ = NewPicture(source.width(), source.height());
+    if (!converted_) {
+        if (error) *error = "Out of memory";
+        return false;
+    }
+    scaler_.reset();
+    if (source == QSize(width_, height_)) return true;
+    scaler_.reset(sws_getContext(source.width(), source.height(), AV_PIX_FMT_YUV420P, width_, height_,
+                                 AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr));
+    if (!scaler_) {
+        converted_.reset();
+        if (error) *error = "Cannot scale the frames to the DVD picture";
+        return false;
+    }
+    return true;
+}
+
 FramePtr FrameScaler::Scale(const QImage& frame, QString* error) {
     if (frame.isNull()) {
         if (error) *error = "An empty frame was delivered";
@@ -9,30 +45,21 @@ FramePtr FrameScaler::Scale(const QImage& frame, QString* error) {
 
     const QImage source =
         frame.format() == QImage::Format_RGB32 ? frame : frame.convertToFormat(QImage::Format_RGB32);
-    if (!scaler_ || scalerSource_ != source.size()) {
-        // Bicubic with full-resolution chroma input.
-        scaler_.reset(sws_getContext(source.width(), source.height(), AV_PIX_FMT_0RGB32, width_, height_,
-                                     AV_PIX_FMT_YUV420P, SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP,
-                                     nullptr, nullptr, nullptr));
-        scalerSource_ = source.size();
-        if (!scaler_) {
-            if (error) *error = "Cannot scale the frames to the DVD picture";
-            return nullptr;
-        }
-    }
-    FramePtr picture(av_frame_alloc());
-    if (picture) {
-        picture->format = AV_PIX_FMT_YUV420P;
-        picture->width = width_;
-        picture->height = height_;
-    }
-    if (!picture || av_frame_get_buffer(picture.get(), 0) < 0) {
+    if (!PrepareFor(source.size(), error)) return nullptr;
+    FramePtr picture = NewPicture(width_, height_);
+    if (!picture) {
         if (error) *error = "Out of memory";
         return nullptr;
     }
-    const uint8_t* planes[1] = {source.constBits()};
-    const int strides[1] = {int(source.bytesPerLine())};
-    sws_scale(scaler_.get(), planes, strides, 0, source.height(), picture->data, picture->linesize);
+    // Without scaling the colours go straight into the picture.
+    AVFrame& yuv = scaler_ ? *converted_ : *picture;
+    // libyuv's "ARGB" is the byte order B, G, R, A: QImage's RGB32 in memory.
+    libyuv::ARGBToI420(source.constBits(), int(source.bytesPerLine()), yuv.data[0], yuv.linesize[0],
+                       yuv.data[1], yuv.linesize[1], yuv.data[2], yuv.linesize[2], source.width(),
+                       source.height());
+    if (scaler_)
+        sws_scale(scaler_.get(), converted_->data, converted_->linesize, 0, source.height(), picture->data,
+                  picture->linesize);
     last_.reset(av_frame_clone(picture.get()));
     lastKey_ = frame.cacheKey();
     return picture;

@@ -4,7 +4,6 @@
 #include "core/VideoFormat.h"
 #include "render/TextOverlay.h"
 #include <QFileInfo>
-#include <QTransform>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -105,16 +104,50 @@ std::array<Lut, 3> ColourTables(const QImage& picture, const TAdjust& adjust) {
     return tables;
 }
 
+QRgb MapPixel(QRgb pixel, const std::array<Lut, 3>& tables) {
+    return qRgb(tables[kRed][qRed(pixel)], tables[kGreen][qGreen(pixel)], tables[kBlue][qBlue(pixel)]);
+}
+
 void MapColours(QImage& picture, const std::array<Lut, 3>& tables) {
     const int width = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const QRgb pixel = row[x];
-            row[x] =
-                qRgb(tables[kRed][qRed(pixel)], tables[kGreen][qGreen(pixel)], tables[kBlue][qBlue(pixel)]);
-        }
+        for (int x = 0; x < width; ++x)
+            row[x] = MapPixel(row[x], tables);
     }
+}
+
+// A quarter turn counter-clockwise (rotate 1) or clockwise (rotate 3) and
+// then the flip, into a new picture, mapping the colours on the way when
+// `tables` is given: one pass over the pixels. Source (x, y) lands on row x
+// and column y, each counted from the far end where turn and flip say so.
+// Square tiles keep the reads and the writes in cache.
+QImage TurnQuarter(const QImage& picture, int rotate, int flip, const std::array<Lut, 3>* tables) {
+    const int width = picture.width(), height = picture.height();
+    QImage turned(height, width, QImage::Format_RGB32);
+    if (turned.isNull()) return turned;
+    const bool rowFromEnd = (rotate == 1) != (flip == 2);
+    const bool columnFromEnd = (rotate == 3) != (flip == 1);
+    const qsizetype stride = turned.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const qsizetype rowStep = rowFromEnd ? -stride : stride;
+    auto* target = reinterpret_cast<QRgb*>(turned.bits());
+    constexpr int kTile = 32;
+    for (int top = 0; top < height; top += kTile)
+        for (int left = 0; left < width; left += kTile) {
+            const int right = std::min(left + kTile, width);
+            for (int y = top; y < std::min(top + kTile, height); ++y) {
+                const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+                QRgb* out = target + (rowFromEnd ? width - 1 - left : left) * stride +
+                            (columnFromEnd ? height - 1 - y : y);
+                if (tables)
+                    for (int x = left; x < right; ++x, out += rowStep)
+                        *out = MapPixel(row[x], *tables);
+                else
+                    for (int x = left; x < right; ++x, out += rowStep)
+                        *out = row[x];
+            }
+        }
+    return turned;
 }
 
 // The flips and the half turn work in place: no second picture to allocate.
@@ -228,12 +261,16 @@ void ReadRecord(const IniFile& ini, TAdjust& adjust) {
 void ApplyAdjustments(QImage& picture, const TAdjust& adjust) {
     if (picture.isNull()) return;
     if (picture.format() != QImage::Format_RGB32) picture = picture.convertToFormat(QImage::Format_RGB32);
-    if (ChangesColours(adjust)) MapColours(picture, ColourTables(picture, adjust));
-    // Quarter turns counter-clockwise; Qt's angles turn clockwise on screen.
-    if (adjust.Rotate == 1 || adjust.Rotate == 3)
-        picture = picture.transformed(QTransform().rotate(-90.0 * adjust.Rotate));
-    else if (adjust.Rotate == 2)
-        ReversePixels(picture, 0, picture.height());
+    const bool changesColours = ChangesColours(adjust);
+    const std::array<Lut, 3> tables = changesColours ? ColourTables(picture, adjust) : std::array<Lut, 3>{};
+    if (adjust.Rotate == 1 || adjust.Rotate == 3) {
+        QImage turned = TurnQuarter(picture, adjust.Rotate, adjust.Flip, changesColours ? &tables : nullptr);
+        if (turned.isNull()) return; // out of memory: the picture stays as it was
+        picture = std::move(turned);
+        return;
+    }
+    if (changesColours) MapColours(picture, tables);
+    if (adjust.Rotate == 2) ReversePixels(picture, 0, picture.height());
     if (adjust.Flip == 1)
         MirrorRows(picture);
     else if (adjust.Flip == 2)

@@ -3,6 +3,11 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <emmintrin.h>
+
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 constexpr int kLastCode = 20;
@@ -132,7 +137,9 @@ EffectPlacement EffectGeometry(int code, int k, int frameCount, QSize slideSize,
 
 void RenderEffectFrame(const QImage& slide, QImage& frame, int k, int32_t backColor, int code, int frameCount,
                        QSize frameSize, int amplitude) {
-    if (frame.size() != frameSize || frame.format() != QImage::Format_RGB32)
+    // A frame still shared with its reader (the encoder's queue) gets a new
+    // picture rather than a copy of the old one that is painted over at once.
+    if (frame.size() != frameSize || frame.format() != QImage::Format_RGB32 || !frame.isDetached())
         frame = QImage(frameSize, QImage::Format_RGB32);
     const EffectPlacement placement = EffectGeometry(code, k, frameCount, slide.size(), amplitude);
     const bool exactCopy = placement.valid && placement.angleDegrees == 0 && slide.size() == frameSize &&
@@ -160,22 +167,53 @@ void RenderEffectFrame(const QImage& slide, QImage& frame, int k, int32_t backCo
     painter.drawImage(placement.rect, slide);
 }
 
+namespace {
+
+// One row of the blend, sixteen bytes at a time. The products fit in 16 bits
+// (255 * 255), and so does mix + 1 + (mix >> 8), the exact form of mix / 255.
+void BlendRow(const uint8_t* in, const uint8_t* out, uint8_t* target, int bytes, uint16_t weightIn) {
+    const uint16_t weightOut = 255 - weightIn;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i wIn = _mm_set1_epi16(static_cast<short>(weightIn));
+    const __m128i wOut = _mm_set1_epi16(static_cast<short>(weightOut));
+    const auto divide255 = [&](__m128i mix) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(mix, one), _mm_srli_epi16(mix, 8)), 8);
+    };
+    int i = 0;
+    for (; i + 16 <= bytes; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        const __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), wIn),
+                                          _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), wOut));
+        const __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), wIn),
+                                           _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), wOut));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i),
+                         _mm_packus_epi16(divide255(low), divide255(high)));
+    }
+    for (; i < bytes; ++i) {
+        const uint32_t mix = uint32_t(weightIn) * in[i] + uint32_t(weightOut) * out[i];
+        target[i] = static_cast<uint8_t>((mix + 1 + (mix >> 8)) >> 8);
+    }
+}
+
+} // namespace
+
 void CrossFade(const QImage& incoming, const QImage& outgoing, QImage& result, int a) {
-    const QImage in = incoming.convertToFormat(QImage::Format_RGB32);
+    const uint16_t weightIn = static_cast<uint16_t>(std::clamp(a, 0, 255));
     const QImage out = outgoing.convertToFormat(QImage::Format_RGB32);
+    // Blending into the incoming picture itself is the usual call: done in
+    // place, without detaching a copy of it first.
+    if (&result == &incoming && result.format() == QImage::Format_RGB32) {
+        for (int y = 0; y < result.height(); ++y) {
+            uint8_t* row = result.scanLine(y);
+            BlendRow(row, out.constScanLine(y), row, result.width() * 4, weightIn);
+        }
+        return;
+    }
+    const QImage in = incoming.convertToFormat(QImage::Format_RGB32);
     if (result.size() != in.size() || result.format() != QImage::Format_RGB32)
         result = QImage(in.size(), QImage::Format_RGB32);
-    const uint32_t weightIn = static_cast<uint32_t>(std::clamp(a, 0, 255));
-    const uint32_t weightOut = 255 - weightIn;
-    const int bytesPerLine = in.width() * 4;
-    for (int y = 0; y < in.height(); ++y) {
-        const uint8_t* source = in.constScanLine(y);
-        const uint8_t* other = out.constScanLine(y);
-        uint8_t* target = result.scanLine(y);
-        for (int i = 0; i < bytesPerLine; ++i) {
-            // Exact integer division by 255 for values up to 255 * 255.
-            const uint32_t mix = weightIn * source[i] + weightOut * other[i];
-            target[i] = static_cast<uint8_t>((mix + 1 + (mix >> 8)) >> 8);
-        }
-    }
+    for (int y = 0; y < in.height(); ++y)
+        BlendRow(in.constScanLine(y), out.constScanLine(y), result.scanLine(y), in.width() * 4, weightIn);
 }

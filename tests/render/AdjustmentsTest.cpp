@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTransform>
+
 #include <gtest/gtest.h>
 
 using namespace RenderTest;
@@ -128,6 +130,29 @@ TEST(AdjustmentsTest, RotationTurnsCounterClockwiseThenFlipMirrors) {
         EXPECT_EQ(picture.pixel(0, 0), turn.topLeft) << turn.rotate << "/" << turn.flip;
         EXPECT_EQ(picture.pixel(picture.width() - 1, 0), turn.topRight) << turn.rotate << "/" << turn.flip;
     }
+}
+
+TEST(AdjustmentsTest, QuarterTurnsWithColoursAndFlipsMatchQtsTurnAndMirror) {
+    // Sizes that are not multiples of the turn's tiles, every pixel different.
+    QImage source(67, 45, QImage::Format_RGB32);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, qRgb((x * 37 + y) % 256, (y * 53 + x * 3) % 256, (x * y) % 256));
+    for (int rotate : {1, 3})
+        for (int flip : {0, 1, 2})
+            for (bool colours : {false, true}) {
+                const auto set = [&](TAdjust& a) {
+                    if (colours) a.Brightness = 9, a.Contrast = 15, a.Gamma = 13, a.Red = -4, a.Blue = 6;
+                };
+                QImage expected = source;
+                ApplyAdjustments(expected, With(set));
+                expected =
+                    expected.transformed(QTransform().rotate(-90.0 * rotate)).mirrored(flip == 1, flip == 2);
+                QImage picture = source;
+                ApplyAdjustments(picture,
+                                 With([&](TAdjust& a) { set(a), a.Rotate = rotate, a.Flip = flip; }));
+                EXPECT_EQ(picture, expected) << rotate << " " << flip << " " << colours;
+            }
 }
 
 TEST(AdjustmentsTest, SideFilePathReplacesTheExtension) {

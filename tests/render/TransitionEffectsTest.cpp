@@ -132,12 +132,44 @@ TEST(TransitionEffects, CrossFadeIsExactIntegerArithmetic) {
     EXPECT_EQ(qRed(result.pixel(0, 0)), 254);
 }
 
-TEST(TransitionEffects, CrossFadeDivisionHoldsForEveryProduct) {
-    // The shift form of /255 must agree for every weight and byte pair.
-    for (uint32_t a = 0; a <= 255; ++a)
-        for (uint32_t i = 0; i <= 255; ++i)
-            for (uint32_t o : {0u, 1u, 128u, 254u, 255u}) {
-                const uint32_t mix = a * i + (255 - a) * o;
-                ASSERT_EQ((mix + 1 + (mix >> 8)) >> 8, mix / 255) << a << " " << i << " " << o;
+TEST(TransitionEffects, CrossFadeIsExactForEveryProductInPlaceOrNot) {
+    // Every byte value against a few partners, on rows whose width leaves a
+    // remainder after the 16-byte blocks; blended into a new picture and into
+    // the incoming picture itself.
+    QImage incoming(67, 5, QImage::Format_RGB32), outgoing(67, 5, QImage::Format_RGB32);
+    const uint8_t partners[5] = {0, 1, 128, 254, 255};
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 67; ++x) {
+            uint8_t* in = incoming.scanLine(y) + 4 * x;
+            uint8_t* out = outgoing.scanLine(y) + 4 * x;
+            for (int c = 0; c < 4; ++c) {
+                in[c] = static_cast<uint8_t>((4 * x + c) % 256);
+                out[c] = partners[(y + c) % 5];
             }
+        }
+    for (int a = 0; a <= 255; ++a) {
+        QImage separate;
+        CrossFade(incoming, outgoing, separate, a);
+        QImage inPlace = incoming.copy();
+        CrossFade(inPlace, outgoing, inPlace, a);
+        for (int y = 0; y < 5; ++y)
+            for (int i = 0; i < 67 * 4; ++i) {
+                const int mix =
+                    (a * incoming.constScanLine(y)[i] + (255 - a) * outgoing.constScanLine(y)[i]) / 255;
+                ASSERT_EQ(separate.constScanLine(y)[i], mix) << a << " " << y << " " << i;
+                ASSERT_EQ(inPlace.constScanLine(y)[i], mix) << a << " " << y << " " << i;
+            }
+    }
+}
+
+TEST(TransitionEffects, CrossFadeInPlaceLeavesCopiesOfTheFrameAlone) {
+    // A frame handed on (a shallow copy) must keep its pixels when the
+    // renderer blends the next frame into the same picture.
+    QImage frame(20, 2, QImage::Format_RGB32), outgoing(20, 2, QImage::Format_RGB32);
+    frame.fill(qRgb(200, 200, 200));
+    outgoing.fill(qRgb(0, 0, 0));
+    const QImage handedOn = frame;
+    CrossFade(frame, outgoing, frame, 0);
+    EXPECT_EQ(frame.pixel(5, 1), qRgb(0, 0, 0));
+    EXPECT_EQ(handedOn.pixel(5, 1), qRgb(200, 200, 200));
 }
