@@ -6,6 +6,7 @@
 #include "render/Adjustments.h"
 #include "render/Lanczos.h"
 #include "render/SlideComposer.h"
+#include "render/TransitionEffects.h"
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -118,12 +119,24 @@ void BM_Lanczos1500To620(benchmark::State& state) {
         benchmark::DoNotOptimize(ResampleLanczos(source, 620, 413).constBits());
 }
 
+// One effect frame of a 640x480 slide, halfway through the effect (frame 150
+// of 300): code 1 a pan, 5 a zoom, 9 a pan with zoom, 17 a turn with zoom.
+void BM_EffectFrame640(benchmark::State& state) {
+    const QImage slide = PhotoLike(640, 480);
+    QImage frame;
+    for (auto _ : state) {
+        RenderEffectFrame(slide, frame, 150, 0, int(state.range(0)), 300, QSize(640, 480), 50);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+
 BENCHMARK(BM_BareDecode24MpQuarter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComposeSlide24Mp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareDecode12MpEighth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Thumbnail12Mp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyAdjustmentsAllEight640)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Lanczos1500To620)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EffectFrame640)->Arg(1)->Arg(5)->Arg(9)->Arg(17)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,4 +1,6 @@
 #include "render/TransitionEffects.h"
+#include "render/ScaledDraw.h"
+#include "render/WeighedBytes.h"
 #include "render/WindowsColor.h"
 #include <QPainter>
 #include <QTransform>
@@ -152,6 +154,10 @@ void RenderEffectFrame(const QImage& slide, QImage& frame, int k, int32_t backCo
     }
     frame.fill(WindowsColorToRgb(backColor));
     if (!placement.valid || slide.isNull()) return;
+    // Zooms without a turn: our own bilinear drawing, cheaper than QPainter's.
+    if (placement.angleDegrees == 0 && placement.rect.size() != QSizeF(slide.size()) &&
+        DrawScaledBilinear(frame, placement.rect, slide))
+        return;
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setClipRect(QRect(QPoint(0, 0), frameSize));
@@ -173,7 +179,6 @@ namespace {
 // (255 * 255), and so does mix + 1 + (mix >> 8), the exact form of mix / 255.
 void BlendRow(const uint8_t* in, const uint8_t* out, uint8_t* target, int bytes, uint16_t weightIn) {
     const uint16_t weightOut = 255 - weightIn;
-    const __m128i zero = _mm_setzero_si128();
     const __m128i one = _mm_set1_epi16(1);
     const __m128i wIn = _mm_set1_epi16(static_cast<short>(weightIn));
     const __m128i wOut = _mm_set1_epi16(static_cast<short>(weightOut));
@@ -182,14 +187,9 @@ void BlendRow(const uint8_t* in, const uint8_t* out, uint8_t* target, int bytes,
     };
     int i = 0;
     for (; i + 16 <= bytes; i += 16) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
-        const __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), wIn),
-                                          _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), wOut));
-        const __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), wIn),
-                                           _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), wOut));
+        const WeighedBytes mix = WeighedBytes::Of(in + i, out + i, wIn, wOut);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i),
-                         _mm_packus_epi16(divide255(low), divide255(high)));
+                         _mm_packus_epi16(divide255(mix.low), divide255(mix.high)));
     }
     for (; i < bytes; ++i) {
         const uint32_t mix = uint32_t(weightIn) * in[i] + uint32_t(weightOut) * out[i];

@@ -219,7 +219,9 @@ TEST_F(PictureLoaderTest, EmptyFilesFoldersAndMissingFilesFail) {
     const QImage sentinel = QuadrantPicture(3, 3);
     for (const QString& path :
          {Path("empty.jpg"), Path("folder.jpg"), Path("missing.jpg"), Path("text.xyz")}) {
-        if (path.endsWith(".xyz")) ASSERT_TRUE(WriteFile(path, "hello, no picture here"));
+        if (path.endsWith(".xyz")) {
+            ASSERT_TRUE(WriteFile(path, "hello, no picture here"));
+        }
         QImage picture = sentinel;
         QString error;
         EXPECT_FALSE(PictureLoader::Load(path, picture, {}, &error)) << qPrintable(path);

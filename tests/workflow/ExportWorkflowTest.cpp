@@ -80,12 +80,16 @@ protected:
         album.Musics.clear();
     }
     // Drains the posted work until the run has reached an end.
+    // The run's end as the user sees it, and the production thread idle:
+    // Busy stays true until the production-done handler has returned, so a
+    // close in between would still ask whether to cancel.
     bool WaitForRunEnd(std::chrono::milliseconds timeout = 90s) {
         return queue.DrainUntil(
             [this] {
                 const RunPhase phase = workflow->Phase();
-                return phase == RunPhase::Succeeded || phase == RunPhase::Failed ||
-                       phase == RunPhase::Stalled;
+                return (phase == RunPhase::Succeeded || phase == RunPhase::Failed ||
+                        phase == RunPhase::Stalled) &&
+                       !production.Busy;
             },
             timeout);
     }
