@@ -23,8 +23,8 @@ struct Sample {
 
 // Target pixels [begin, end) whose centres lie inside [start, start + length).
 std::pair<int, int> CoveredRange(double start, double length, int limit) {
-    const int begin = std::max(0, int(std::ceil(start - 0.5)));
-    const int end = std::min(limit, int(std::ceil(start + length - 0.5)));
+    const int begin = int(std::clamp(std::ceil(start - 0.5), 0.0, double(limit)));
+    const int end = int(std::clamp(std::ceil(start + length - 0.5), 0.0, double(limit)));
     return {begin, std::max(begin, end)};
 }
 
@@ -85,7 +85,8 @@ void MixColumns(const int16_t* mixed, const std::vector<Sample>& columns, uint32
 
 bool DrawScaledBilinear(QImage& target, const QRectF& rect, const QImage& picture) {
     if (target.format() != QImage::Format_RGB32 || picture.format() != QImage::Format_RGB32 ||
-        picture.isNull() || !(rect.width() > 0) || !(rect.height() > 0))
+        picture.isNull() || !(rect.width() > 0) || !(rect.height() > 0) || !std::isfinite(rect.right()) ||
+        !std::isfinite(rect.bottom()) || !std::isfinite(rect.x()) || !std::isfinite(rect.y()))
         return false;
     const auto [left, right] = CoveredRange(rect.x(), rect.width(), target.width());
     const auto [top, bottom] = CoveredRange(rect.y(), rect.height(), target.height());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -76,7 +77,11 @@ TEST(ScaledDraw, RefusesWhatItCannotDraw) {
     EXPECT_FALSE(
         DrawScaledBilinear(frame, {0, 0, 64, 48}, Gradient(8, 8).convertToFormat(QImage::Format_RGB888)));
     EXPECT_FALSE(DrawScaledBilinear(frame, {0, 0, 0, 48}, Gradient(8, 8)));
-    EXPECT_TRUE(
-        DrawScaledBilinear(frame, {200, 200, 30, 30}, Gradient(8, 8))); // wholly outside: nothing to do
+    EXPECT_FALSE(DrawScaledBilinear(frame, {0, 0, std::nan(""), 48}, Gradient(8, 8)));
+    EXPECT_FALSE(
+        DrawScaledBilinear(frame, {1e308, 0, 1e308, 48}, Gradient(8, 8))); // the right edge overflows
+    // Wholly outside: nothing to do.
+    EXPECT_TRUE(DrawScaledBilinear(frame, {200, 200, 30, 30}, Gradient(8, 8)));
+    EXPECT_TRUE(DrawScaledBilinear(frame, {-3e9, -3e9, 1e9, 1e9}, Gradient(8, 8)));
     EXPECT_EQ(frame, before);
 }
