@@ -76,7 +76,15 @@ QString AuthoringTexts::SubpictureDescription(const MenuLayout& layout, const QS
         const int64_t y0 = Scale(int64_t{b.Y} - kRing, layout.dvdHeight, layout.frameHeight);
         const int64_t x1 = Scale(b.W, layout.dvdWidth, layout.frameWidth) + x0 + 2 * kRing;
         const int64_t y1 = Scale(b.H, layout.dvdHeight, layout.frameHeight) + y0 + 2 * kRing;
-        text += QString(R"(<button x0="%1" y0="%2" x1="%3" y1="%4"/>)").arg(x0).arg(y0).arg(x1).arg(y1);
+        // The menu lets a button be dragged partly outside; spumux refuses
+        // coordinates off the picture, so the button area ends at its edges.
+        const auto inWidth = [&](int64_t v) { return std::clamp<int64_t>(v, 0, layout.dvdWidth); };
+        const auto inHeight = [&](int64_t v) { return std::clamp<int64_t>(v, 0, layout.dvdHeight); };
+        text += QString(R"(<button x0="%1" y0="%2" x1="%3" y1="%4"/>)")
+                    .arg(inWidth(x0))
+                    .arg(inHeight(y0))
+                    .arg(inWidth(x1))
+                    .arg(inHeight(y1));
     }
     return text + "</spu></stream></subpictures>";
 }

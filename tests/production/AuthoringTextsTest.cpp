@@ -49,12 +49,13 @@ TEST(SubpictureDescriptionTest, NineAlbumsGiveNineButtonsInAlbumOrder) {
     }
 }
 
-TEST(SubpictureDescriptionTest, ScalesPalVerticallyAndKeepsOutsideCoordinates) {
+TEST(SubpictureDescriptionTest, ScalesPalVerticallyAndEndsButtonsAtThePictureEdges) {
     const Layout pal{720, 540, 720, 576, {{140, 75, 100, 80}, {-20, 500, 100, 80}}};
     const auto buttons = ButtonNumbers(AuthoringTexts::SubpictureDescription(pal, "p"));
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_EQ(buttons[0], (std::array<int, 4>{135, 74, 245, 169})); // 70 * 576 / 540 = 74.67
-    EXPECT_EQ(buttons[1], (std::array<int, 4>{-25, 528, 85, 623}));
+    // -25, 528, 85, 623 by the formula: spumux refuses coordinates off the picture.
+    EXPECT_EQ(buttons[1], (std::array<int, 4>{0, 528, 85, 576}));
 }
 
 TEST(SubpictureDescriptionTest, EscapesThePathForTheAttribute) {

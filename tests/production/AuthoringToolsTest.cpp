@@ -48,6 +48,7 @@ struct FormatCase {
     const char* name;
     AuthoringTexts::MenuLayout layout;
     const char* ffmpegTarget;
+    const char* standard; // VIDEO_FORMAT for the tools
 };
 
 class AuthoringToolsTest : public ::testing::TestWithParam<FormatCase> {};
@@ -66,7 +67,7 @@ TEST_P(AuthoringToolsTest, SpumuxAndDvdauthorAcceptWhatWeWrite) {
     const QString png = work + "/menu.png", menuXml = work + "/menu.xml", menu = work + "/menu.mpg";
     ASSERT_TRUE(AuthoringTexts::WriteHighlightPicture(format.layout, png));
     ASSERT_TRUE(WriteText(menuXml, AuthoringTexts::SubpictureDescription(format.layout, png)));
-    const ToolRun spumux = RunTool("spumux", {menuXml}, title, menu, format.name);
+    const ToolRun spumux = RunTool("spumux", {menuXml}, title, menu, format.standard);
     ASSERT_EQ(spumux.exitCode, 0) << spumux.output.toStdString();
     EXPECT_TRUE(spumux.output.contains("PNG had 3 colors")) << spumux.output.toStdString();
     EXPECT_TRUE(spumux.output.contains("1 subtitles added")) << spumux.output.toStdString();
@@ -74,10 +75,10 @@ TEST_P(AuthoringToolsTest, SpumuxAndDvdauthorAcceptWhatWeWrite) {
     const QString dvdFolder = dir.filePath("DVD 1");
     const QString dvdXml = work + "/dvd.xml";
     ASSERT_TRUE(WriteText(dvdXml, AuthoringTexts::AuthoringDescription(dvdFolder, menu, {title, title},
-                                                                       QString(format.name) == "PAL")));
-    const ToolRun dvdauthor = RunTool("dvdauthor", {"-x", dvdXml}, {}, {}, format.name);
+                                                                       QString(format.standard) == "PAL")));
+    const ToolRun dvdauthor = RunTool("dvdauthor", {"-x", dvdXml}, {}, {}, format.standard);
     ASSERT_EQ(dvdauthor.exitCode, 0) << dvdauthor.output.toStdString();
-    EXPECT_TRUE(dvdauthor.output.contains(QString("TV standard: ") + QString(format.name).toLower()));
+    EXPECT_TRUE(dvdauthor.output.contains(QString("TV standard: ") + QString(format.standard).toLower()));
     EXPECT_TRUE(QFile::exists(dvdFolder + "/VIDEO_TS/VTS_01_0.VOB")) << "the title set menu is missing";
 
     const ToolRun lsdvd = RunTool("lsdvd", {dvdFolder});
@@ -88,7 +89,11 @@ TEST_P(AuthoringToolsTest, SpumuxAndDvdauthorAcceptWhatWeWrite) {
 INSTANTIATE_TEST_SUITE_P(
     Formats, AuthoringToolsTest,
     ::testing::Values(
-        FormatCase{"NTSC", {640, 480, 720, 480, {{113, 65, 100, 80}, {270, 65, 100, 80}}}, "ntsc-dvd"},
-        FormatCase{"PAL", {720, 540, 720, 576, {{140, 75, 100, 80}, {310, 75, 100, 80}}}, "pal-dvd"}),
+        FormatCase{
+            "NTSC", {640, 480, 720, 480, {{113, 65, 100, 80}, {270, 65, 100, 80}}}, "ntsc-dvd", "NTSC"},
+        FormatCase{"PAL", {720, 540, 720, 576, {{140, 75, 100, 80}, {310, 75, 100, 80}}}, "pal-dvd", "PAL"},
+        // Buttons dragged against and over the menu's edges.
+        FormatCase{
+            "NTSC_edges", {640, 480, 720, 480, {{2, 1, 100, 80}, {600, 440, 100, 80}}}, "ntsc-dvd", "NTSC"}),
     [](const auto& info) { return std::string(info.param.name); });
 } // namespace
