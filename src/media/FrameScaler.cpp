@@ -16,23 +16,27 @@ FramePtr NewPicture(int width, int height) {
 
 } // namespace
 
+// Frames of the DVD size need no scaler and no picture in between.
 bool FrameScaler::PrepareFor(QSize source, QString* error) {
-    if (converted_ && scalerSource_ == source) return true;
-    scalerSource_ = source;
-    converted_ = NewPicture(source.width(), source.height());
-    if (!converted_) {
-        if (error) *error = "Out of memory";
-        return false;
-    }
+    if (source == scalerSource_) return true;
+    scalerSource_ = QSize();
     scaler_.reset();
-    if (source == QSize(width_, height_)) return true;
-    scaler_.reset(sws_getContext(source.width(), source.height(), AV_PIX_FMT_YUV420P, width_, height_,
-                                 AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr));
-    if (!scaler_) {
-        converted_.reset();
-        if (error) *error = "Cannot scale the frames to the DVD picture";
-        return false;
+    converted_.reset();
+    if (source != QSize(width_, height_)) {
+        converted_ = NewPicture(source.width(), source.height());
+        if (!converted_) {
+            if (error) *error = "Out of memory";
+            return false;
+        }
+        scaler_.reset(sws_getContext(source.width(), source.height(), AV_PIX_FMT_YUV420P, width_, height_,
+                                     AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr));
+        if (!scaler_) {
+            converted_.reset();
+            if (error) *error = "Cannot scale the frames to the DVD picture";
+            return false;
+        }
     }
+    scalerSource_ = source;
     return true;
 }
 
