@@ -242,8 +242,8 @@ QStringList ToolResult::lastLines(int count) const {
 }
 
 QString ToolResult::describe() const {
-    if (!started) return "could not be started: " + startError;
     if (cancelled) return "was cancelled";
+    if (!started) return "could not be started: " + startError;
     if (termSignal != 0) return QString("was ended by signal %1").arg(termSignal);
     if (exitCode != 0) return QString("exited with status %1").arg(exitCode);
     return "finished";
@@ -253,6 +253,12 @@ ToolResult ToolRunner::run(const QStringList& argv, const ToolOptions& options) 
     ToolResult result;
     if (argv.isEmpty() || argv.front().isEmpty()) {
         result.startError = "no program given";
+        return result;
+    }
+    if (cancelRequested()) {
+        // Refused before anything is opened: no output file is emptied either.
+        result.cancelled = true;
+        result.startError = "the run was cancelled";
         return result;
     }
     const QString program = ResolveProgram(argv.front());
@@ -300,6 +306,13 @@ ToolResult ToolRunner::run(const QStringList& argv, const ToolOptions& options) 
     pid_t child = 0;
     {
         std::lock_guard lock(mutex_);
+        // Checked under the same lock as the spawn: a cancel either sees the
+        // child's group or keeps the child from starting.
+        if (stopRequestedLocked()) {
+            result.cancelled = true;
+            result.startError = "the run was cancelled";
+            return result;
+        }
         const int error = posix_spawn(&child, programPath.constData(), actions.get(), attributes.get(),
                                       arguments.data(), environment.data());
         if (error != 0) {
@@ -307,7 +320,7 @@ ToolResult ToolRunner::run(const QStringList& argv, const ToolOptions& options) 
             return result;
         }
         group_ = child;
-        cancelRequested_ = false;
+        termSent_ = false;
         killSent_ = false;
     }
     result.started = true;
@@ -322,15 +335,22 @@ ToolResult ToolRunner::run(const QStringList& argv, const ToolOptions& options) 
         captures.emplace_back(std::move(outputPipe.read), result.output, options.onLine);
     if (errorPipe.read.valid())
         captures.emplace_back(std::move(errorPipe.read), result.errorOutput, options.onLine);
-    const int status = WaitForChild(child, captures, [this] { killIfGraceOver(); });
+    int status = 0;
+    {
+        // A stop request on the owner's token ends the tool as cancel() does.
+        std::stop_callback onStop(runStopToken(), [this] { terminateIfCancelled(); });
+        status = WaitForChild(child, captures, [this] {
+            terminateIfCancelled();
+            killIfGraceOver();
+        });
+    }
     for (Capture& capture : captures)
         capture.finish();
 
     {
         std::lock_guard lock(mutex_);
-        result.cancelled = cancelRequested_;
+        result.cancelled = termSent_;
         group_ = 0;
-        cancelRequested_ = false;
     }
     if (WIFEXITED(status))
         result.exitCode = WEXITSTATUS(status);
@@ -339,19 +359,47 @@ ToolResult ToolRunner::run(const QStringList& argv, const ToolOptions& options) 
     return result;
 }
 
+bool ToolRunner::stopRequestedLocked() const {
+    return ownStop_.stop_requested() || runStop_.stop_requested();
+}
+
+std::stop_token ToolRunner::runStopToken() const {
+    std::lock_guard lock(mutex_);
+    return runStop_;
+}
+
+void ToolRunner::terminateIfCancelled() {
+    std::lock_guard lock(mutex_);
+    if (group_ == 0 || termSent_ || !stopRequestedLocked()) return;
+    termSent_ = true;
+    cancelTime_ = Clock::now();
+    ::kill(-group_, SIGTERM);
+}
+
 void ToolRunner::killIfGraceOver() {
     std::lock_guard lock(mutex_);
-    if (!cancelRequested_ || killSent_ || Clock::now() - cancelTime_ < kCancelGrace) return;
+    if (!termSent_ || killSent_ || Clock::now() - cancelTime_ < kCancelGrace) return;
     ::kill(-group_, SIGKILL);
     killSent_ = true;
 }
 
-void ToolRunner::cancel() {
+void ToolRunner::beginRun(std::stop_token stop) {
     std::lock_guard lock(mutex_);
-    if (group_ == 0 || cancelRequested_) return;
-    cancelRequested_ = true;
-    cancelTime_ = Clock::now();
-    ::kill(-group_, SIGTERM);
+    ownStop_ = std::stop_source();
+    runStop_ = std::move(stop);
+}
+
+void ToolRunner::cancel() {
+    {
+        std::lock_guard lock(mutex_);
+        ownStop_.request_stop();
+    }
+    terminateIfCancelled();
+}
+
+bool ToolRunner::cancelRequested() const {
+    std::lock_guard lock(mutex_);
+    return stopRequestedLocked();
 }
 
 bool ToolRunner::running() const {

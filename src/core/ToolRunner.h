@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <stop_token>
 #include <sys/types.h>
 #include <utility>
 #include <vector>
@@ -12,7 +13,7 @@
 // How one tool run ended and what the tool printed.
 struct ToolResult {
     bool started = false;   // false: the program could not be started, `startError` says why
-    bool cancelled = false; // ended by ToolRunner::cancel()
+    bool cancelled = false; // ended, or never started, because the run was cancelled
     int exitCode = -1;      // the exit status when the tool exited by itself
     int termSignal = 0;     // the signal that ended it, else 0
     QString startError;
@@ -53,8 +54,13 @@ struct ToolOptions {
 // it and everything it started at once: SIGTERM to the group, then SIGKILL
 // after a short grace.
 //
-// run() blocks its caller until the tool has ended; cancel() may be called
-// from any thread. One runner runs one tool at a time.
+// A cancel is latched for the whole run of the runner's owner: it ends the
+// tool that runs and refuses every tool started after it, until beginRun().
+// The owner may also hand in the stop token of its run, which the runner
+// follows in the same way.
+//
+// run() blocks its caller until the tool has ended; cancel() and a stop
+// request may come from any thread. One runner runs one tool at a time.
 class ToolRunner {
 public:
     // Captured output beyond this is dropped from the front.
@@ -69,8 +75,13 @@ public:
     // its arguments and waits, without limit, until it ends.
     ToolResult run(const QStringList& argv, const ToolOptions& options = {});
 
-    // Ends the running tool and its children, if one runs; else nothing.
+    // Starts a new run of the owner: forgets an earlier cancel() and follows
+    // `stop` from now on. Not while a tool runs.
+    void beginRun(std::stop_token stop = {});
+    // Ends the running tool and its children, and makes every later run()
+    // return cancelled without starting anything, until beginRun().
     void cancel();
+    bool cancelRequested() const;
     bool running() const;
 
     // argv as one readable line for logs and messages; arguments with blanks
@@ -78,12 +89,18 @@ public:
     static QString commandText(const QStringList& argv);
 
 private:
+    // SIGTERM to the running child's group, once, when a cancel was asked for.
+    void terminateIfCancelled();
     // After a cancel whose grace is over: SIGKILL to the child's group, once.
     void killIfGraceOver();
+    bool stopRequestedLocked() const;
+    std::stop_token runStopToken() const;
 
     mutable std::mutex mutex_;
     pid_t group_ = 0; // the running child, leader of its own process group
-    bool cancelRequested_ = false;
+    std::stop_source ownStop_;
+    std::stop_token runStop_;
+    bool termSent_ = false;
     bool killSent_ = false;
     std::chrono::steady_clock::time_point cancelTime_;
 };

@@ -6,24 +6,10 @@
 #include "render/SlideFrameSource.h"
 #include "render/TClock.h"
 #include "render/TSlideshow.h"
-#include <pthread.h>
-
-namespace {
-
-// Highest priority the system grants this process: real-time where allowed,
-// else the normal one.
-void RaisePriority(std::thread& thread) {
-    sched_param param{};
-    param.sched_priority = sched_get_priority_max(SCHED_RR);
-    pthread_setschedparam(thread.native_handle(), SCHED_RR, &param);
-}
-
-} // namespace
 
 TDovodAZI::TDovodAZI() {
     ToolFolder = AppPaths::ToolFolder();
     thread_ = std::thread([this] { Execute(); });
-    RaisePriority(thread_);
 }
 
 TDovodAZI::~TDovodAZI() {
@@ -39,6 +25,10 @@ TDovodAZI::~TDovodAZI() {
 void TDovodAZI::Resume() {
     {
         std::lock_guard lock(gateMutex_);
+        // A fresh token and flag here, not when the thread picks the run up:
+        // a cancel that comes in between belongs to this run.
+        runStop_ = std::stop_source();
+        Cancelled = false;
         resumed_ = true;
         Busy = true;
     }
@@ -46,12 +36,14 @@ void TDovodAZI::Resume() {
 }
 
 void TDovodAZI::Cancel() {
+    std::lock_guard lock(gateMutex_);
     Cancelled = true;
-    {
-        std::lock_guard lock(rendererMutex_);
-        if (currentRenderer_) currentRenderer_->RequestStop();
-    }
-    tools_.cancel();
+    runStop_.request_stop();
+}
+
+std::stop_token TDovodAZI::StopToken() const {
+    std::lock_guard lock(gateMutex_);
+    return runStop_.get_token();
 }
 
 void TDovodAZI::WaitUntilIdle() {
@@ -93,7 +85,7 @@ void TDovodAZI::Execute() {
 
 void TDovodAZI::RunOnce() {
     Busy = true;
-    Cancelled = false;
+    tools_.beginRun(StopToken());
     {
         std::lock_guard lock(errorMutex_);
         lastError_.clear();
@@ -113,21 +105,26 @@ void TDovodAZI::RunDvd() {
         TClock menuTimer([this] { ReportMenuProgress(); });
         MakeMenuVideo();
     }
+    // The stage's one report of 100, after the clock has stopped.
+    if (OnMenuProgress) OnMenuProgress(*this, 100);
     if (!Cancelled && LastRunSucceeded()) MakeAlbumVideos();
     if (!Cancelled && LastRunSucceeded()) {
         TDVDFolderPress press([this](int percent) {
             if (OnFolderProgress) OnFolderProgress(*this, percent);
         });
-        if (AuthorDvdFolder() && MakeISO) MakeIsoImage();
+        if (AuthorDvdFolder() && MakeISO && !Cancelled) MakeIsoImage();
         press.Stop();
     }
     CleanUpWorkFiles();
 }
 
+// Once a second while the menu is encoded; the last frames may be seen
+// before the stage has ended, so 100 is left to the end of the stage.
 void TDovodAZI::ReportMenuProgress() {
     const int toSend = MenuFramesToSend;
-    if (toSend != 0 && OnMenuProgress)
-        OnMenuProgress(*this, static_cast<int>(qint64(MenuFramesSent) * 100 / toSend));
+    if (toSend == 0 || !OnMenuProgress) return;
+    const int percent = static_cast<int>(qint64(MenuFramesSent) * 100 / toSend);
+    OnMenuProgress(*this, std::min(percent, 99));
 }
 
 bool TDovodAZI::MakeAlbumVideos() {
@@ -141,47 +138,27 @@ bool TDovodAZI::MakeAlbumVideos() {
 bool TDovodAZI::ProduceAlbum(int index) {
     const TSlideLists& album = Albums[index];
     TSlideshow show;
-    show.Width = VideoFormat::FrameWidth();
-    show.Height = VideoFormat::FrameHeight();
-    show.BackColor = BackColor;
-    show.FrameRate = FrameRate;
-    show.Cutting = Cutting;
-    show.Amplitude = Amplitude;
-    show.AudioLoop = AudioLoop;
-    show.PhotoDuration = album.PhotoDuration;
-    show.TransDuration = album.TransDuration;
-    const SlideFrameSource::Slides slides = SlideFrameSource::FramedWithBlanks(album);
-    show.Photos = slides.photos;
-    show.Transitions = slides.transitions;
-    show.Adjusts = slides.adjusts;
+    show.SetTimeline(SlideFrameSource::ForAlbum(
+        album, {.backColor = BackColor,
+                .frameRate = FrameRate,
+                .frameSize = QSize(VideoFormat::FrameWidth(), VideoFormat::FrameHeight()),
+                .cutting = Cutting,
+                .amplitude = Amplitude}));
     show.Musics = album.Musics;
+    show.AudioLoop = AudioLoop;
     show.BlankMusicFile = AppPaths::MusicFile("blank.mp3");
     show.OutputFile = album.OutputFile;
     show.VideoFormat = VideoFormat::IsPal() ? 1 : 0;
     show.OnScreen = false;
     show.Async = false;
-    show.OnProcess = [this](TSlideshow& sender, qint64, int percent) {
-        if (Cancelled) {
-            std::lock_guard lock(rendererMutex_);
-            if (currentRenderer_ == &sender) {
-                sender.Stop();
-                currentRenderer_ = nullptr;
-            }
-        }
+    show.StopToken = StopToken();
+    show.OnProcess = [this](TSlideshow&, qint64, int percent) {
         // The clock can see the last frame before the run has ended; the
         // album's one report of 100 follows the run below.
         if (percent >= 100) return;
         if (OnAlbumProgress) OnAlbumProgress(*this, currentAlbum_, percent);
     };
-    {
-        std::lock_guard lock(rendererMutex_);
-        currentRenderer_ = &show;
-    }
-    if (!Cancelled) show.Start();
-    {
-        std::lock_guard lock(rendererMutex_);
-        currentRenderer_ = nullptr;
-    }
+    show.Start();
     if (OnAlbumProgress) OnAlbumProgress(*this, index, 100);
     const EncoderResult result = show.Result();
     if (result.ok || Cancelled) return true;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 
 class TSlideshow;
@@ -18,8 +19,14 @@ class TSlideshow;
 //
 // Threads: OnDone on the production thread; OnAlbumProgress on the
 // renderer's clock thread and, for each album's final 100, on the production
-// thread; OnMenuProgress on a one-second clock thread; OnFolderProgress on
-// the folder progress thread. Receivers that touch windows hand over.
+// thread; OnMenuProgress on a one-second clock thread and, for its final 100,
+// on the production thread; OnFolderProgress on the folder progress thread.
+// Receivers that touch windows hand over. The thread and the tools it starts
+// run at the normal priority.
+//
+// Every run has one stop token: Cancel() requests a stop on it, and the album
+// renderer and the tool runner follow it, so a cancel is latched for the whole
+// run (a tool about to start does not start, no later stage begins).
 class TDovodAZI : public TProject {
 public:
     TDovodAZI();
@@ -40,11 +47,15 @@ public:
     std::atomic<bool> Busy{false};
     std::atomic<bool> Cancelled{false};
 
-    // Opens the gate for one run. Callers must not resume while Busy.
+    // Opens the gate for one run with a fresh stop token. Callers must not
+    // resume while Busy.
     void Resume();
-    // Cancels the run: sets Cancelled, stops the album renderer and ends the
-    // running tool at once. Callers then wait until Busy is false.
+    // Cancels the current run, whatever it is doing: sets Cancelled and
+    // requests a stop on the run's token, which ends the album renderer and the
+    // running tool at once. Any thread; callers then wait until Busy is false.
     void Cancel();
+    // The current run's stop token.
+    std::stop_token StopToken() const;
     // Blocks until the current run (if any) has ended.
     void WaitUntilIdle();
 
@@ -77,13 +88,12 @@ private:
     void ReportMenuProgress();
 
     std::thread thread_;
-    std::mutex gateMutex_;
+    mutable std::mutex gateMutex_;
     std::condition_variable gate_;
     bool resumed_ = false;
     bool terminating_ = false;
 
-    std::mutex rendererMutex_;
-    TSlideshow* currentRenderer_ = nullptr;
+    std::stop_source runStop_; // guarded by gateMutex_
     std::atomic<int> currentAlbum_{0};
 
     mutable std::mutex errorMutex_;

@@ -13,6 +13,21 @@ SlideFrameSource::Slides SlideFrameSource::FramedWithBlanks(const TSlideLists& a
     return slides;
 }
 
+SlideFrameSource::Input SlideFrameSource::ForAlbum(const TSlideLists& album, const Look& look) {
+    Slides slides = FramedWithBlanks(album);
+    return {.photos = std::move(slides.photos),
+            .transitions = std::move(slides.transitions),
+            .adjusts = std::move(slides.adjusts),
+            .backColor = look.backColor,
+            .photoDuration = album.PhotoDuration,
+            .transDuration = album.TransDuration,
+            .frameRate = look.frameRate,
+            .frameSize = look.frameSize,
+            .cutting = look.cutting,
+            .amplitude = look.amplitude,
+            .half = look.half};
+}
+
 SlideFrameSource::SlideFrameSource(Input input, ComposeFunction compose)
     : input_(std::move(input)), compose_(std::move(compose)) {
     if (!compose_) {

@@ -42,6 +42,19 @@ public:
     };
     static Slides FramedWithBlanks(const TSlideLists& album);
 
+    // What every frame of a run shares, whatever the album.
+    struct Look {
+        int32_t backColor = 0;
+        int frameRate = 30;
+        QSize frameSize{640, 480};
+        int cutting = 20;
+        int amplitude = 50;
+        bool half = false;
+    };
+    // The one mapping of an album to its timeline: its slides framed with
+    // blanks, its durations, and the run's look.
+    static Input ForAlbum(const TSlideLists& album, const Look& look);
+
     explicit SlideFrameSource(Input input, ComposeFunction compose = {});
     ~SlideFrameSource();
 

@@ -7,10 +7,7 @@
 TSlideshow::TSlideshow() : BlankMusicFile(AppPaths::MusicFile("blank.mp3")) {}
 
 TSlideshow::~TSlideshow() {
-    if (trans_) trans_->Terminate();
-    cancel_ = true;
-    trans_.reset();
-    clock_.reset();
+    EndRun();
 }
 
 qint64 TSlideshow::FrameCount() const {
@@ -18,34 +15,78 @@ qint64 TSlideshow::FrameCount() const {
                                         FrameRate);
 }
 
-void TSlideshow::Start() {
+void TSlideshow::SetTimeline(const SlideFrameSource::Input& timeline) {
+    Photos = timeline.photos;
+    Transitions = timeline.transitions;
+    Adjusts = timeline.adjusts;
+    BackColor = timeline.backColor;
+    PhotoDuration = timeline.photoDuration;
+    TransDuration = timeline.transDuration;
+    FrameRate = timeline.frameRate;
+    Width = timeline.frameSize.width();
+    Height = timeline.frameSize.height();
+    Cutting = timeline.cutting;
+    Amplitude = timeline.amplitude;
+}
+
+SlideFrameSource::Input TSlideshow::Timeline() const {
+    return {.photos = Photos,
+            .transitions = Transitions,
+            .adjusts = Adjusts,
+            .backColor = BackColor,
+            .photoDuration = PhotoDuration,
+            .transDuration = TransDuration,
+            .frameRate = FrameRate,
+            .frameSize = QSize(Width, Height),
+            .cutting = Cutting,
+            .amplitude = Amplitude,
+            .half = OnScreen};
+}
+
+// Ends the current run, if any, without its events: nothing of it is left.
+void TSlideshow::EndRun() {
+    DetachEvents();
+    if (trans_) trans_->Terminate();
     trans_.reset();
     clock_.reset();
-    cancel_ = false;
+    events_.reset();
+}
+
+void TSlideshow::Start() {
+    EndRun();
     frameIndex_ = 0;
     showing_ = OnScreen;
+    auto events = std::make_shared<RunEvents>();
+    events->onProcess = OnProcess;
+    events->onEndOne = OnEndOne;
+    events->onRepaint = OnRepaint;
+    events->frameCount = FrameCount();
+    events_ = events;
+
     trans_ = std::make_unique<TTrans>();
     TTrans& trans = *trans_;
-    trans.Slides = {Photos,    Transitions,          Adjusts, BackColor, PhotoDuration, TransDuration,
-                    FrameRate, QSize(Width, Height), Cutting, Amplitude, OnScreen};
+    trans.Slides = Timeline();
     trans.Musics = Musics;
     trans.AudioLoop = AudioLoop;
     trans.Preview = OnScreen;
     trans.OutputFile = OutputFile;
     trans.VideoFormat = VideoFormat;
     trans.BlankMusicFile = BlankMusicFile;
-    trans.CancelFlag = &cancel_;
+    trans.OwnerStop = StopToken;
     trans.FrameCounter = &frameIndex_;
     trans.SetPause(pause_);
-    if (OnScreen) trans.OnSaveFrameDone = [this](TTrans&, qint64, const QImage& frame) { SaveBmp(frame); };
+    if (OnScreen)
+        trans.OnSaveFrameDone = [this, events](TTrans&, qint64, const QImage& frame) {
+            SaveBmp(frame, *events);
+        };
     if (Async) {
-        trans.OnFinished = [this](TTrans&) { OnEndOne2(); };
+        trans.OnFinished = [this, events](TTrans& sender) { OnEndOne2(sender, *events); };
         if (OnScreen && !Musics.isEmpty() && QFileInfo(Musics.front()).isFile()) {
             trans.MusicStream = AudioLibrary::OpenStream(Musics.front());
             if (trans.MusicStream) AudioLibrary::Play(trans.MusicStream);
         }
     }
-    clock_ = std::make_unique<TClock>([this] { OnTimer(); });
+    clock_ = std::make_unique<TClock>([this, events] { OnTimer(*events); });
     trans.Resume();
     if (!Async) {
         trans.WaitFor();
@@ -54,51 +95,71 @@ void TSlideshow::Start() {
 }
 
 void TSlideshow::Stop() {
-    cancel_ = true;
     if (!trans_) return;
     trans_->Terminate();
+    if (trans_->IsCurrentThread()) return; // from an event of the renderer: it ends after the event
     trans_->WaitFor();
-    if (clock_) clock_->Stop();
+    if (clock_) clock_->Stop(); // from the clock's own event this does not wait
 }
 
 void TSlideshow::RequestStop() {
-    cancel_ = true;
     if (trans_) trans_->Terminate();
 }
 
+void TSlideshow::DetachEvents() {
+    if (events_) events_->gate.Close();
+}
+
+// Resuming: the music first, so that a slide start that follows at once finds
+// the song playing; pausing: the renderer first, for the same reason.
 void TSlideshow::SetPause(bool pause) {
     pause_ = pause;
     if (!trans_) return;
+    const bool withMusic = OnScreen && !Musics.isEmpty() && QFileInfo(Musics.front()).isFile();
+    if (!pause && withMusic) trans_->PauseMusic(false);
     trans_->SetPause(pause);
-    if (OnScreen && !Musics.isEmpty() && QFileInfo(Musics.front()).isFile()) trans_->PauseMusic(pause);
+    if (pause && withMusic) trans_->PauseMusic(true);
 }
 
 EncoderResult TSlideshow::Result() const {
     return trans_ ? trans_->Result() : EncoderResult{};
 }
 
-void TSlideshow::OnTimer() {
-    const qint64 total = FrameCount();
-    if (OnProcess && total != 0) OnProcess(*this, frameIndex_, static_cast<int>(frameIndex_ * 100 / total));
+int TSlideshow::CurrentMusic() const {
+    return trans_ ? trans_->CurrentMusic() : -1;
+}
+
+void TSlideshow::OnTimer(RunEvents& events) {
+    if (events.frameCount == 0) return;
+    events.gate.Raise([&] {
+        if (events.onProcess)
+            events.onProcess(*this, frameIndex_, static_cast<int>(frameIndex_ * 100 / events.frameCount));
+    });
 }
 
 // End of an asynchronous run, on the rendering thread after the driver ended.
-void TSlideshow::OnEndOne2() {
+void TSlideshow::OnEndOne2(TTrans& trans, RunEvents& events) {
     if (clock_) clock_->RequestStop();
-    const qint64 total = FrameCount();
-    if (OnProcess && total != 0) OnProcess(*this, total, 100);
-    if (OnEndOne) OnEndOne(*this);
-    if (OnScreen && !Musics.isEmpty()) trans_->StopMusic();
+    if (events.frameCount != 0)
+        events.gate.Raise([&] {
+            if (events.onProcess) events.onProcess(*this, events.frameCount, 100);
+        });
+    events.gate.Raise([&] {
+        if (events.onEndOne) events.onEndOne(*this);
+    });
+    trans.StopMusic();
     showing_ = false;
 }
 
-void TSlideshow::SaveBmp(const QImage& frame) {
+void TSlideshow::SaveBmp(const QImage& frame, RunEvents& events) {
     if (!showing_) return;
     {
         std::lock_guard lock(frameMutex_);
         lastFrame_ = frame.copy();
     }
-    if (OnRepaint) OnRepaint(*this);
+    events.gate.Raise([&] {
+        if (events.onRepaint) events.onRepaint(*this);
+    });
 }
 
 QImage TSlideshow::Picture() const {

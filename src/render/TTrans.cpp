@@ -43,11 +43,19 @@ EncoderResult TTrans::Result() const {
     return result_;
 }
 
+bool TTrans::Terminated() const {
+    std::lock_guard lock(mutex_);
+    return terminated_;
+}
+
 void TTrans::Execute() {
-    if (Preview)
-        RunPreview();
-    else
-        RunEncoder();
+    {
+        std::stop_callback onOwnerStop(OwnerStop, [this] { Terminate(); });
+        if (Preview)
+            RunPreview();
+        else
+            RunEncoder();
+    }
     // The end event comes before the finished mark, so that whoever waits for
     // the thread sees the event's effects; it must not wait for the clock.
     if (OnFinished) OnFinished(*this);
@@ -74,7 +82,7 @@ void TTrans::RunPreview() {
     qint64 index = 0;
     QImage frame;
     int lastSlide = -1;
-    while (!source.AtEnd()) {
+    while (!source.AtEnd() && !Terminated()) {
         if (source.CurrentSlide() != lastSlide) {
             lastSlide = source.CurrentSlide();
             AdvancePreviewMusic(musicIndex);
@@ -91,7 +99,6 @@ void TTrans::RunPreview() {
 
 void TTrans::RunEncoder() {
     FrameCounter->store(0);
-    CancelFlag->store(false);
     SlideFrameSource source(Slides);
     const qint64 videoSeconds = qint64(Slides.photos.size()) * (Slides.photoDuration + Slides.transDuration);
     const QStringList music = EncoderMusicList::Build(Musics, AudioLoop, videoSeconds, BlankMusicFile);
@@ -101,7 +108,7 @@ void TTrans::RunEncoder() {
     EncoderSourceList& secondList = job.CreateList();
     QImage frame;
     job.SetFrameCallback([&](EncoderRequest& request, int) {
-        if (CancelFlag->load() || !WaitWhilePaused()) {
+        if (Terminated() || !WaitWhilePaused()) {
             request.Abort();
             return;
         }
@@ -138,6 +145,8 @@ int TTrans::NextExistingMusic(int from) const {
 void TTrans::AdvancePreviewMusic(int& musicIndex) {
     std::lock_guard lock(musicMutex_);
     if (musicIndex >= Musics.size()) return;
+    // A paused song has not ended.
+    const bool songGoesOn = MusicStream && (musicPaused_ || AudioLibrary::IsPlaying(MusicStream));
     if (musicIndex == -1) {
         const int first = NextExistingMusic(0);
         if (first < 0) {
@@ -145,9 +154,10 @@ void TTrans::AdvancePreviewMusic(int& musicIndex) {
             return;
         }
         musicIndex = first;
-        if (MusicStream && AudioLibrary::IsPlaying(MusicStream)) return;
+        currentMusic_ = first;
+        if (songGoesOn) return;
     } else {
-        if (MusicStream && AudioLibrary::IsPlaying(MusicStream)) return;
+        if (songGoesOn) return;
         const int next = NextExistingMusic(musicIndex + 1);
         if (next < 0) {
             if (MusicStream) AudioLibrary::Release(MusicStream);
@@ -158,6 +168,7 @@ void TTrans::AdvancePreviewMusic(int& musicIndex) {
         musicIndex = next;
     }
     if (MusicStream) AudioLibrary::Release(MusicStream);
+    currentMusic_ = musicIndex;
     MusicStream = AudioLibrary::OpenStream(Musics[musicIndex]);
     if (MusicStream) AudioLibrary::Play(MusicStream);
 }
@@ -172,9 +183,15 @@ void TTrans::StopMusic() {
 
 void TTrans::PauseMusic(bool pause) {
     std::lock_guard lock(musicMutex_);
+    musicPaused_ = pause;
     if (!MusicStream) return;
     if (pause)
         AudioLibrary::Pause(MusicStream);
     else
         AudioLibrary::Play(MusicStream);
+}
+
+int TTrans::CurrentMusic() const {
+    std::lock_guard lock(musicMutex_);
+    return currentMusic_;
 }

@@ -8,12 +8,14 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 
 // The slideshow's rendering thread. Created suspended; Resume() runs one of
 // its two drivers once: the preview driver renders frame after frame on its
 // own, paced, and hands each to OnSaveFrameDone; the encoder driver runs an
-// encoding job and gives it one frame per request.
+// encoding job and gives it one frame per request. The thread runs at the
+// normal priority. Never destroy it from its own thread (its callbacks).
 class TTrans {
 public:
     TTrans() = default;
@@ -30,7 +32,9 @@ public:
     int VideoFormat = 0; // 0 NTSC, 1 PAL
     QString BlankMusicFile;
     AudioStream MusicStream = 0; // preview: the stream Start opened, owned from then on
-    std::atomic<bool>* CancelFlag = nullptr;
+    // A stop requested on it ends the driver as Terminate() does, also one
+    // requested before Resume() (then no frame is made).
+    std::stop_token OwnerStop;
     std::atomic<qint64>* FrameCounter = nullptr;
     // Preview: each frame with its timeline index, on the rendering thread.
     std::function<void(TTrans& sender, qint64 index, const QImage& frame)> OnSaveFrameDone;
@@ -38,8 +42,9 @@ public:
     std::function<void(TTrans& sender)> OnFinished;
 
     void Resume();
-    // Asks the driver to end after the current frame.
+    // Asks the driver to end after the current frame. Any thread.
     void Terminate();
+    bool IsCurrentThread() const { return std::this_thread::get_id() == thread_.get_id(); }
     // Holds frame production after the current frame (true) or lets it go on.
     void SetPause(bool pause);
     void WaitFor();
@@ -49,7 +54,11 @@ public:
     EncoderResult Result() const;
     // Preview: stops and frees the music stream.
     void StopMusic();
+    // Preview: a paused song counts as playing, so that a slide start during
+    // the pause does not move on to the next song.
     void PauseMusic(bool pause);
+    // Preview: the entry of Musics that plays or played last; -1 before the first.
+    int CurrentMusic() const;
 
 private:
     void Execute();
@@ -58,6 +67,7 @@ private:
     void AdvancePreviewMusic(int& musicIndex);
     int NextExistingMusic(int from) const;
     bool WaitWhilePaused();
+    bool Terminated() const;
 
     std::thread thread_;
     mutable std::mutex mutex_;
@@ -66,5 +76,7 @@ private:
     bool paused_ = false;
     bool finished_ = false;
     EncoderResult result_;
-    std::mutex musicMutex_;
+    mutable std::mutex musicMutex_;
+    bool musicPaused_ = false;
+    int currentMusic_ = -1;
 };

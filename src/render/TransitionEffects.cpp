@@ -154,10 +154,10 @@ void RenderEffectFrame(const QImage& slide, QImage& frame, int k, int32_t backCo
     }
     frame.fill(WindowsColorToRgb(backColor));
     if (!placement.valid || slide.isNull()) return;
-    // Zooms without a turn: our own bilinear drawing, cheaper than QPainter's.
-    if (placement.angleDegrees == 0 && placement.rect.size() != QSizeF(slide.size()) &&
-        DrawScaledBilinear(frame, placement.rect, slide))
-        return;
+    // Pans and zooms without a turn: our own bilinear drawing, cheaper than
+    // QPainter's, and at the exact fractional position (QPainter rounds a
+    // plain translation to whole pixels, which makes slow pans judder).
+    if (placement.angleDegrees == 0 && DrawScaledBilinear(frame, placement.rect, slide)) return;
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setClipRect(QRect(QPoint(0, 0), frameSize));

@@ -6,8 +6,10 @@
 #include <QThread>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <future>
 #include <gtest/gtest.h>
+#include <stop_token>
 #include <thread>
 
 namespace {
@@ -174,8 +176,13 @@ TEST(ToolRunner, CancelEndsAChildThatIgnoresTerminationAndItsGrandchildren) {
     }
     EXPECT_FALSE(runner.running());
 
+    const ToolResult refused = runner.run(Shell("echo again"));
+    EXPECT_TRUE(refused.cancelled) << "the cancel holds for the rest of the run";
+    EXPECT_FALSE(refused.started);
+
+    runner.beginRun();
     const ToolResult next = runner.run(Shell("echo again"));
-    EXPECT_TRUE(next.ok()) << "a cancel does not stick to later runs";
+    EXPECT_TRUE(next.ok()) << "a new run forgets the cancel";
     EXPECT_FALSE(next.cancelled);
 }
 
@@ -189,10 +196,49 @@ TEST(ToolRunner, DoesNotWaitForeverOnAnOutputKeptOpenByALeftoverProcess) {
     ::kill(lines[0].toInt(), SIGKILL);
 }
 
-TEST(ToolRunner, CancelWhileIdleDoesNothing) {
+// A cancel that arrives between two tools, by cancel() or by the owner's stop
+// token, keeps the next tool from starting at all: nothing it would have
+// written is touched.
+TEST(ToolRunner, CancelBeforeAToolStartsKeepsItFromStarting) {
+    QTemporaryDir folder;
+    const QString marker = folder.filePath("ran");
+    const QString output = folder.filePath("out");
+    ASSERT_TRUE(WriteTextFile(output, "kept"));
+    std::stop_source ownerStop;
+    const std::function<void(ToolRunner&)> cancels[] = {
+        [](ToolRunner& runner) { runner.cancel(); },
+        [&](ToolRunner&) { ownerStop.request_stop(); },
+    };
+    for (const auto& cancel : cancels) {
+        ownerStop = std::stop_source();
+        ToolRunner runner;
+        runner.beginRun(ownerStop.get_token());
+        cancel(runner);
+        const ToolResult result = runner.run(Shell("touch \"$1\"", {marker}), {.stdoutFile = output});
+        EXPECT_TRUE(result.cancelled);
+        EXPECT_FALSE(result.started);
+        EXPECT_EQ(result.describe(), "was cancelled");
+        EXPECT_FALSE(QFile::exists(marker));
+        EXPECT_EQ(ReadAll(output), "kept");
+    }
+}
+
+TEST(ToolRunner, OwnersStopTokenEndsTheRunningTool) {
+    std::stop_source ownerStop;
     ToolRunner runner;
-    runner.cancel();
-    EXPECT_TRUE(runner.run({"true"}).ok());
+    runner.beginRun(ownerStop.get_token());
+    std::promise<void> readyPromise;
+    std::future<void> ready = readyPromise.get_future();
+    auto job = std::async(std::launch::async, [&] {
+        return runner.run(Shell("echo ready; sleep 300"),
+                          {.onLine = [&](const QString&) { readyPromise.set_value(); }});
+    });
+    ASSERT_EQ(ready.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    ownerStop.request_stop();
+    ASSERT_EQ(job.wait_for(std::chrono::seconds(30)), std::future_status::ready) << "the run must end";
+    const ToolResult result = job.get();
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_EQ(result.termSignal, SIGTERM);
 }
 
 TEST(ToolRunner, CommandTextQuotesWhatNeedsIt) {

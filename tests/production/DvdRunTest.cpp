@@ -155,3 +155,34 @@ TEST_F(DvdRunTest, CancelledRunStillRemovesTheWorkFiles) {
     EXPECT_TRUE(WorkFiles().isEmpty()) << WorkFiles().join(", ").toStdString();
     EXPECT_FALSE(QDir(production.DVDFolder + "/VIDEO_TS").exists());
 }
+
+// A cancel between two stages holds for the rest of the run: the album stage
+// and the authoring never start. The menu stage reports 100 once, at its end.
+TEST_F(DvdRunTest, CancelBetweenStagesStartsNoLaterStage) {
+    QTemporaryDir tools;
+    QFile::link("/usr/bin/spumux", tools.filePath("spumux"));
+    const QString marker = tools.filePath("dvdauthor ran");
+    QFile script(tools.filePath("dvdauthor"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QString("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    production.ToolFolder = tools.path();
+    AddAlbum(0, 1);
+    std::vector<int> menuReports;
+    std::atomic<int> albumReports{0};
+    production.OnMenuProgress = [&](TDovodAZI& sender, int percent) {
+        menuReports.push_back(percent);
+        if (percent == 100) sender.Cancel();
+    };
+    production.OnAlbumProgress = [&](TDovodAZI&, int, int) { ++albumReports; };
+    Run(true);
+    EXPECT_EQ(done, 1);
+    ASSERT_FALSE(menuReports.empty());
+    EXPECT_EQ(menuReports.back(), 100);
+    EXPECT_EQ(std::count(menuReports.begin(), menuReports.end(), 100), 1);
+    EXPECT_EQ(albumReports, 0);
+    EXPECT_FALSE(QFile::exists(marker));
+    EXPECT_EQ(production.LastRunError(), "The run was cancelled.");
+    EXPECT_TRUE(WorkFiles().isEmpty()) << WorkFiles().join(", ").toStdString();
+}

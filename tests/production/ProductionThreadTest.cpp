@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <thread>
 
 namespace {
@@ -155,6 +156,33 @@ TEST_F(ProductionThreadTest, CancelDuringTheSecondAlbumStopsTheRun) {
     EXPECT_FALSE(production.Cancelled);
     EXPECT_TRUE(production.LastRunSucceeded()) << production.LastRunError().toStdString();
     EXPECT_EQ(done, 2);
+}
+
+// A cancel that comes right after Resume, before the thread has picked the
+// run up, belongs to that run.
+TEST_F(ProductionThreadTest, CancelRightAfterResumeCancelsThatRun) {
+    FillAlbum(0, 3);
+    production.RunMode = 1;
+    production.Resume();
+    production.Cancel();
+    production.WaitUntilIdle();
+    EXPECT_TRUE(production.Cancelled);
+    EXPECT_EQ(production.LastRunError(), "The run was cancelled.");
+    EXPECT_LT(ProbeFile(work.filePath("album0.mpg")).videoFrames, 30);
+}
+
+// The production thread, and so every thread and tool it starts, runs at the
+// desktop's normal priority.
+TEST_F(ProductionThreadTest, RunsAtTheNormalPriority) {
+    int policy = -1;
+    production.OnDone = [&](TDovodAZI&) {
+        sched_param param{};
+        pthread_getschedparam(pthread_self(), &policy, &param);
+    };
+    production.RunMode = 7;
+    production.Resume();
+    production.WaitUntilIdle();
+    EXPECT_EQ(policy, SCHED_OTHER);
 }
 
 TEST_F(ProductionThreadTest, OtherRunModesRunNoStage) {

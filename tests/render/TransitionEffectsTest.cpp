@@ -78,6 +78,30 @@ TEST(TransitionEffects, PanDrawsTheSlideShiftedOverTheBackground) {
     EXPECT_EQ(frame.pixel(620, 100), qRgb(255, 0, 0)); // uncovered: background
 }
 
+// A slow pan moves by thirds of a pixel here: the slide's edge between black
+// and white blends in proportion, so no two frames are alike.
+TEST(TransitionEffects, PansMoveByFractionsOfAPixel) {
+    QImage horizontal(kFrame, QImage::Format_RGB32);
+    horizontal.fill(Qt::black);
+    QImage vertical = horizontal.copy();
+    QPainter(&horizontal).fillRect(320, 0, 320, 480, Qt::white);
+    QPainter(&vertical).fillRect(0, 240, 640, 240, Qt::white);
+    struct Case {
+        int code;
+        const QImage& slide;
+        QPoint edge; // the pixel that crosses the edge as the pan moves by one pixel
+    };
+    const Case cases[] = {{1, horizontal, {295, 100}}, {4, vertical, {100, 215}}};
+    const int expected[] = {255, 170, 85, 0}; // offsets -25, -24 2/3, -24 1/3, -24
+    for (const Case& c : cases) {
+        for (int k = 0; k < 4; ++k) {
+            QImage frame;
+            RenderEffectFrame(c.slide, frame, k, 0, c.code, 150, kFrame, 50);
+            EXPECT_NEAR(qRed(frame.pixel(c.edge)), expected[k], 2) << "code " << c.code << ", frame " << k;
+        }
+    }
+}
+
 TEST(TransitionEffects, InvalidCodesGiveTheBackground) {
     EXPECT_EQ(EffectCodeFromText("21"), -1);
     EXPECT_EQ(EffectCodeFromText("-1"), -1);

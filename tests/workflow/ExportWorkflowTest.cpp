@@ -299,8 +299,8 @@ TEST_F(ExportWorkflowTest, BurnVideoDvdBurnsTheFolderItMadeOnAFilePseudoDrive) {
     ASSERT_EQ(workflow->Phase(), RunPhase::Succeeded) << prompter.Messages().join('\n').toStdString();
     EXPECT_EQ(prompter.Messages(), QStringList{"All Done!"});
     const QStringList labels = Labels(workflow->Dialog());
-    EXPECT_EQ(labels.mid(1),
-              (QStringList{"Make Album 1... Done", "Make DVD Folder... Done", "Burn DVD Disk 1/1 ... Done"}));
+    EXPECT_EQ(labels, (QStringList{"Make Menu... Done", "Make Album 1... Done", "Make DVD Folder... Done",
+                                   "Burn DVD Disk 1/1 ... Done"}));
     EXPECT_EQ(workflow->Dialog().Rows().back().percent, 100);
     EXPECT_FALSE(workflow->Dialog().ClockRunning());
     EXPECT_EQ(production.DVDNumber, 1);
