@@ -26,8 +26,8 @@ int CliFail(const QString& message) {
 
 QList<QCommandLineOption> CliOptions::Definitions() {
     return {
-        {"pal", "PAL video (720x576, 25 frames a second)."},
-        {"ntsc", "NTSC video (720x480, 30 frames a second)."},
+        {"pal", "PAL video, 25 frames a second."},
+        {"ntsc", "NTSC video, 30 frames a second."},
         {"photo-duration", "Seconds each photo is shown.", "S"},
         {"trans-duration", "Seconds each transition lasts.", "S"},
         {"cutting", "Margin in pixels kept free around each photo (negative values crop).", "N"},

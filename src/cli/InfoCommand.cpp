@@ -12,8 +12,8 @@
 namespace {
 
 // The frames the album's video will have: its photos framed by the blank
-// slides every album is rendered with (a photo that cannot be composed at
-// render time gives none).
+// slides every album is rendered with. A photo that fails to compose when the
+// video is made gives no frames, so the video can come out shorter.
 qint64 VideoFrames(const TSlideLists& album, int frameRate) {
     const qsizetype slides = SlideFrameSource::FramedWithBlanks(album).photos.size();
     return SlideFrameSource::FrameCount(static_cast<int>(slides), album.PhotoDuration, album.TransDuration,
