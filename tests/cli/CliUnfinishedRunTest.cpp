@@ -1,5 +1,6 @@
-// Ctrl+C and SIGTERM during "dvd" and "mpeg", sent to the running quendra-cli
-// as a user or a batch system sends them.
+// What "dvd" and "mpeg" leave when their run does not finish: Ctrl+C and
+// SIGTERM sent to the running quendra-cli as a user or a batch system sends
+// them, and a failing tool.
 #include "core/ProjectFile.h"
 #include "core/TProject.h"
 #include "support/TempEnvironment.h"
@@ -31,7 +32,7 @@ QString Quoted(const QString& text) {
 // A one-photo project with two seconds of menu music, and a tool folder whose
 // spumux passes the menu video through and whose dvdauthor and image maker
 // run the given shell lines.
-class CliCancelTest : public ::testing::Test {
+class CliUnfinishedRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         QDir(env.Path()).mkpath("tools");
@@ -100,7 +101,7 @@ protected:
 
 } // namespace
 
-TEST_F(CliCancelTest, DvdEndsTheRunningToolAndRemovesWhatItMade) {
+TEST_F(CliUnfinishedRunTest, DvdEndsTheRunningToolAndRemovesWhatItMade) {
     struct Case {
         const char* stage;
         int signal;
@@ -127,9 +128,31 @@ TEST_F(CliCancelTest, DvdEndsTheRunningToolAndRemovesWhatItMade) {
     }
 }
 
-TEST_F(CliCancelTest, MpegStopsTheEncodingAndRemovesTheHalfMadeAlbum) {
+TEST_F(CliUnfinishedRunTest, MpegStopsTheEncodingAndRemovesTheHalfMadeAlbum) {
     const QString output = env.File("videos");
     RunAndInterrupt({"mpeg", env.File("project.ids"), output, "--photo-duration", "600"}, SIGINT,
                     [this] { return errors.contains("Album 1:"); });
     ExpectCancelledAndCleanedUp(SIGINT, output);
+}
+
+// A failed run takes back what it made too, but nothing the user had: an
+// empty DVD folder given stays (empty), an image beside it stays untouched.
+TEST_F(CliUnfinishedRunTest, FailedDvdLeavesTheUsersFolderEmptyAndTheirImageAlone) {
+    const QString dvd = env.File("DVD");
+    QDir(env.Path()).mkdir("DVD");
+    QFile image(dvd + ".iso");
+    ASSERT_TRUE(image.open(QIODevice::WriteOnly));
+    image.write("mine");
+    image.close();
+    WriteScript(env.File("tools/dvdauthor"),
+                "mkdir -p " + Quoted(dvd + "/VIDEO_TS") + "\necho 'ERR:  disk on fire' >&2\nexit 1");
+    process.start(QUENDRA_CLI, {"dvd", env.File("project.ids"), dvd, "--work", env.File("work")});
+    ASSERT_TRUE(process.waitForFinished(120000));
+    errors = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(errors.contains("disk on fire")) << qPrintable(errors);
+    EXPECT_TRUE(QDir(dvd).exists());
+    EXPECT_TRUE(QDir(dvd).isEmpty()) << "half-made DVD folder left behind";
+    EXPECT_EQ(image.open(QIODevice::ReadOnly) ? image.readAll() : QByteArray(), "mine");
+    EXPECT_TRUE(QDir(env.File("work")).entryList(QDir::Files).isEmpty());
 }
