@@ -12,9 +12,11 @@ bool CliProduction::Load(const CliOptions& options, const QString& projectPath, 
 }
 
 int CliProduction::Run() {
-    // A signal that came before the run cancels it before it starts.
+    // A signal that came before the run cancels it before it starts; one that
+    // came while it was being resumed is given to the run again.
     if (!canceller_.Signalled()) {
         production_.Resume();
+        if (canceller_.Signalled()) production_.Cancel();
         production_.WaitUntilIdle();
     }
     if (canceller_.Signalled()) {
