@@ -1,6 +1,7 @@
 #include "burn/TCDDVDBurner.h"
+#include "cli/CliCommandLine.h"
 #include "cli/CliCommands.h"
-#include "cli/CliOptions.h"
+#include "cli/SignalCanceller.h"
 #include "workflow/ExportChecks.h"
 #include <QDir>
 #include <QFile>
@@ -9,39 +10,25 @@
 
 namespace {
 
-const char kUsage[] = "usage: burn (FOLDER|IMAGE) [--drive N|--device DEV]";
-
 struct BurnArguments {
     QString source;
     QString device;
     int drive = -1;
 };
 
-bool ParseBurnArguments(QStringList rest, BurnArguments& parsed, QString* error) {
-    for (int i = 0; i < rest.size(); ++i) {
-        const QString argument = rest[i];
-        if (argument != "--drive" && argument != "--device") continue;
-        if (i + 1 >= rest.size()) {
-            *error = argument + " needs a value";
-            return false;
-        }
-        const QString value = rest.takeAt(i + 1);
-        rest.removeAt(i--);
-        bool isNumber = true;
-        if (argument == "--device")
-            parsed.device = value;
-        else
-            parsed.drive = value.toInt(&isNumber);
-        if (!isNumber || (argument == "--drive" && parsed.drive < 0)) {
-            *error = "--drive needs a drive number as \"drives\" lists them";
-            return false;
-        }
-    }
-    if (rest.size() != 1 || (parsed.drive >= 0 && !parsed.device.isEmpty())) {
-        *error = kUsage;
+bool ReadBurnArguments(const CliCommandLine& commandLine, BurnArguments& parsed, QString* error) {
+    if (commandLine.IsSet("drive") && commandLine.IsSet("device")) {
+        *error = commandLine.UsageText();
         return false;
     }
-    parsed.source = rest[0];
+    bool isNumber = true;
+    if (commandLine.IsSet("drive")) parsed.drive = commandLine.Value("drive").toInt(&isNumber);
+    if (!isNumber || (commandLine.IsSet("drive") && parsed.drive < 0)) {
+        *error = "--drive needs a drive number as \"drives\" lists them";
+        return false;
+    }
+    parsed.device = commandLine.Value("device");
+    parsed.source = commandLine.Positional()[0];
     return true;
 }
 
@@ -65,12 +52,13 @@ bool SelectDrive(TCDDVDBurner& burner, const BurnArguments& parsed, QString* err
 } // namespace
 
 int RunBurnCommand(const QStringList& arguments) {
-    QStringList rest = arguments;
-    CliOptions options;
-    QString error;
-    if (!options.Parse(rest, &error)) return CliFail(error);
+    CliCommandLine commandLine("burn (FOLDER|IMAGE) [--drive N|--device DEV]", 1, 1,
+                               {{"drive", "The drive's number as \"drives\" lists them (default 0).", "N"},
+                                {"device", "The recorder's device, e.g. /dev/sr0 or stdio:FILE.", "DEV"}});
+    if (!commandLine.Parse(arguments)) return commandLine.ExitCode();
     BurnArguments parsed;
-    if (!ParseBurnArguments(rest, parsed, &error)) return CliFail(error);
+    QString error;
+    if (!ReadBurnArguments(commandLine, parsed, &error)) return CliFail(error);
 
     const QFileInfo source(parsed.source);
     if (!source.exists()) return CliFail(parsed.source + " does not exist");
@@ -83,8 +71,16 @@ int RunBurnCommand(const QStringList& arguments) {
         return CliFail(image + " already exists; it is not overwritten");
 
     TCDDVDBurner burner;
-    if (!SelectDrive(burner, parsed, &error)) return CliFail(error);
+    // Ctrl+C or SIGTERM ends the running recorder or image maker (and stops
+    // the chain) instead of leaving it to write on its own.
+    const SignalCanceller canceller([&burner] { burner.Cancel(); });
+    auto cancelled = [&canceller] {
+        CliFail("The burn was cancelled.");
+        return canceller.ExitCode();
+    };
+    if (!SelectDrive(burner, parsed, &error)) return canceller.Signalled() ? cancelled() : CliFail(error);
     const QString problem = DiscProblem(burner.GetDiscType());
+    if (canceller.Signalled()) return cancelled();
     if (!problem.isEmpty()) return CliFail(problem);
 
     QString verdict;
@@ -92,8 +88,10 @@ int RunBurnCommand(const QStringList& arguments) {
     std::fprintf(stderr, "Burning %s to %s ...\n", qPrintable(parsed.source),
                  qPrintable(burner.Devices().value(burner.Driver())));
     const bool started = isFolder ? burner.BurnFolder(source.filePath(), image) : burner.BurnISO(image);
+    if (started && canceller.Signalled()) burner.Cancel(); // the signal came while the burn was starting
     if (started) burner.WaitForBackground();
     if (isFolder) QFile::remove(image);
+    if (canceller.Signalled()) return cancelled();
     if (!started) return CliFail("the burner is busy");
     if (verdict != "Done.") return CliFail(verdict + " " + burner.LastBurnFailure());
     std::printf("%s\n", qPrintable(verdict));

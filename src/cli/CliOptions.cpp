@@ -1,6 +1,8 @@
 #include "cli/CliOptions.h"
+#include "cli/CliCommandLine.h"
 #include "core/AppPaths.h"
 #include "core/IntegerText.h"
+#include "core/ProjectFile.h"
 #include "core/Settings.h"
 #include "core/VideoFormat.h"
 #include <QDir>
@@ -22,59 +24,41 @@ int CliFail(const QString& message) {
     return 1;
 }
 
-bool CliOptions::Parse(QStringList& arguments, QString* error) {
-    QStringList rest;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString option = arguments[i];
-        auto takeValue = [&](QString* value) {
-            if (i + 1 >= arguments.size()) {
-                *error = option + " needs a value";
-                return false;
-            }
-            *value = arguments[++i];
-            return true;
-        };
-        auto takeInteger = [&](std::optional<int>& target) {
-            QString value;
-            int number = 0;
-            if (!takeValue(&value)) return false;
-            if (!IntegerText::TryParse(value, &number)) {
-                *error = QString("%1: \"%2\" is not a whole number").arg(option, value);
-                return false;
-            }
-            target = number;
-            return true;
-        };
-        if (option == "--pal" || option == "--ntsc") {
-            pal_ = option == "--pal";
-        } else if (option == "--loop" || option == "--no-loop") {
-            loop_ = option == "--loop";
-        } else if (option == "--photo-duration") {
-            if (!takeInteger(photoDuration_)) return false;
-        } else if (option == "--trans-duration") {
-            if (!takeInteger(transDuration_)) return false;
-        } else if (option == "--cutting") {
-            if (!takeInteger(cutting_)) return false;
-        } else if (option == "--amplitude") {
-            if (!takeInteger(amplitude_)) return false;
-        } else if (option == "--back-color") {
-            QString value;
-            int color = 0;
-            if (!takeValue(&value)) return false;
-            if (!ParseColorOption(value, &color)) {
-                *error = QString("--back-color: \"%1\" is not a colour (decimal or #RRGGBB)").arg(value);
-                return false;
-            }
-            backColor_ = color;
-        } else if (option == "--work") {
-            QString value;
-            if (!takeValue(&value)) return false;
-            workFolder_ = QDir(value).absolutePath();
-        } else {
-            rest.append(option);
-        }
+QList<QCommandLineOption> CliOptions::Definitions() {
+    return {
+        {"pal", "PAL video, 25 frames a second."},
+        {"ntsc", "NTSC video, 30 frames a second."},
+        {"photo-duration", "Seconds each photo is shown.", "S"},
+        {"trans-duration", "Seconds each transition lasts.", "S"},
+        {"cutting", "Margin in pixels kept free around each photo (negative values crop).", "N"},
+        {"amplitude", "Movement of the photo effects in pixels.", "N"},
+        {"back-color", "Colour behind the photos: a Windows colour value in decimal or #RRGGBB.", "COLOR"},
+        {"loop", "Music loops to the end of each album."},
+        {"no-loop", "Music plays once."},
+        {"work", "Work folder for intermediate files.", "DIR"},
+    };
+}
+
+bool CliOptions::Read(const CliCommandLine& commandLine, QString* error) {
+    for (const QString& name : commandLine.OptionNames()) {
+        if (name == "pal" || name == "ntsc") pal_ = name == "pal";
+        if (name == "loop" || name == "no-loop") loop_ = name == "loop";
     }
-    arguments = rest;
+    if (!commandLine.Integer("photo-duration", &photoDuration_, error) ||
+        !commandLine.Integer("trans-duration", &transDuration_, error) ||
+        !commandLine.Integer("cutting", &cutting_, error) ||
+        !commandLine.Integer("amplitude", &amplitude_, error))
+        return false;
+    if (commandLine.IsSet("back-color")) {
+        const QString value = commandLine.Value("back-color");
+        int color = 0;
+        if (!ParseColorOption(value, &color)) {
+            *error = QString("--back-color: \"%1\" is not a colour (decimal or #RRGGBB)").arg(value);
+            return false;
+        }
+        backColor_ = color;
+    }
+    if (commandLine.IsSet("work")) workFolder_ = QDir(commandLine.Value("work")).absolutePath();
     return true;
 }
 
@@ -84,6 +68,10 @@ bool CliOptions::PrepareProject(TProject& project, QString* error) const {
     if (!Settings::Load(project, AppPaths::SettingsFileToRead(), error)) return false;
     ApplyTo(project);
     return true;
+}
+
+bool CliOptions::LoadProject(TProject& project, const QString& path, QString* error) const {
+    return PrepareProject(project, error) && ProjectFile::Load(project, path, error);
 }
 
 void CliOptions::ApplyTo(TProject& project) const {

@@ -1,21 +1,29 @@
 #pragma once
 #include "core/TProject.h"
+#include <QCommandLineOption>
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <optional>
+
+class CliCommandLine;
 
 // The options every quendra-cli command takes. They override the settings
 // file for one run.
 class CliOptions {
 public:
-    // Removes the common options from `arguments`; false with `error` set on
-    // a bad value or a missing one.
-    bool Parse(QStringList& arguments, QString* error);
+    // The options as QCommandLineParser takes them.
+    static QList<QCommandLineOption> Definitions();
+    // Takes the options from a parsed command line; false with `error` set
+    // on a bad value. Of --pal and --ntsc, and of --loop and --no-loop, the
+    // last one given holds.
+    bool Read(const CliCommandLine& commandLine, QString* error);
 
     // A project with the program's start values, the settings file loaded
     // over them and then these options over both. False with `error` when the
     // settings file cannot be read.
     bool PrepareProject(TProject& project, QString* error) const;
+    // PrepareProject, then the project file `path` loaded into `project`.
+    bool LoadProject(TProject& project, const QString& path, QString* error) const;
     // Applies the options to a project whose settings are already loaded.
     void ApplyTo(TProject& project) const;
 

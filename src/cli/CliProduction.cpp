@@ -1,37 +1,28 @@
 #include "cli/CliProduction.h"
 #include "cli/CliOptions.h"
 #include "core/ProjectFile.h"
-#include "production/TDovodAZI.h"
-#include <csignal>
 
-namespace {
+CliProduction::CliProduction() : canceller_([this] { production_.Cancel(); }) {}
 
-TDovodAZI* runningProduction = nullptr;
-
-// Only an atomic store: safe in a signal handler. The renderer and the tools
-// see the flag within about a second.
-void CancelOnSignal(int) {
-    if (runningProduction) runningProduction->Cancelled = true;
-}
-
-} // namespace
-
-bool CliProduction::Load(TDovodAZI& production, const CliOptions& options, const QString& projectPath,
-                         QString* error) {
-    if (!options.PrepareProject(production, error)) return false;
-    if (!ProjectFile::Load(production, projectPath, error)) return false;
-    if (production.AlbumCount() > 0) return true;
+bool CliProduction::Load(const CliOptions& options, const QString& projectPath, QString* error) {
+    if (!options.LoadProject(production_, projectPath, error)) return false;
+    if (production_.AlbumCount() > 0) return true;
     *error = QString("\"%1\" holds no album with photos").arg(projectPath);
     return false;
 }
 
-void CliProduction::Run(TDovodAZI& production) {
-    runningProduction = &production;
-    std::signal(SIGINT, CancelOnSignal);
-    std::signal(SIGTERM, CancelOnSignal);
-    production.Resume();
-    production.WaitUntilIdle();
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
-    runningProduction = nullptr;
+int CliProduction::Run() {
+    // A signal that came before the run cancels it before it starts; one that
+    // came while it was being resumed is given to the run again.
+    if (!canceller_.Signalled()) {
+        production_.Resume();
+        if (canceller_.Signalled()) production_.Cancel();
+        production_.WaitUntilIdle();
+    }
+    if (canceller_.Signalled()) {
+        CliFail("The run was cancelled.");
+        return canceller_.ExitCode();
+    }
+    if (!production_.LastRunSucceeded()) return CliFail(production_.LastRunError());
+    return 0;
 }

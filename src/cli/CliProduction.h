@@ -1,19 +1,30 @@
 #pragma once
+#include "cli/SignalCanceller.h"
+#include "production/TDovodAZI.h"
 #include <QString>
-#include <QStringList>
 
 class CliOptions;
-class TDovodAZI;
 
-// What the production commands ("mpeg", "dvd") share: loading the project
-// with the settings and options, and one run of the production thread that
-// Ctrl+C or SIGTERM cancels.
+// What the production commands ("mpeg", "dvd") share: the production object,
+// loading the project with the settings and options, and one run of the
+// production thread. While the object lives, Ctrl+C and SIGTERM cancel the
+// run at once (the renderer stops, the running tool ends) instead of ending
+// the process, so that the command can still remove what it made.
 class CliProduction {
 public:
+    CliProduction();
+
+    TDovodAZI& Production() { return production_; }
     // Settings, options and the project file; false with `error` when one
     // fails or the project has no album with photos.
-    static bool Load(TDovodAZI& production, const CliOptions& options, const QString& projectPath,
-                     QString* error);
-    // Resumes the thread and waits for the run's end.
-    static void Run(TDovodAZI& production);
+    bool Load(const CliOptions& options, const QString& projectPath, QString* error);
+    // Resumes the thread and waits for the run's end. 0 when the run
+    // succeeded; otherwise prints why (a signal makes it "The run was
+    // cancelled.") and returns the exit code: 128 + the signal's number after
+    // a signal, else 1.
+    int Run();
+
+private:
+    TDovodAZI production_;
+    SignalCanceller canceller_; // after production_: ends before it
 };

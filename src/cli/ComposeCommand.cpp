@@ -1,5 +1,5 @@
+#include "cli/CliCommandLine.h"
 #include "cli/CliCommands.h"
-#include "cli/CliOptions.h"
 #include "core/IntegerText.h"
 #include "core/VideoFormat.h"
 #include "render/SlideComposer.h"
@@ -47,65 +47,46 @@ bool ParseSize(const QString& text, int* width, int* height) {
            IntegerText::TryParse(parts[1], height) && *width > 0 && *height > 0;
 }
 
-bool ParseRequest(const QStringList& arguments, ComposeRequest& request, QString* error) {
-    QStringList positional;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        if (argument == "--size" || argument == "--margin" || argument == "--back" || argument == "--set") {
-            if (!hasValue) {
-                *error = argument + " needs a value";
-                return false;
-            }
-            const QString value = arguments[++i];
-            int number = 0;
-            if (argument == "--size" && !ParseSize(value, &request.width, &request.height)) {
-                *error = QString("--size: \"%1\" is not WIDTHxHEIGHT").arg(value);
-                return false;
-            }
-            if (argument == "--margin") {
-                if (!IntegerText::TryParse(value, &number)) {
-                    *error = QString("--margin: \"%1\" is not a whole number").arg(value);
-                    return false;
-                }
-                request.margin = number;
-            }
-            if (argument == "--back") {
-                if (!ParseColorOption(value, &number)) {
-                    *error = QString("--back: \"%1\" is not a colour (decimal or #RRGGBB)").arg(value);
-                    return false;
-                }
-                request.backColor = number;
-            }
-            if (argument == "--set" && !SetAdjustField(request.adjust, value, error)) return false;
-        } else if (argument.startsWith("--")) {
-            *error = QString("unknown option \"%1\"").arg(argument);
-            return false;
-        } else {
-            positional.append(argument);
-        }
-    }
-    if (positional.size() != 2) {
-        *error =
-            "usage: compose PHOTO OUT.png [--size WxH] [--margin N] [--back COLOR] [--set FIELD=VALUE]...";
+bool ReadRequest(const CliCommandLine& commandLine, ComposeRequest& request, QString* error) {
+    if (commandLine.IsSet("size") && !ParseSize(commandLine.Value("size"), &request.width, &request.height)) {
+        *error = QString("--size: \"%1\" is not WIDTHxHEIGHT").arg(commandLine.Value("size"));
         return false;
     }
-    request.photo = positional[0];
-    request.output = positional[1];
+    if (!commandLine.Integer("margin", &request.margin, error)) return false;
+    if (commandLine.IsSet("back")) {
+        int color = 0;
+        if (!ParseColorOption(commandLine.Value("back"), &color)) {
+            *error =
+                QString("--back: \"%1\" is not a colour (decimal or #RRGGBB)").arg(commandLine.Value("back"));
+            return false;
+        }
+        request.backColor = color;
+    }
+    for (const QString& assignment : commandLine.Values("set"))
+        if (!SetAdjustField(request.adjust, assignment, error)) return false;
+    request.photo = commandLine.Positional()[0];
+    request.output = commandLine.Positional()[1];
     return true;
 }
 
 } // namespace
 
 int RunComposeCommand(const QStringList& arguments) {
-    QStringList rest = arguments;
-    CliOptions options;
-    QString error;
-    if (!options.Parse(rest, &error)) return CliFail(error);
+    CliCommandLine commandLine(
+        "compose PHOTO OUT.png [--size WxH] [--margin N] [--back COLOR] [--set FIELD=VALUE]...", 2, 2,
+        {{"size", "Size of the slide (default: the frame size).", "WxH"},
+         {"margin", "Margin in pixels (default: the cutting).", "N"},
+         {"back", "Colour behind the photo (default: the back colour).", "COLOR"},
+         {"set",
+          "Sets an adjustment of the photo: Rotate Flip Brightness Contrast Gamma Red Green Blue. "
+          "Repeatable.",
+          "FIELD=VALUE"}});
+    if (!commandLine.Parse(arguments)) return commandLine.ExitCode();
     ComposeRequest request;
-    if (!ParseRequest(rest, request, &error)) return CliFail(error);
+    QString error;
+    if (!ReadRequest(commandLine, request, &error)) return CliFail(error);
     TProject project;
-    if (!options.PrepareProject(project, &error)) return CliFail(error);
+    if (!commandLine.Options().PrepareProject(project, &error)) return CliFail(error);
     const int width = request.width > 0 ? request.width : VideoFormat::FrameWidth();
     const int height = request.height > 0 ? request.height : VideoFormat::FrameHeight();
     const int margin = request.margin.value_or(project.Cutting);

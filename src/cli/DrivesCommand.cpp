@@ -1,6 +1,6 @@
 #include "burn/TCDDVDBurner.h"
+#include "cli/CliCommandLine.h"
 #include "cli/CliCommands.h"
-#include "cli/CliOptions.h"
 #include <cstdio>
 #include <future>
 
@@ -14,11 +14,8 @@ QStringList ScanDriveNames(TCDDVDBurner& burner) {
 }
 
 int RunDrivesCommand(const QStringList& arguments) {
-    QStringList rest = arguments;
-    CliOptions options;
-    QString error;
-    if (!options.Parse(rest, &error)) return CliFail(error);
-    if (!rest.isEmpty()) return CliFail("usage: drives");
+    CliCommandLine commandLine("drives", 0, 0);
+    if (!commandLine.Parse(arguments)) return commandLine.ExitCode();
     TCDDVDBurner burner;
     const QStringList names = ScanDriveNames(burner);
     const QStringList devices = burner.Devices();

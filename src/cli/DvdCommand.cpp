@@ -1,26 +1,42 @@
+#include "cli/CliCommandLine.h"
 #include "cli/CliCommands.h"
-#include "cli/CliOptions.h"
 #include "cli/CliProduction.h"
 #include "cli/CliProgress.h"
-#include "production/TDovodAZI.h"
+#include "production/DvdStages.h"
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 
-int RunDvdCommand(const QStringList& arguments) {
-    QStringList rest = arguments;
-    CliOptions options;
-    QString error;
-    if (!options.Parse(rest, &error)) return CliFail(error);
-    const bool makeIso = rest.removeAll("--iso") > 0;
-    if (rest.size() != 2) return CliFail("usage: dvd PROJECT.ids OUTDIR [--iso]");
-    TDovodAZI production;
-    if (!CliProduction::Load(production, options, rest[0], &error)) return CliFail(error);
+namespace {
 
-    const QString dvdFolder = QDir::cleanPath(QDir(rest[1]).absolutePath());
+// Takes back what a run that did not succeed made: the DVD folder (only
+// emptied when it existed before) and the image, unless that was there before.
+void RemoveHalfMadeDvd(const QString& dvdFolder, bool folderExisted, const QString& image,
+                       bool imageExisted) {
+    DvdStages::DeleteFolder(dvdFolder);
+    if (folderExisted) QDir().mkpath(dvdFolder);
+    if (!imageExisted) QFile::remove(image);
+}
+
+} // namespace
+
+int RunDvdCommand(const QStringList& arguments) {
+    CliCommandLine commandLine("dvd PROJECT.ids OUTDIR [--iso]", 2, 2,
+                               {{"iso", "Also make the disc image OUTDIR.iso."}});
+    if (!commandLine.Parse(arguments)) return commandLine.ExitCode();
+    const QStringList paths = commandLine.Positional();
+    const bool makeIso = commandLine.IsSet("iso");
+    CliProduction run;
+    TDovodAZI& production = run.Production();
+    QString error;
+    if (!run.Load(commandLine.Options(), paths[0], &error)) return CliFail(error);
+
+    const QString dvdFolder = QDir::cleanPath(QDir(paths[1]).absolutePath());
     const QDir existing(dvdFolder);
     if (QFileInfo(dvdFolder).exists() && (!QFileInfo(dvdFolder).isDir() || !existing.isEmpty()))
         return CliFail(QString("The DVD folder \"%1\" must not exist or must be empty").arg(dvdFolder));
+    const bool folderExisted = QFileInfo(dvdFolder).isDir();
     if (!QDir().mkpath(dvdFolder))
         return CliFail(QString("Cannot create the DVD folder \"%1\"").arg(dvdFolder));
     if (!QDir().mkpath(production.WorkFolder))
@@ -30,15 +46,19 @@ int RunDvdCommand(const QStringList& arguments) {
     production.MakeISO = makeIso;
     production.DVDFolder = dvdFolder;
     production.ISOFile = dvdFolder + ".iso";
+    const bool imageExisted = !makeIso || QFileInfo::exists(production.ISOFile);
     CliProgress progress;
     production.OnMenuProgress = [&](TDovodAZI&, int percent) { progress.Report("Menu", percent); };
     production.OnAlbumProgress = [&](TDovodAZI&, int album, int percent) {
         progress.Report(QString("Album %1").arg(album + 1), percent);
     };
     production.OnFolderProgress = [&](TDovodAZI&, int percent) { progress.Report("DVD folder", percent); };
-    CliProduction::Run(production);
+    const int status = run.Run();
     progress.Finish();
-    if (!production.LastRunSucceeded()) return CliFail(production.LastRunError());
+    if (status != 0) {
+        RemoveHalfMadeDvd(dvdFolder, folderExisted, production.ISOFile, imageExisted);
+        return status;
+    }
     std::printf("DVD folder: %s\n", qPrintable(dvdFolder));
     if (makeIso) std::printf("ISO image: %s\n", qPrintable(production.ISOFile));
     return 0;

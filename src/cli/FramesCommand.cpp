@@ -1,7 +1,5 @@
+#include "cli/CliCommandLine.h"
 #include "cli/CliCommands.h"
-#include "cli/CliOptions.h"
-#include "core/IntegerText.h"
-#include "core/ProjectFile.h"
 #include "core/VideoFormat.h"
 #include "render/SlideFrameSource.h"
 #include <QDir>
@@ -9,18 +7,13 @@
 
 namespace {
 
-bool TakeIntegerOption(QStringList& arguments, const QString& name, int* value, QString* error) {
-    const qsizetype at = arguments.indexOf(name);
-    if (at < 0) {
-        *error = name + " is required";
-        return false;
-    }
-    if (at + 1 >= arguments.size() || !IntegerText::TryParse(arguments[at + 1], value)) {
-        *error = name + " needs a whole number";
-        return false;
-    }
-    arguments.remove(at, 2);
-    return true;
+// The value of a required whole-number option.
+bool RequiredInteger(const CliCommandLine& commandLine, const QString& name, int* value, QString* error) {
+    std::optional<int> given;
+    if (!commandLine.Integer(name, &given, error)) return false;
+    if (!given) *error = QString("--%1 is required").arg(name);
+    *value = given.value_or(0);
+    return given.has_value();
 }
 
 } // namespace
@@ -28,23 +21,24 @@ bool TakeIntegerOption(QStringList& arguments, const QString& name, int* value, 
 // The encoder driver's frames K..K+C-1 of one album as PNG files, so that
 // anyone can look at an effect or a cross-fade without encoding.
 int RunFramesCommand(const QStringList& arguments) {
-    QStringList rest = arguments;
-    CliOptions options;
-    QString error;
-    if (!options.Parse(rest, &error)) return CliFail(error);
+    CliCommandLine commandLine("frames PROJECT.ids --album N --first K --count C OUTDIR", 2, 2,
+                               {{"album", "The album, counted from 1.", "N"},
+                                {"first", "The first frame, counted from 0.", "K"},
+                                {"count", "How many frames.", "C"}});
+    if (!commandLine.Parse(arguments)) return commandLine.ExitCode();
     int album = 0, first = 0, count = 0;
-    if (!TakeIntegerOption(rest, "--album", &album, &error) ||
-        !TakeIntegerOption(rest, "--first", &first, &error) ||
-        !TakeIntegerOption(rest, "--count", &count, &error))
-        return CliFail(error + "\nusage: frames PROJECT.ids --album N --first K --count C OUTDIR");
-    if (rest.size() != 2) return CliFail("usage: frames PROJECT.ids --album N --first K --count C OUTDIR");
+    QString error;
+    if (!RequiredInteger(commandLine, "album", &album, &error) ||
+        !RequiredInteger(commandLine, "first", &first, &error) ||
+        !RequiredInteger(commandLine, "count", &count, &error))
+        return CliFail(error + "\n" + commandLine.UsageText());
+    const QStringList paths = commandLine.Positional();
     TProject project;
-    if (!options.PrepareProject(project, &error)) return CliFail(error);
-    if (!ProjectFile::Load(project, rest[0], &error)) return CliFail(error);
+    if (!commandLine.Options().LoadProject(project, paths[0], &error)) return CliFail(error);
     if (album < 1 || album > project.AlbumCount())
         return CliFail(QString("--album must be 1 to %1 for this project").arg(project.AlbumCount()));
     if (first < 0 || count < 1) return CliFail("--first must be 0 or more and --count at least 1");
-    const QString outputFolder = QDir(rest[1]).absolutePath();
+    const QString outputFolder = QDir(paths[1]).absolutePath();
     if (!QDir().mkpath(outputFolder)) return CliFail(QString("Cannot create \"%1\"").arg(outputFolder));
 
     const TSlideLists& source = project.Albums[album - 1];

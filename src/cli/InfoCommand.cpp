@@ -1,14 +1,24 @@
+#include "cli/CliCommandLine.h"
 #include "cli/CliCommands.h"
-#include "cli/CliOptions.h"
 #include "core/ProjectFile.h"
 #include "core/ProjectSummary.h"
 #include "core/VideoFormat.h"
+#include "render/SlideFrameSource.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
 
 namespace {
+
+// The frames the album's video will have: its photos framed by the blank
+// slides every album is rendered with. A photo that fails to compose when the
+// video is made gives no frames, so the video can come out shorter.
+qint64 VideoFrames(const TSlideLists& album, int frameRate) {
+    const qsizetype slides = SlideFrameSource::FramedWithBlanks(album).photos.size();
+    return SlideFrameSource::FrameCount(static_cast<int>(slides), album.PhotoDuration, album.TransDuration,
+                                        frameRate);
+}
 
 QJsonObject AlbumJson(const TSlideLists& album) {
     QJsonObject json;
@@ -23,11 +33,13 @@ QJsonObject AlbumJson(const TSlideLists& album) {
 
 QJsonObject ProjectJson(const TProject& project) {
     QJsonArray albums;
+    qint64 videoFrames = 0;
     for (int i = 0; i < project.AlbumCount(); ++i) {
         const TSlideLists& album = project.Albums[i];
         QJsonObject json = AlbumJson(album);
-        json["frames"] =
-            qint64(album.PhotoCount()) * (album.PhotoDuration + album.TransDuration) * project.FrameRate;
+        json["estimatedFrames"] = ProjectSummary::EstimatedFrames(album, project.FrameRate);
+        json["videoFrames"] = VideoFrames(album, project.FrameRate);
+        videoFrames += VideoFrames(album, project.FrameRate);
         albums.append(json);
     }
     QJsonObject json;
@@ -36,6 +48,7 @@ QJsonObject ProjectJson(const TProject& project) {
     json["menuMusic"] = QJsonArray::fromStringList(project.MenuAudios);
     json["format"] = VideoFormat::IsPal() ? "PAL" : "NTSC";
     json["estimatedFrames"] = ProjectSummary::EstimatedFrames(project);
+    json["videoFrames"] = videoFrames;
     json["estimate"] = ProjectSummary::EstimateText(project);
     json["estimateMegabytes"] = ProjectSummary::EstimateMegabytes(project);
     return json;
@@ -45,10 +58,10 @@ void PrintText(const TProject& project) {
     std::printf("Albums: %d\n", project.AlbumCount());
     for (int i = 0; i < project.AlbumCount(); ++i) {
         const TSlideLists& album = project.Albums[i];
-        std::printf("Album %d \"%s\": %s, thumbnail %d, %lld frames\n", i + 1, qPrintable(album.ThumbText),
-                    qPrintable(ProjectSummary::AlbumCaption(album)), album.ThumbIndex,
-                    qint64(album.PhotoCount()) * (album.PhotoDuration + album.TransDuration) *
-                        project.FrameRate);
+        std::printf("Album %d \"%s\": %s, thumbnail %d, %lld video frames (%lld in the disc-size estimate)\n",
+                    i + 1, qPrintable(album.ThumbText), qPrintable(ProjectSummary::AlbumCaption(album)),
+                    album.ThumbIndex, VideoFrames(album, project.FrameRate),
+                    ProjectSummary::EstimatedFrames(album, project.FrameRate));
         for (int j = 0; j < album.PhotoCount(); ++j)
             std::printf("  %s [effect %s]\n", qPrintable(album.Photos[j]), qPrintable(album.Transitions[j]));
         for (const QString& music : album.Musics)
@@ -65,16 +78,13 @@ void PrintText(const TProject& project) {
 } // namespace
 
 int RunInfoCommand(const QStringList& arguments) {
-    QStringList rest = arguments;
-    CliOptions options;
-    QString error;
-    if (!options.Parse(rest, &error)) return CliFail(error);
-    const bool json = rest.removeAll("--json") > 0;
-    if (rest.size() != 1) return CliFail("usage: info PROJECT.ids [--json]");
+    CliCommandLine commandLine("info PROJECT.ids [--json]", 1, 1, {{"json", "Print the project as JSON."}});
+    if (!commandLine.Parse(arguments)) return commandLine.ExitCode();
     TProject project;
-    if (!options.PrepareProject(project, &error)) return CliFail(error);
-    if (!ProjectFile::Load(project, rest[0], &error)) return CliFail(error);
-    if (json)
+    QString error;
+    if (!commandLine.Options().LoadProject(project, commandLine.Positional()[0], &error))
+        return CliFail(error);
+    if (commandLine.IsSet("json"))
         std::printf("%s", QJsonDocument(ProjectJson(project)).toJson().constData());
     else
         PrintText(project);
@@ -82,14 +92,12 @@ int RunInfoCommand(const QStringList& arguments) {
 }
 
 int RunConvertCommand(const QStringList& arguments) {
-    QStringList rest = arguments;
-    CliOptions options;
-    QString error;
-    if (!options.Parse(rest, &error)) return CliFail(error);
-    if (rest.size() != 2) return CliFail("usage: convert IN.ids OUT.ids");
+    CliCommandLine commandLine("convert IN.ids OUT.ids", 2, 2);
+    if (!commandLine.Parse(arguments)) return commandLine.ExitCode();
     TProject project;
-    if (!options.PrepareProject(project, &error)) return CliFail(error);
-    if (!ProjectFile::Load(project, rest[0], &error)) return CliFail(error);
-    if (!ProjectFile::Save(project, rest[1], nullptr, &error)) return CliFail(error);
+    QString error;
+    const QStringList paths = commandLine.Positional();
+    if (!commandLine.Options().LoadProject(project, paths[0], &error)) return CliFail(error);
+    if (!ProjectFile::Save(project, paths[1], nullptr, &error)) return CliFail(error);
     return 0;
 }

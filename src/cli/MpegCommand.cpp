@@ -1,21 +1,42 @@
+#include "cli/CliCommandLine.h"
 #include "cli/CliCommands.h"
-#include "cli/CliOptions.h"
 #include "cli/CliProduction.h"
 #include "cli/CliProgress.h"
-#include "production/TDovodAZI.h"
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <cstdio>
 
+namespace {
+
+// When each album file was last written (invalid when absent).
+QMap<QString, QDateTime> AlbumFileTimes(const TDovodAZI& production) {
+    QMap<QString, QDateTime> times;
+    for (int i = 0; i < production.AlbumCount(); ++i)
+        times[production.Albums[i].OutputFile] = QFileInfo(production.Albums[i].OutputFile).lastModified();
+    return times;
+}
+
+// Removes the album files a run that did not succeed has written: they are
+// half made. A file the run did not reach stays.
+void RemoveHalfMadeAlbums(const QMap<QString, QDateTime>& timesBefore) {
+    for (auto file = timesBefore.begin(); file != timesBefore.end(); ++file)
+        if (QFileInfo(file.key()).lastModified() != file.value()) QFile::remove(file.key());
+}
+
+} // namespace
+
 int RunMpegCommand(const QStringList& arguments) {
-    QStringList rest = arguments;
-    CliOptions options;
+    CliCommandLine commandLine("mpeg PROJECT.ids OUTDIR", 2, 2);
+    if (!commandLine.Parse(arguments)) return commandLine.ExitCode();
+    const QStringList paths = commandLine.Positional();
+    CliProduction run;
+    TDovodAZI& production = run.Production();
     QString error;
-    if (!options.Parse(rest, &error)) return CliFail(error);
-    if (rest.size() != 2) return CliFail("usage: mpeg PROJECT.ids OUTDIR");
-    TDovodAZI production;
-    if (!CliProduction::Load(production, options, rest[0], &error)) return CliFail(error);
-    const QString outputFolder = QDir(rest[1]).absolutePath();
+    if (!run.Load(commandLine.Options(), paths[0], &error)) return CliFail(error);
+    const QString outputFolder = QDir(paths[1]).absolutePath();
+    const bool folderExisted = QFileInfo(outputFolder).isDir();
     if (!QDir().mkpath(outputFolder))
         return CliFail(QString("Cannot create the output folder \"%1\"").arg(outputFolder));
     production.SetWorkFolder(outputFolder);
@@ -25,9 +46,14 @@ int RunMpegCommand(const QStringList& arguments) {
         progress.Report(QString("Album %1").arg(album + 1), percent);
     };
     production.RunMode = 1;
-    CliProduction::Run(production);
+    const QMap<QString, QDateTime> timesBefore = AlbumFileTimes(production);
+    const int status = run.Run();
     progress.Finish();
-    if (!production.LastRunSucceeded()) return CliFail(production.LastRunError());
+    if (status != 0) {
+        RemoveHalfMadeAlbums(timesBefore);
+        if (!folderExisted) QDir().rmdir(outputFolder);
+        return status;
+    }
     for (int i = 0; i < production.AlbumCount(); ++i)
         std::printf("%s\n", qPrintable(production.Albums[i].OutputFile));
     return 0;

@@ -1,12 +1,12 @@
+#include "cli/CliCommandLine.h"
 #include "cli/CliCommands.h"
-#include "cli/CliOptions.h"
 #include "cli/CliProgress.h"
 #include "core/AppPaths.h"
+#include "core/EffectCodes.h"
 #include "core/ProjectFile.h"
 #include "render/PictureLoader.h"
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <cstdio>
 
 namespace {
@@ -14,19 +14,12 @@ namespace {
 // Thumbnail-sized decoding is enough to know that a file loads.
 const QSize kProbeSize(50, 50);
 
-// Effect codes of added photos: 9 to 20.
-QString RandomEffectCode() {
-    return QString::number(QRandomGenerator::global()->bounded(12) + 9);
-}
-
 } // namespace
 
 int RunNewCommand(const QStringList& arguments) {
-    QStringList rest = arguments;
-    CliOptions options;
-    QString error;
-    if (!options.Parse(rest, &error)) return CliFail(error);
-    if (rest.size() < 2) return CliFail("usage: new OUT.ids DIR [DIR...]");
+    CliCommandLine commandLine("new OUT.ids DIR [DIR...]", 2, CliCommandLine::kAnyCount);
+    if (!commandLine.Parse(arguments)) return commandLine.ExitCode();
+    QStringList rest = commandLine.Positional();
     const QString output = rest.takeFirst();
     if (rest.size() > TProject::kAlbumSlots)
         return CliFail(
@@ -35,7 +28,8 @@ int RunNewCommand(const QStringList& arguments) {
         if (!QFileInfo(folder).isDir()) return CliFail(QString("\"%1\" is not a folder").arg(folder));
 
     TProject project;
-    if (!options.PrepareProject(project, &error)) return CliFail(error);
+    QString error;
+    if (!commandLine.Options().PrepareProject(project, &error)) return CliFail(error);
     int albumIndex = 0;
     for (const QString& folder : rest) {
         const QStringList paths = PictureLoader::CollectFolder(QDir(folder).absolutePath());
@@ -46,7 +40,7 @@ int RunNewCommand(const QStringList& arguments) {
             QImage probe;
             QString why;
             if (PictureLoader::Load(paths[i], probe, kProbeSize, &why))
-                album.AddPhoto(paths[i], RandomEffectCode());
+                album.AddPhoto(paths[i], EffectCodes::Text(EffectCodes::DrawForNewPhoto()));
             progress.Report(label, static_cast<int>((i + 1) * 100 / paths.size()));
         }
         progress.Finish();

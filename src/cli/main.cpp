@@ -29,7 +29,8 @@ void PrintUsage() {
         std::fprintf(stderr, "  %s\n", command.usage);
     std::fprintf(stderr,
                  "options for every command: --pal | --ntsc, --photo-duration S, --trans-duration S,\n"
-                 "  --cutting N, --amplitude N, --back-color COLOR, --loop | --no-loop, --work DIR\n");
+                 "  --cutting N, --amplitude N, --back-color COLOR, --loop | --no-loop, --work DIR\n"
+                 "quendra-cli COMMAND --help shows a command's options\n");
 }
 
 } // namespace

@@ -16,13 +16,14 @@ QString ProjectSummary::AlbumCaption(const TSlideLists& album) {
     return QString::number(album.PhotoCount()) + " files - " + DurationText(seconds);
 }
 
+qint64 ProjectSummary::EstimatedFrames(const TSlideLists& album, int frameRate) {
+    return qint64(album.PhotoCount()) * (album.PhotoDuration + album.TransDuration) * frameRate;
+}
+
 qint64 ProjectSummary::EstimatedFrames(const TProject& project) {
     qint64 frames = 0;
-    for (int i = 0; i < project.AlbumCount(); ++i) {
-        const TSlideLists& album = project.Albums[i];
-        frames +=
-            qint64(album.PhotoCount()) * (album.PhotoDuration + album.TransDuration) * project.FrameRate;
-    }
+    for (int i = 0; i < project.AlbumCount(); ++i)
+        frames += EstimatedFrames(project.Albums[i], project.FrameRate);
     return frames;
 }
 

@@ -13,7 +13,10 @@ public:
     static QString DurationText(qint64 seconds);
     // "n files - hh:mm:ss" for n photos at (PhotoDuration + TransDuration).
     static QString AlbumCaption(const TSlideLists& album);
-    // Frames of albums 1..count: photos x (photo + transition seconds) x frame rate.
+    // An album's frames in the estimate: photos x (photo + transition
+    // seconds) x frame rate. The video has more: see SlideFrameSource.
+    static qint64 EstimatedFrames(const TSlideLists& album, int frameRate);
+    // The frames of albums 1..count as above.
     static qint64 EstimatedFrames(const TProject& project);
     // The estimate at 0.02 megabytes a frame: "0.00 GB" text and whole megabytes.
     static QString EstimateText(const TProject& project);

@@ -1,7 +1,10 @@
 // quendra-cli drives and burn, run as the user runs them.
 #include "FakeTools.h"
 #include "core/ToolRunner.h"
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,4 +96,53 @@ TEST(CliBurn, RefusesDiscsAndInputsItCannotBurn) {
     for (const QStringList& call : tools.Calls("xorrecord"))
         EXPECT_EQ(call.value(1), "-atip") << "nothing was burnt";
     EXPECT_TRUE(tools.Calls("genisoimage").isEmpty());
+}
+
+TEST(CliBurn, CtrlCEndsTheRunningToolAndRemovesTheTemporaryImage) {
+    struct Case {
+        const char* stage;
+        int signal;
+        QString imageMaker;       // shell lines of the image maker ("$2" is the image)
+        QString writer;           // and of the recorder's writing step
+        QString lastRecorderStep; // the chain stops at the cancelled step
+    };
+    FakeTools tools;
+    const QString pidFile = tools.Path("sleeper.pid");
+    const QString sleep = "echo $$ > " + ShellQuoted(pidFile) + "; exec sleep 30";
+    const Case cases[] = {
+        {"image", SIGINT, "printf partial > \"$2\"; " + sleep, "exit 0", "-atip"},
+        {"writing", SIGTERM, "printf image > \"$2\"", sleep, "-dao"},
+    };
+    QDir(tools.Path("")).mkpath("dvd/VIDEO_TS");
+    const QString image = tools.Path("dvd.iso");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        QFile::remove(pidFile);
+        QFile::remove(tools.Path("xorrecord.calls"));
+        tools.SetImageMaker({{"-o", "", 0, c.imageMaker}});
+        tools.SetRecorder({{"-atip", "atip-dvd-r-blank.txt"}, {"-dao", "", 0, c.writer}});
+        QProcess cli;
+        cli.start(QUENDRA_CLI, {"burn", tools.Path("dvd"), "--device", "/dev/sr0"});
+        ASSERT_TRUE(cli.waitForStarted());
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFile::exists(pidFile) && cli.state() == QProcess::Running && waited.elapsed() < 60000)
+            cli.waitForFinished(50);
+        ASSERT_TRUE(QFile::exists(pidFile)) << qPrintable(cli.readAllStandardError());
+        ::kill(static_cast<pid_t>(cli.processId()), c.signal);
+        ASSERT_TRUE(cli.waitForFinished(20000)) << "the signal did not end the command";
+        const pid_t sleeper = static_cast<pid_t>(ReadAll(pidFile).trimmed().toLong());
+        const bool orphanRuns = ::kill(sleeper, 0) == 0;
+        if (orphanRuns) ::kill(sleeper, SIGKILL);
+
+        EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(cli.exitCode(), 128 + c.signal);
+        EXPECT_TRUE(QString::fromUtf8(cli.readAllStandardError()).contains("cancelled"));
+        EXPECT_FALSE(orphanRuns) << "the tool runs on without the command";
+        EXPECT_FALSE(QFile::exists(image)) << "the temporary image stays";
+        const QList<QStringList> recorderCalls = tools.Calls("xorrecord");
+        ASSERT_FALSE(recorderCalls.isEmpty());
+        EXPECT_TRUE(recorderCalls.last().contains(c.lastRecorderStep))
+            << "no step after the cancelled one: a disc is never blanked for a cancelled image";
+    }
 }

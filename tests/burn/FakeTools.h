@@ -29,11 +29,13 @@ inline QString ShellQuoted(const QString& text) {
 }
 
 // What a fake tool does when its arguments, joined by blanks, contain `match`:
-// print the fixture (if any) and exit with `exitCode`.
+// print the fixture (if any), run the shell lines (if any; "$1" ... are the
+// tool's arguments) and exit with `exitCode`.
 struct FakeAnswer {
     QString match;
     QString fixture;
     int exitCode = 0;
+    QString shell;
 };
 
 // A tool folder holding fake "xorrecord" and "genisoimage" scripts, which log
@@ -77,6 +79,7 @@ private:
         for (const FakeAnswer& answer : answers) {
             script += "  *" + ShellQuoted(answer.match) + "*) ";
             if (!answer.fixture.isEmpty()) script += "cat " + ShellQuoted(Fixture(answer.fixture)) + "; ";
+            if (!answer.shell.isEmpty()) script += answer.shell + "; ";
             script += QString("exit %1;;\n").arg(answer.exitCode);
         }
         WriteExecutable(folder_.filePath(tool), script + "esac\nexit 0\n");

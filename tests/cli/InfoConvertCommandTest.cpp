@@ -52,9 +52,19 @@ TEST_F(InfoConvertCommandTest, InfoReportsAlbumsAndEstimateAsJson) {
     EXPECT_EQ(album["photos"].toArray().size(), 2);
     EXPECT_EQ(album["effects"].toArray()[1].toString(), "20");
     EXPECT_EQ(album["caption"].toString(), "2 files - 00:00:10");
-    EXPECT_EQ(album["frames"].toInt(), 300);
+    // The estimate reckons the photos alone; the video frames them with a
+    // blank slide at each end: (4 - 1) x 5 s x 30 + 15.
+    EXPECT_EQ(album["estimatedFrames"].toInt(), 300);
+    EXPECT_EQ(album["videoFrames"].toInt(), 465);
+    EXPECT_EQ(json["videoFrames"].toInt(), 465);
     EXPECT_EQ(album["buttonText"].toString(), QString::fromUtf8("Summer été"));
     EXPECT_EQ(json["estimate"].toString(), "0.01 GB");
+
+    const CliRun text = RunCli({"info", project, "--pal", "--photo-duration", "3", "--trans-duration", "2"});
+    ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+    EXPECT_TRUE(text.out.contains("2 files - 00:00:10, thumbnail 1, 387 video frames (250 in the disc-size "
+                                  "estimate)"))
+        << text.out.toStdString();
 }
 
 TEST_F(InfoConvertCommandTest, ConvertOfAWindowsProjectKeepsTheModel) {
@@ -80,7 +90,11 @@ TEST_F(InfoConvertCommandTest, BadInputFailsWithAReason) {
         {{"info", broken}, "Count"},
         {{"info", env.File("absent.ids")}, "does not exist"},
         {{"info"}, "usage"},
-        {{"info", broken, "--cutting", "wide"}, "--cutting"},
+        {{"info", broken, "--cutting", "wide"}, "--cutting: \"wide\" is not a whole number"},
+        {{"info", broken, "--back-color", "blue"}, "--back-color: \"blue\" is not a colour"},
+        {{"info", broken, "--work"}, "--work needs a value"},
+        {{"info", broken, "--wide"}, "Unknown option 'wide'"},
+        {{"info", broken, env.File("more.ids")}, "usage: info PROJECT.ids [--json]"},
         {{"convert", broken, env.File("out.ids")}, "'many'"},
         {{"frobnicate"}, "unknown command"},
     };

@@ -173,14 +173,23 @@ TEST_F(PictureLoaderTest, JpegDecodesAtTheSmallestScaleKeepingTwiceTheTarget) {
 TEST_F(PictureLoaderTest, CollectFolderTakesTheSeventeenExtensionsSortedIgnoringCase) {
     QDir(dir_.path()).mkdir("album");
     const QString folder = Path("album");
-    for (const char* name : {"b.JPG", "a.png", "c.jpeg", "d.ico", "e.txt", "f.CRW", "g.tif"})
-        ASSERT_TRUE(WriteFile(folder + "/" + name, "x"));
+    // One file per extension, named backwards and in alternating case, so that
+    // neither the extension order nor a case-sensitive sort gives the result.
+    const QStringList extensions = {"jpg", "jpeg", "bmp", "psd",  "tga", "gif", "png", "tif", "pcx",
+                                    "wmf", "emf",  "pxm", "wbmp", "jp2", "j2k", "dcx", "crw"};
+    QStringList expected;
+    for (qsizetype i = 0; i < extensions.size(); ++i) {
+        const QString name = QString(QChar(char16_t(u'q' - i))) + "." + extensions[i];
+        const QString file = i % 2 ? name.toUpper() : name;
+        ASSERT_TRUE(WriteFile(folder + "/" + file, "x"));
+        expected.prepend(folder + "/" + file);
+    }
+    for (const char* other : {"a.ico", "b.cur", "c.txt", "d.tiff", "e.jpg.bak", "jpg"})
+        ASSERT_TRUE(WriteFile(folder + "/" + other, "x"));
     QDir(folder).mkdir("sub.jpg");
-    const QStringList expected = {folder + "/a.png", folder + "/b.JPG", folder + "/c.jpeg", folder + "/f.CRW",
-                                  folder + "/g.tif"};
     EXPECT_EQ(PictureLoader::CollectFolder(folder), expected);
-    EXPECT_EQ(PictureLoader::AddDirectoryExtensions().size(), 17);
-    EXPECT_EQ(PictureLoader::SupportedExtensions().size(), 19);
+    EXPECT_EQ(PictureLoader::AddDirectoryExtensions(), extensions);
+    EXPECT_EQ(PictureLoader::SupportedExtensions(), extensions + QStringList({"ico", "cur"}));
 }
 
 // Bad input of every kind fails with a message and leaves the target alone.

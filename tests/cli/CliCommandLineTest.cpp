@@ -1,0 +1,96 @@
+#include "cli/CliCommandLine.h"
+#include "core/VideoFormat.h"
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The settings a project holds after the options are applied.
+struct Applied {
+    bool pal = false;
+    int frameRate = 30;
+    int photoDuration = 3;
+    int transDuration = 2;
+    int cutting = 20;
+    int amplitude = 50;
+    int backColor = 0;
+    bool loop = true;
+    bool operator==(const Applied&) const = default;
+};
+
+Applied ApplyOptions(const QStringList& arguments) {
+    VideoFormat::SetNtsc();
+    CliCommandLine commandLine("test FILE", 1, 1);
+    EXPECT_TRUE(commandLine.Parse(QStringList{"file"} + arguments)) << qPrintable(arguments.join(' '));
+    TProject project;
+    project.SetDurations(3, 2);
+    commandLine.Options().ApplyTo(project);
+    const TSlideLists& last = project.Albums[TProject::kAlbumSlots - 1];
+    Applied applied{VideoFormat::IsPal(), project.FrameRate, last.PhotoDuration, last.TransDuration,
+                    project.Cutting,      project.Amplitude, project.BackColor,  project.AudioLoop};
+    VideoFormat::SetNtsc();
+    return applied;
+}
+
+} // namespace
+
+TEST(CliCommandLine, CommonOptionsOverrideTheSettingsForTheRun) {
+    struct Case {
+        QStringList arguments;
+        Applied expected;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{"--pal"}, {.pal = true, .frameRate = 25}},
+        {{"--pal", "--ntsc"}, {}},
+        {{"--ntsc", "--pal"}, {.pal = true, .frameRate = 25}},
+        {{"--photo-duration", "7", "--trans-duration=1"}, {.photoDuration = 7, .transDuration = 1}},
+        {{"--cutting", "-30", "--amplitude", "120"}, {.cutting = -30, .amplitude = 120}},
+        {{"--back-color", "#102030"}, {.backColor = 0x302010}},
+        {{"--back-color", "-16777216"}, {.backColor = -16777216}},
+        {{"--no-loop"}, {.loop = false}},
+        {{"--no-loop", "--loop"}, {}},
+        {{"--cutting", "1", "--cutting", "2"}, {.cutting = 2}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ApplyOptions(c.arguments), c.expected) << qPrintable(c.arguments.join(' '));
+}
+
+TEST(CliCommandLine, OptionsMayStandBetweenThePositionalArguments) {
+    QTemporaryDir work;
+    CliCommandLine commandLine("test A B", 2, 2, {{"count", "How many.", "C"}, {"flag", "A flag."}});
+    ASSERT_TRUE(commandLine.Parse({"a", "--count", "-4", "--work", work.filePath("w"), "b", "--flag"}));
+    EXPECT_EQ(commandLine.Positional(), QStringList({"a", "b"}));
+    std::optional<int> count;
+    QString error;
+    ASSERT_TRUE(commandLine.Integer("count", &count, &error));
+    EXPECT_EQ(count, -4);
+    EXPECT_TRUE(commandLine.IsSet("flag"));
+    TProject project;
+    commandLine.Options().ApplyTo(project);
+    EXPECT_EQ(project.WorkFolder, work.filePath("w"));
+    EXPECT_TRUE(QDir(work.filePath("w")).exists());
+}
+
+TEST(CliCommandLine, HelpEndsTheCommandWithSuccessAndErrorsWithFailure) {
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0},
+        {{"-h"}, 0},
+        {{}, 1},
+        {{"a", "b", "c"}, 1},
+        {{"a", "--frobnicate"}, 1},
+        {{"a", "--cutting"}, 1},
+        {{"a", "--photo-duration", "3s"}, 1},
+        {{"a", "--back-color", "#12345"}, 1},
+    };
+    for (const Case& c : cases) {
+        CliCommandLine commandLine("test A [B]", 1, 2);
+        EXPECT_FALSE(commandLine.Parse(c.arguments)) << qPrintable(c.arguments.join(' '));
+        EXPECT_EQ(commandLine.ExitCode(), c.exitCode) << qPrintable(c.arguments.join(' '));
+    }
+}
