@@ -1,6 +1,5 @@
 #include "cli/CliCommandLine.h"
 #include "cli/CliCommands.h"
-#include "core/VideoFormat.h"
 #include "render/SlideFrameSource.h"
 #include <QDir>
 #include <cstdio>
@@ -41,20 +40,8 @@ int RunFramesCommand(const QStringList& arguments) {
     const QString outputFolder = QDir(paths[1]).absolutePath();
     if (!QDir().mkpath(outputFolder)) return CliFail(QString("Cannot create \"%1\"").arg(outputFolder));
 
-    const TSlideLists& source = project.Albums[album - 1];
-    SlideFrameSource::Input input;
-    const SlideFrameSource::Slides slides = SlideFrameSource::FramedWithBlanks(source);
-    input.photos = slides.photos;
-    input.transitions = slides.transitions;
-    input.adjusts = slides.adjusts;
-    input.backColor = project.BackColor;
-    input.photoDuration = source.PhotoDuration;
-    input.transDuration = source.TransDuration;
-    input.frameRate = project.FrameRate;
-    input.frameSize = QSize(VideoFormat::FrameWidth(), VideoFormat::FrameHeight());
-    input.cutting = project.Cutting;
-    input.amplitude = project.Amplitude;
-    SlideFrameSource frames(input);
+    SlideFrameSource frames(
+        SlideFrameSource::ForAlbum(project.Albums[album - 1], SlideFrameSource::LookOf(project)));
 
     QImage frame;
     qint64 index = 0;

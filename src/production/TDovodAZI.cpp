@@ -138,12 +138,7 @@ bool TDovodAZI::MakeAlbumVideos() {
 bool TDovodAZI::ProduceAlbum(int index) {
     const TSlideLists& album = Albums[index];
     TSlideshow show;
-    show.SetTimeline(SlideFrameSource::ForAlbum(
-        album, {.backColor = BackColor,
-                .frameRate = FrameRate,
-                .frameSize = QSize(VideoFormat::FrameWidth(), VideoFormat::FrameHeight()),
-                .cutting = Cutting,
-                .amplitude = Amplitude}));
+    show.SetTimeline(SlideFrameSource::ForAlbum(album, SlideFrameSource::LookOf(*this)));
     show.Musics = album.Musics;
     show.AudioLoop = AudioLoop;
     show.BlankMusicFile = AppPaths::MusicFile("blank.mp3");

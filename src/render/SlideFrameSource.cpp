@@ -1,4 +1,5 @@
 #include "render/SlideFrameSource.h"
+#include "core/VideoFormat.h"
 #include "render/SlideComposer.h"
 #include "render/TransitionEffects.h"
 
@@ -26,6 +27,14 @@ SlideFrameSource::Input SlideFrameSource::ForAlbum(const TSlideLists& album, con
             .cutting = look.cutting,
             .amplitude = look.amplitude,
             .half = look.half};
+}
+
+SlideFrameSource::Look SlideFrameSource::LookOf(const TProject& project) {
+    return {.backColor = project.BackColor,
+            .frameRate = project.FrameRate,
+            .frameSize = QSize(VideoFormat::FrameWidth(), VideoFormat::FrameHeight()),
+            .cutting = project.Cutting,
+            .amplitude = project.Amplitude};
 }
 
 SlideFrameSource::SlideFrameSource(Input input, ComposeFunction compose)

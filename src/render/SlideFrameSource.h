@@ -1,5 +1,6 @@
 #pragma once
 #include "core/TAdjusts.h"
+#include "core/TProject.h"
 #include "core/TSlideLists.h"
 #include <QImage>
 #include <QStringList>
@@ -54,6 +55,9 @@ public:
     // The one mapping of an album to its timeline: its slides framed with
     // blanks, its durations, and the run's look.
     static Input ForAlbum(const TSlideLists& album, const Look& look);
+    // The look of a project's production run: its background, frame rate,
+    // margin and amplitude at the rendering frame's size.
+    static Look LookOf(const TProject& project);
 
     explicit SlideFrameSource(Input input, ComposeFunction compose = {});
     ~SlideFrameSource();
