@@ -1,7 +1,10 @@
 #include "core/IMenuButtons.h"
+#include "core/ProjectFile.h"
 #include "core/ProjectSummary.h"
 #include "core/TProject.h"
 #include "core/VideoFormat.h"
+#include <climits>
+#include <functional>
 #include <gtest/gtest.h>
 
 TEST(ProjectModel, AlbumCountStopsAtTheFirstEmptyAlbum) {
@@ -49,6 +52,61 @@ TEST(ProjectModel, AdjustListsHoldCopies) {
     list.Clear();
     EXPECT_EQ(other.Count(), 3);
     EXPECT_EQ(other[2].Red, 10);
+}
+
+TEST(ProjectModel, AdjustListEditsWithABadIndexChangeNothing) {
+    auto listOfThree = [] {
+        TAdjusts list;
+        for (int red : {1, 2, 3})
+            list.Add().Red = red;
+        return list;
+    };
+    auto reds = [](const TAdjusts& list) {
+        std::vector<int> values;
+        for (int i = 0; i < list.Count(); ++i)
+            values.push_back(list[i].Red);
+        return values;
+    };
+    TAdjust copy;
+    copy.Red = 9;
+    struct Case {
+        const char* edit;
+        std::function<bool(TAdjusts&)> run;
+        bool done;
+        std::vector<int> after;
+    };
+    const Case cases[] = {
+        {"insert at the end", [&](TAdjusts& l) { return l.InsertCopy(3, copy); }, true, {1, 2, 3, 9}},
+        {"insert past the end", [&](TAdjusts& l) { return l.InsertCopy(4, copy); }, false, {1, 2, 3}},
+        {"insert before the start", [&](TAdjusts& l) { return l.InsertCopy(-1, copy); }, false, {1, 2, 3}},
+        {"delete the last", [](TAdjusts& l) { return l.Delete(2); }, true, {1, 2}},
+        {"delete past the end", [](TAdjusts& l) { return l.Delete(3); }, false, {1, 2, 3}},
+        {"delete a negative index", [](TAdjusts& l) { return l.Delete(INT_MIN); }, false, {1, 2, 3}},
+        {"move first to last", [](TAdjusts& l) { return l.Move(0, 2); }, true, {2, 3, 1}},
+        {"move last to first", [](TAdjusts& l) { return l.Move(2, 0); }, true, {3, 1, 2}},
+        {"move from past the end", [](TAdjusts& l) { return l.Move(3, 0); }, false, {1, 2, 3}},
+        {"move to past the end", [](TAdjusts& l) { return l.Move(0, 3); }, false, {1, 2, 3}},
+        {"move to a negative index", [](TAdjusts& l) { return l.Move(1, -1); }, false, {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        TAdjusts list = listOfThree();
+        EXPECT_EQ(c.run(list), c.done) << c.edit;
+        EXPECT_EQ(reds(list), c.after) << c.edit;
+    }
+    TAdjusts empty;
+    EXPECT_FALSE(empty.Move(0, 0));
+    EXPECT_FALSE(empty.Delete(0));
+}
+
+TEST(ProjectModel, PhotoWhoseNameHoldsALineBreakIsRefused) {
+    TSlideLists album;
+    EXPECT_TRUE(album.AddPhoto("/photos/ends in a blank .jpg", "9"));
+    EXPECT_FALSE(album.AddPhoto("/photos/two\nlines.jpg", "9"));
+    EXPECT_FALSE(album.AddPhoto("/photos/carriage\rreturn.jpg", "9"));
+    EXPECT_EQ(album.Photos, QStringList{"/photos/ends in a blank .jpg"});
+    EXPECT_EQ(album.Transitions.size(), 1);
+    EXPECT_EQ(album.Adjusts.Count(), 1);
+    EXPECT_TRUE(ProjectFile::UnstorablePathMessage("/photos/two\nlines.jpg").contains("line break"));
 }
 
 TEST(ProjectModel, DefaultMenuLayout) {
