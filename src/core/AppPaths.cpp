@@ -33,9 +33,13 @@ QString AppPaths::ConfigFile() {
     return XdgFolder("XDG_CONFIG_HOME", ".config") + "/config.ini";
 }
 
+QString AppPaths::ShippedSettingsFile() {
+    return DataFolder() + "/config.ini";
+}
+
 QString AppPaths::SettingsFileToRead() {
     const QString saved = ConfigFile();
-    return QFileInfo::exists(saved) ? saved : DataFolder() + "/config.ini";
+    return QFileInfo::exists(saved) ? saved : ShippedSettingsFile();
 }
 
 QString AppPaths::UserDataFolder() {
