@@ -75,6 +75,18 @@ void AppPaths::SeedMenuBackFolder() {
     if (!target.mkpath(".")) return;
     if (!target.entryList(QDir::Files).isEmpty()) return;
     const QDir source(DataFolder() + "/MenuBack");
-    for (const QString& name : source.entryList(QDir::Files))
-        QFile::copy(source.filePath(name), target.filePath(name));
+    for (const QString& name : source.entryList(QDir::Files)) {
+        // Installed data files may be read-only; their copies are the user's.
+        const QString copy = target.filePath(name);
+        if (QFile::copy(source.filePath(name), copy))
+            QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner);
+    }
+}
+
+QString AppPaths::StartMenuPicture() {
+    SeedMenuBackFolder();
+    const QDir folder(MenuBackFolder());
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
+        if (!name.endsWith(".ini", Qt::CaseInsensitive)) return folder.filePath(name);
+    return {};
 }

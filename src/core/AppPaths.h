@@ -38,4 +38,7 @@ public:
     // Creates the menu picture folder and copies the built-in pictures (and
     // their side files) into it when it holds none yet.
     static void SeedMenuBackFolder();
+    // The menu picture a fresh program starts with: the first picture (by
+    // name) of the menu picture folder, seeded first; empty when it has none.
+    static QString StartMenuPicture();
 };

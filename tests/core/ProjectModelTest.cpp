@@ -1,8 +1,13 @@
+#include "core/AppPaths.h"
 #include "core/IMenuButtons.h"
+#include "core/IniFile.h"
 #include "core/ProjectFile.h"
 #include "core/ProjectSummary.h"
 #include "core/TProject.h"
 #include "core/VideoFormat.h"
+#include "support/TempEnvironment.h"
+#include <QDir>
+#include <QFile>
 #include <climits>
 #include <functional>
 #include <gtest/gtest.h>
@@ -160,4 +165,45 @@ TEST(ProjectSummary, CaptionsDurationsAndEstimate) {
     EXPECT_EQ(ProjectSummary::EstimatedFrames(project), 112 * 5 * 30);
     EXPECT_EQ(ProjectSummary::EstimateText(project), "0.33 GB");
     EXPECT_EQ(ProjectSummary::EstimateMegabytes(project), 336);
+}
+
+TEST(ProjectModel, StartMenuPictureIsAWritableCopyOfTheBuiltInOne) {
+    TempEnvironment env;
+    const QString data = env.File("installed/Data");
+    QDir().mkpath(data + "/MenuBack");
+    for (const char* name : {"01.jpg", "01.ini", "02.jpg"}) {
+        QFile file(data + "/MenuBack/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name);
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
+    const QByteArray savedDataDir = qgetenv("QUENDRA_DATA_DIR");
+    qputenv("QUENDRA_DATA_DIR", data.toUtf8());
+    TProject project;
+    project.ApplyStartValues(AppPaths::DataFolder(), env.File("work"));
+    EXPECT_EQ(project.MenuImage, AppPaths::MenuBackFolder() + "/01.jpg");
+    EXPECT_TRUE(QFileInfo(AppPaths::MenuBackFolder() + "/02.jpg").isFile());
+    EXPECT_EQ(project.MenuAudios, QStringList{data + "/Music/m1.mp3"});
+
+    // Its side file can be saved; the installed one stays as it was.
+    IniFile side;
+    side.WriteInteger("Adjust", "Gamma", 12);
+    QString error;
+    EXPECT_TRUE(side.Save(AppPaths::MenuBackFolder() + "/01.ini", &error)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(AppPaths::MenuBackFolder() + "/01.ini").isWritable());
+    QFile installed(data + "/MenuBack/01.ini");
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(installed.readAll(), "01.ini");
+
+    // A folder the user has emptied of pictures gives no start picture.
+    QFile::remove(AppPaths::MenuBackFolder() + "/01.jpg");
+    QFile::remove(AppPaths::MenuBackFolder() + "/02.jpg");
+    TProject emptied;
+    emptied.ApplyStartValues(AppPaths::DataFolder(), env.File("work"));
+    EXPECT_EQ(emptied.MenuImage, "");
+    if (savedDataDir.isNull())
+        qunsetenv("QUENDRA_DATA_DIR");
+    else
+        qputenv("QUENDRA_DATA_DIR", savedDataDir);
 }
