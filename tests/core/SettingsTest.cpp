@@ -109,7 +109,7 @@ TEST_F(SettingsTest, ConversionErrorStopsTheLoadAndNamesTheKey) {
 
 TEST_F(SettingsTest, MainWindowSaveWritesKeysInOrderAndKeepsTheWizardFlag) {
     WriteConfig(config, "ShowWizard=1\r\n");
-    const QString deleted = env.File("deleted folder");
+    const QString deleted = env.File("deleted folder "); // the blank at the end is kept
     project.SetDurations(4, 1);
     project.BackColor = -1;
     project.Cutting = 15;
