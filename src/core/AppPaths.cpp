@@ -33,9 +33,13 @@ QString AppPaths::ConfigFile() {
     return XdgFolder("XDG_CONFIG_HOME", ".config") + "/config.ini";
 }
 
+QString AppPaths::ShippedSettingsFile() {
+    return DataFolder() + "/config.ini";
+}
+
 QString AppPaths::SettingsFileToRead() {
     const QString saved = ConfigFile();
-    return QFileInfo::exists(saved) ? saved : DataFolder() + "/config.ini";
+    return QFileInfo::exists(saved) ? saved : ShippedSettingsFile();
 }
 
 QString AppPaths::UserDataFolder() {
@@ -71,6 +75,18 @@ void AppPaths::SeedMenuBackFolder() {
     if (!target.mkpath(".")) return;
     if (!target.entryList(QDir::Files).isEmpty()) return;
     const QDir source(DataFolder() + "/MenuBack");
-    for (const QString& name : source.entryList(QDir::Files))
-        QFile::copy(source.filePath(name), target.filePath(name));
+    for (const QString& name : source.entryList(QDir::Files)) {
+        // Installed data files may be read-only; their copies are the user's.
+        const QString copy = target.filePath(name);
+        if (QFile::copy(source.filePath(name), copy))
+            QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner);
+    }
+}
+
+QString AppPaths::StartMenuPicture() {
+    SeedMenuBackFolder();
+    const QDir folder(MenuBackFolder());
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
+        if (!name.endsWith(".ini", Qt::CaseInsensitive)) return folder.filePath(name);
+    return {};
 }

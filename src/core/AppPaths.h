@@ -14,6 +14,8 @@ public:
     static QString MusicFile(const QString& name) { return DataFolder() + "/Music/" + name; }
     // The settings file, $XDG_CONFIG_HOME/quendra-dvd-slideshow/config.ini.
     static QString ConfigFile();
+    // The default settings shipped in the data folder (read-only).
+    static QString ShippedSettingsFile();
     // The settings file to read: ConfigFile() once the program has saved
     // one, else the defaults shipped in the data folder.
     static QString SettingsFileToRead();
@@ -36,4 +38,7 @@ public:
     // Creates the menu picture folder and copies the built-in pictures (and
     // their side files) into it when it holds none yet.
     static void SeedMenuBackFolder();
+    // The menu picture a fresh program starts with: the first picture (by
+    // name) of the menu picture folder, seeded first; empty when it has none.
+    static QString StartMenuPicture();
 };

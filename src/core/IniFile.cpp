@@ -5,36 +5,41 @@
 
 namespace {
 
-// Windows-1252 code points for the bytes 0x80..0x9F; the rest is Latin-1.
-constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString DecodeWindows1252(const QByteArray& bytes) {
-    QString text;
-    text.reserve(bytes.size());
-    for (char byte : bytes) {
-        const auto code = static_cast<unsigned char>(byte);
-        text.append(code >= 0x80 && code < 0xA0 ? QChar(kCp1252High[code - 0x80]) : QChar(code));
+// Each line is decoded on its own: UTF-8 when its bytes are valid UTF-8,
+// Windows-1252 otherwise. One stray byte from an old file then spoils only
+// its own value, not every UTF-8 path of the file.
+class LineDecoder {
+public:
+    QString Decode(QByteArrayView line) {
+        utf8_.resetState();
+        QString text = utf8_.decode(line);
+        if (!utf8_.hasError()) return text;
+        return windows1252_.decode(line);
     }
-    return text;
-}
 
-QString DecodeFileText(QByteArray bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) return text;
-    return DecodeWindows1252(bytes);
+private:
+    QStringDecoder utf8_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    QStringDecoder windows1252_{"windows-1252", QStringDecoder::Flag::Stateless};
+};
+
+bool IsQuoteChar(QChar c) {
+    return c == '"' || c == '\'';
 }
 
 QString StripOneQuotePair(const QString& value) {
     if (value.size() >= 2) {
         const QChar first = value.front();
-        if ((first == '"' || first == '\'') && value.back() == first) return value.mid(1, value.size() - 2);
+        if (IsQuoteChar(first) && value.back() == first) return value.mid(1, value.size() - 2);
     }
     return value;
+}
+
+// True when ReadString would not give `value` back as it stands: blanks at
+// either end are trimmed and one pair of enclosing quotes is removed.
+bool NeedsQuotes(const QString& value) {
+    if (value.isEmpty()) return false;
+    if (value.front().isSpace() || value.back().isSpace()) return true;
+    return value.size() >= 2 && IsQuoteChar(value.front()) && value.back() == value.front();
 }
 
 QString WithoutLineBreaks(QString value) {
@@ -62,12 +67,17 @@ bool IniFile::Load(const QString& path, QString* error) {
     return true;
 }
 
-void IniFile::LoadFromBytes(const QByteArray& bytes) {
+void IniFile::LoadFromBytes(QByteArrayView bytes) {
     Clear();
-    const QString text = DecodeFileText(bytes);
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
+    LineDecoder decoder;
     Section* current = nullptr;
-    for (QStringView line : QStringView(text).split(QChar('\n'))) {
-        line = line.trimmed();
+    while (!bytes.isEmpty()) {
+        const qsizetype end = bytes.indexOf('\n');
+        const QByteArrayView bytesOfLine = end < 0 ? bytes : bytes.first(end);
+        bytes = end < 0 ? QByteArrayView() : bytes.sliced(end + 1);
+        const QString text = decoder.Decode(bytesOfLine);
+        const QStringView line = QStringView(text).trimmed();
         if (line.isEmpty() || line.front() == ';') continue;
         if (line.front() == '[') {
             const qsizetype close = line.indexOf(']');
@@ -114,6 +124,11 @@ QString IniFile::ReadString(const QString& section, const QString& key, const QS
 
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
     SectionForWrite(section).Set(key, WithoutLineBreaks(value), true);
+}
+
+void IniFile::WriteExactString(const QString& section, const QString& key, const QString& value) {
+    const QString stored = WithoutLineBreaks(value);
+    SectionForWrite(section).Set(key, NeedsQuotes(stored) ? '"' + stored + '"' : stored, true);
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& key, qint64 value) {

@@ -8,8 +8,8 @@
 // made with: section and key names compare without regard to case, the first
 // occurrence of a name wins, values come back trimmed with one pair of
 // enclosing quotes removed, and new names are written in first-write order.
-// Files are written as UTF-8 and saved atomically; a file whose bytes are not
-// valid UTF-8 is read as Windows-1252.
+// Files are written as UTF-8 and saved atomically; a line whose bytes are not
+// valid UTF-8 is read as Windows-1252 (files of older versions).
 class IniFile {
 public:
     // Largest file Load accepts; anything bigger is not a file we wrote.
@@ -19,7 +19,7 @@ public:
     // INI and returns true (every key then reads its default); an unreadable
     // or oversized one returns false with the reason in `error`.
     bool Load(const QString& path, QString* error = nullptr);
-    void LoadFromBytes(const QByteArray& bytes);
+    void LoadFromBytes(QByteArrayView bytes);
 
     // Writes the whole INI to `path` through a temporary file and a rename;
     // on failure the old file stays as it was and `error` says why.
@@ -29,6 +29,9 @@ public:
     QString ReadString(const QString& section, const QString& key, const QString& fallback) const;
     // Values cannot hold line breaks; they are written as blanks.
     void WriteString(const QString& section, const QString& key, const QString& value);
+    // As WriteString, but encloses the value in quotes when ReadString would
+    // otherwise lose blanks at its ends or a pair of quotes around it (paths).
+    void WriteExactString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, qint64 value);
 
     bool HasSection(const QString& section) const;

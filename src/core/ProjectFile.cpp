@@ -4,7 +4,7 @@
 #include "core/IntegerText.h"
 #include "core/TProject.h"
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <set>
 
 namespace {
 
@@ -75,9 +75,11 @@ void WriteAlbum(IniFile& ini, int index, const TSlideLists& album) {
     ini.WriteInteger(section, "ThumbFontCharset", album.ThumbFont.Charset);
     ini.WriteInteger(section, "ThumbFontStyle", album.ThumbFont.StyleCode());
     for (int j = 0; j < album.PhotoCount(); ++j) {
-        ini.WriteString(section, QString("Photo%1").arg(j), album.Photos[j]);
+        ini.WriteExactString(section, QString("Photo%1").arg(j), album.Photos[j]);
         ini.WriteString(section, QString("Trans%1").arg(j), album.Transitions.value(j, "0"));
-        const TAdjust& adjust = album.Adjusts[j];
+        // A record list shorter than the photos (a model edited out of step)
+        // saves the missing records as neutral ones.
+        const TAdjust adjust = j < album.Adjusts.Count() ? album.Adjusts[j] : TAdjust{};
         for (const AdjustKey& key : kAdjustKeys)
             if (adjust.*key.field != key.neutral)
                 ini.WriteInteger(section, QString("%1%2").arg(key.name).arg(j), adjust.*key.field);
@@ -86,7 +88,7 @@ void WriteAlbum(IniFile& ini, int index, const TSlideLists& album) {
     const QString audios = QString("Audios%1").arg(index);
     ini.WriteInteger(audios, "Count", album.Musics.size());
     for (int k = 0; k < album.Musics.size(); ++k)
-        ini.WriteString(audios, QString("Audio%1").arg(k), album.Musics[k]);
+        ini.WriteExactString(audios, QString("Audio%1").arg(k), album.Musics[k]);
 }
 
 // Reads a project file; every number goes through Integer(), which records
@@ -120,24 +122,26 @@ private:
         return IntegerText::Parse(Text(sectionName, keyName));
     }
 
-    // Entries of a list are numbered from 0; a count larger than the highest
-    // numbered key present reads only up to that key, so a hand-edited count
-    // cannot make the load run for ever.
-    int EntriesToRead(const QString& sectionName, const QString& prefix, int count) const {
-        static const QRegularExpression number("^(\\d{1,9})$");
-        int highest = -1;
+    // The numbers below `count` of the entries `prefix` + number that the
+    // section holds, ascending. Only these are read: an entry without its key
+    // would read as the missing path "0" anyway, and a hand-edited count or
+    // key number cannot make the load walk numbers that are not there.
+    std::set<int> EntryNumbers(const QString& sectionName, const QString& prefix, int count) const {
+        std::set<int> numbers;
         for (const QString& name : ini_.Keys(sectionName)) {
             if (!name.startsWith(prefix, Qt::CaseInsensitive)) continue;
-            const auto match = number.match(name.mid(prefix.size()));
-            if (match.hasMatch()) highest = std::max(highest, match.captured(1).toInt());
+            const QString digits = name.mid(prefix.size());
+            bool isNumber = false;
+            const int number = digits.toInt(&isNumber);
+            if (isNumber && number >= 0 && number < count && QString::number(number) == digits)
+                numbers.insert(number);
         }
-        return std::min(count, highest + 1);
+        return numbers;
     }
 
     QStringList ReadExistingFiles(const QString& sectionName, const QString& prefix) {
         QStringList paths;
-        const int count = EntriesToRead(sectionName, prefix, Integer(sectionName, "Count"));
-        for (int k = 0; k < count; ++k) {
+        for (int k : EntryNumbers(sectionName, prefix, Integer(sectionName, "Count"))) {
             const QString path = Text(sectionName, prefix + QString::number(k));
             if (IsExistingFile(path)) paths.append(path);
         }
@@ -158,8 +162,7 @@ private:
         album.ThumbFont.Size = Integer(name, "ThumbFontSize");
         album.ThumbFont.Charset = Integer(name, "ThumbFontCharset");
         album.ThumbFont.SetStyleCode(Text(name, "ThumbFontStyle"));
-        const int toRead = EntriesToRead(name, "Photo", entries);
-        for (int j = 0; j < toRead; ++j)
+        for (int j : EntryNumbers(name, "Photo", entries))
             ReadPhoto(name, j, album);
         album.Musics = ReadExistingFiles(QString("Audios%1").arg(index), "Audio");
     }
@@ -193,6 +196,16 @@ private:
 
 } // namespace
 
+bool ProjectFile::CanStorePath(const QString& path) {
+    return !path.contains('\n') && !path.contains('\r');
+}
+
+QString ProjectFile::UnstorablePathMessage(const QString& path) {
+    QString shown = path;
+    shown.replace('\r', ' ').replace('\n', ' ');
+    return QString("The file name \"%1\" holds a line break and cannot be stored in a project.").arg(shown);
+}
+
 bool ProjectFile::Save(TProject& project, const QString& path, const IMenuButtons* menu, QString* error) {
     IniFile ini;
     const int albums = project.AlbumCount();
@@ -202,8 +215,8 @@ bool ProjectFile::Save(TProject& project, const QString& path, const IMenuButton
         WriteAlbum(ini, i, project.Albums[i]);
     ini.WriteInteger("MenuAudio", "Count", project.MenuAudios.size());
     for (int k = 0; k < project.MenuAudios.size(); ++k)
-        ini.WriteString("MenuAudio", QString("Audio%1").arg(k), project.MenuAudios[k]);
-    ini.WriteString("Menu", "Image", project.MenuImage);
+        ini.WriteExactString("MenuAudio", QString("Audio%1").arg(k), project.MenuAudios[k]);
+    ini.WriteExactString("Menu", "Image", project.MenuImage);
     return ini.Save(path, error);
 }
 

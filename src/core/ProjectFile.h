@@ -18,4 +18,10 @@ public:
     // not a whole number ends the load there: false, with `error` naming the
     // file, section and key; albums already read keep what was read.
     static bool Load(TProject& project, const QString& path, QString* error);
+
+    // Whether a photo, music or picture path can be written to a project
+    // file and read back: a line break cannot. Checked when files are added;
+    // the message says why a file was refused.
+    static bool CanStorePath(const QString& path);
+    static QString UnstorablePathMessage(const QString& path);
 };

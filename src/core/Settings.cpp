@@ -26,6 +26,14 @@ bool EnsureFolderOf(const QString& path, QString* error) {
     return false;
 }
 
+// The file a writer updates: the saved settings once there are any, else
+// the defaults shipped with the program, so that the first save keeps the
+// keys no writer sets itself (ShowWizard, or the durations when only the
+// wizard has written yet).
+bool LoadForUpdate(IniFile& ini, const QString& path, QString* error) {
+    return ini.Load(QFileInfo::exists(path) ? path : AppPaths::ShippedSettingsFile(), error);
+}
+
 } // namespace
 
 bool Settings::Load(TProject& project, const QString& path, QString* error) {
@@ -60,7 +68,7 @@ bool Settings::Load(TProject& project, const QString& path, QString* error) {
 
 bool Settings::SaveFromMainWindow(TProject& project, const QString& path, QString* error) {
     IniFile ini;
-    if (!ini.Load(path, error)) ini.Clear();
+    if (!LoadForUpdate(ini, path, error)) ini.Clear();
     ini.WriteInteger(kSection, "PhotoDuration", project.Albums[0].PhotoDuration);
     ini.WriteInteger(kSection, "TransDuration", project.Albums[0].TransDuration);
     ini.WriteInteger(kSection, "BackColor", project.BackColor);
@@ -68,7 +76,7 @@ bool Settings::SaveFromMainWindow(TProject& project, const QString& path, QStrin
     ini.WriteInteger(kSection, "Amplitude", project.Amplitude);
     ini.WriteString(kSection, "AudioLoop", project.AudioLoop ? "1" : "0");
     ini.WriteInteger(kSection, "VideoFormat", VideoFormat::IsPal() ? 1 : 0);
-    ini.WriteString(kSection, "WorkFolder", project.WorkFolder);
+    ini.WriteExactString(kSection, "WorkFolder", project.WorkFolder);
     TakeWorkFolder(project, project.WorkFolder, AppPaths::SaveFallbackWorkFolder());
     ini.WriteInteger(kSection, "DVDNumber", project.DVDNumber);
     return EnsureFolderOf(path, error) && ini.Save(path, error);
@@ -82,7 +90,7 @@ bool Settings::ReadShowWizard(const QString& path) {
 
 bool Settings::WriteShowWizard(const QString& path, bool show, QString* error) {
     IniFile ini;
-    if (!ini.Load(path, error)) return false;
+    if (!LoadForUpdate(ini, path, error)) return false;
     ini.WriteString(kSection, "ShowWizard", show ? "1" : "0");
     return EnsureFolderOf(path, error) && ini.Save(path, error);
 }

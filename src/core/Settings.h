@@ -13,12 +13,15 @@ public:
     // `error` names the file, the key and the value.
     static bool Load(TProject& project, const QString& path, QString* error);
     // The main window's save: writes the keys in their fixed order, keeping
-    // the file's other keys (ShowWizard); falls back to the second default
-    // work folder in memory when the work folder is gone. The old file stays
-    // intact when the write fails.
+    // the file's other keys (ShowWizard). While `path` does not exist yet it
+    // starts from the shipped defaults (AppPaths::ShippedSettingsFile).
+    // Falls back to the second default work folder in memory when the work
+    // folder is gone. The old file stays intact when the write fails.
     static bool SaveFromMainWindow(TProject& project, const QString& path, QString* error);
 
-    // "ShowWizard": read at start-up, written by the wizard's check box.
+    // "ShowWizard": read at start-up (from AppPaths::SettingsFileToRead),
+    // written by the wizard's check box; like the main window's save, the
+    // first write starts from the shipped defaults.
     static bool ReadShowWizard(const QString& path);
     static bool WriteShowWizard(const QString& path, bool show, QString* error);
 };

@@ -11,9 +11,11 @@ public:
 
     TAdjust& Add() { return items_.emplace_back(); }
     TAdjust& AddCopy(const TAdjust& adjust) { return items_.emplace_back(adjust); }
-    void InsertCopy(int index, const TAdjust& adjust) { items_.insert(items_.begin() + index, adjust); }
-    void Delete(int index) { items_.erase(items_.begin() + index); }
-    void Move(int from, int to);
+    // The edits below do nothing and return false when an index is out of
+    // range (InsertCopy takes 0..Count, the others 0..Count-1).
+    bool InsertCopy(int index, const TAdjust& adjust);
+    bool Delete(int index);
+    bool Move(int from, int to);
     void Clear() { items_.clear(); }
     void Assign(const TAdjusts& other) { items_ = other.items_; }
 

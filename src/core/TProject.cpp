@@ -1,4 +1,5 @@
 #include "core/TProject.h"
+#include "core/AppPaths.h"
 #include "core/IMenuButtons.h"
 #include "core/VideoFormat.h"
 
@@ -32,7 +33,7 @@ void TProject::SetWorkFolder(const QString& folder) {
 
 void TProject::ApplyStartValues(const QString& dataFolder, const QString& workFolder) {
     AudioLoop = true;
-    MenuImage = dataFolder + "/MenuBack/01.jpg";
+    MenuImage = AppPaths::StartMenuPicture(); // writable: its side file is saved beside it
     MenuAudios = {dataFolder + "/Music/m1.mp3"};
     Cutting = 20;
     Amplitude = 50;

@@ -39,7 +39,9 @@ public:
     // Work folder and DVD folder become `folder`; the menu video and the nine
     // album output paths follow it.
     void SetWorkFolder(const QString& folder);
-    // Start values of a fresh program: default music, menu picture, folders.
+    // Start values of a fresh program: default music from `dataFolder`, the
+    // first picture of the writable menu picture folder (seeded from the
+    // built-in pictures when empty), folders.
     void ApplyStartValues(const QString& dataFolder, const QString& workFolder);
     // Default button positions for the current rendering frame.
     void LayOutMenuButtons();

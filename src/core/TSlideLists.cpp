@@ -1,9 +1,12 @@
 #include "core/TSlideLists.h"
+#include "core/ProjectFile.h"
 
-void TSlideLists::AddPhoto(const QString& path, const QString& effectCode) {
+bool TSlideLists::AddPhoto(const QString& path, const QString& effectCode) {
+    if (!ProjectFile::CanStorePath(path)) return false;
     Photos.append(path);
     Transitions.append(effectCode);
     Adjusts.Add();
+    return true;
 }
 
 void TSlideLists::ClearContents() {

@@ -23,8 +23,10 @@ struct TSlideLists {
     int32_t ThumbH = 80;
 
     int PhotoCount() const { return static_cast<int>(Photos.size()); }
-    // Appends a photo with its effect code and a neutral slide record.
-    void AddPhoto(const QString& path, const QString& effectCode);
+    // Appends a photo with its effect code and a neutral slide record. A path
+    // a project file cannot store (ProjectFile::CanStorePath) is refused:
+    // false, nothing added.
+    bool AddPhoto(const QString& path, const QString& effectCode);
     // Empties the photo, effect, record and music lists.
     void ClearContents();
     // The photo index the menu button shows: ThumbIndex when it names a

@@ -1,24 +1,23 @@
 #include "production/CaptionFont.h"
+#include "render/FontFamilies.h"
 #include "render/WindowsColor.h"
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 namespace {
 // Bounds a font size read from a project file to something drawable.
 constexpr int kLargestPixelSize = 1000;
 constexpr int kDefaultPoints = 8;
 
-void RegisterSubstitutions() {
-    static std::once_flag once;
-    std::call_once(once, [] { QFont::insertSubstitution("MS Sans Serif", "Liberation Sans"); });
-}
+// A caption whose family is not installed still names its button: it is
+// drawn in the face of the default caption font rather than left out.
+const char kFallbackFamily[] = "Liberation Sans";
 } // namespace
 
 QFont CaptionFont(const TFontDesc& font, int sizeFactor) {
-    RegisterSubstitutions();
-    QFont result(font.Name);
+    const QString family = FontFamilies::Installed(font.Name);
+    QFont result(family.isEmpty() ? QString(kFallbackFamily) : family);
     const double points = static_cast<double>(font.Size > 0 ? font.Size : kDefaultPoints) * sizeFactor;
     const long pixels = std::lround(points * 4.0 / 3.0);
     result.setPixelSize(static_cast<int>(std::clamp<long>(pixels, 1, kLargestPixelSize)));

@@ -8,7 +8,9 @@
 // control and the menu video. Safe on any thread that paints on QImages.
 
 // The Qt font for a stored caption font, at `sizeFactor` times its point
-// size (one point is 4/3 pixel). "MS Sans Serif" resolves to Liberation Sans.
+// size (one point is 4/3 pixel). The family resolves as FontFamilies says
+// ("MS Sans Serif" to Liberation Sans); one that is not installed draws in
+// Liberation Sans, so the button keeps its caption.
 // The character set is not needed: Qt picks glyphs by the text itself.
 QFont CaptionFont(const TFontDesc& font, int sizeFactor);
 

@@ -17,7 +17,8 @@ void RebuildMenu(TProject& project, TDVDMenu& menu, QString* error = nullptr);
 
 // Draws the menu background into the control at half scale: MenuImage with
 // MenuAdjust read from its side file and its texts halved, or MenuImage
-// alone with MenuAdjust reset when there is no readable side file.
+// alone with MenuAdjust reset when there is no readable side file. A bad
+// value in the side file keeps what was read before it; `error` says which.
 void DrawMenuBackground(TProject& project, TDVDMenu& menu, QString* error = nullptr);
 
 // The still of the menu video, FrameWidth x FrameHeight: the background with

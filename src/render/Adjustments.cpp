@@ -300,7 +300,6 @@ bool ReadSideFile(TAdjust& adjust, const QString& picturePath, QString* error) {
         ReadRecord(ini, adjust);
     } catch (const ConversionError& conversion) {
         if (error) *error = QString("\"%1\": %2").arg(path, conversion.Message());
-        return false;
     }
     return true;
 }

@@ -20,9 +20,11 @@ void AdjustThumbnail(QImage& picture, const TAdjust& adjust);
 // ".ini" (appended when the name has none).
 QString SideFilePath(const QString& picturePath);
 // Reads the side file into `adjust`; missing keys read as 0 (texts too).
-// False and `adjust` unchanged when there is no side file. A value that is
-// not a whole number ends the read with false and `error` naming the file,
-// section and key; the values read before it stay in `adjust`.
+// False and `adjust` unchanged when there is no side file; false with
+// `error` set when it cannot be read. True when it was read: a value that is
+// not a whole number ends the read there, the values read before it stay in
+// `adjust` and `error` names the file, section and key (callers report it but
+// keep the record rather than resetting it as for a missing file).
 bool ReadSideFile(TAdjust& adjust, const QString& picturePath, QString* error = nullptr);
 // Writes all eight values and all ten texts into the side file, keeping any
 // other keys it holds. The file is replaced atomically; on failure the old

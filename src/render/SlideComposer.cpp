@@ -25,7 +25,11 @@ bool Fail(QString* error, const QString& message) {
 QRect FitSlide(QSize photoSize, int rotate, int width, int height, int margin) {
     const qint64 sw = IsQuarterTurn(rotate) ? photoSize.height() : photoSize.width();
     const qint64 sh = IsQuarterTurn(rotate) ? photoSize.width() : photoSize.height();
-    const qint64 W = width, H = height, m = margin;
+    const qint64 W = width, H = height;
+    // A negative margin crops at most the picture's own size. Beyond that
+    // the photo would grow to a picture of hundreds of megabytes of which
+    // only the middle shows (a hand-edited Cutting of -12000).
+    const qint64 m = std::max<qint64>(margin, -std::max(W, H));
     qint64 w = 0, h = 0;
     if (sw <= 0 || sh <= 0) return {};
     // The overflow tests compare with the full width and height.

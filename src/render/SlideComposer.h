@@ -17,6 +17,7 @@ inline const QString kBlankSlide = QStringLiteral("0");
 // Where a photo of `photoSize` lands in a width x height picture with
 // `margin` (may be negative) once turned by `rotate` quarter turns: the
 // fitted size and its top-left corner (which may lie outside the picture).
+// A margin below minus the larger side of the picture counts as that.
 QRect FitSlide(QSize photoSize, int rotate, int width, int height, int margin);
 
 // Composes without texts. `target` becomes width x height, Format_RGB32.

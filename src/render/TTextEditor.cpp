@@ -2,6 +2,19 @@
 #include "render/TextOverlay.h"
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
+
+namespace {
+
+// A measured coordinate or size truncated to whole pixels. Boxes of texts
+// far outside the control or of absurdly long captions are cut to a range
+// in which the hit test's sums cannot overflow.
+int WholePixels(qreal value) {
+    constexpr qreal kLargest = 1 << 24;
+    return int(std::clamp(value, -kLargest, kLargest));
+}
+
+} // namespace
 
 void TTextEditor::LoadBitmap(const QImage& picture, const TAdjust& adjust) {
     texts_ = adjust;
@@ -24,22 +37,25 @@ void TTextEditor::ShowText(int x, int y) {
             TText& text = texts_->Texts[i];
             TextStyle style;
             if (!MakeTextStyle(text, text.FSize, style)) continue;
-            const QRectF measured = QFontMetricsF(style.font, &layer)
-                                        .boundingRect(QRectF(text.X, text.Y, 0, 0), kTextFlags, text.Caption);
-            const int left = int(measured.left()), top = int(measured.top());
-            const int width = int(measured.width()), height = int(measured.height());
+            QPoint position = BoundedTextPoint(text.X, text.Y);
+            const QRectF measured =
+                QFontMetricsF(style.font, &layer)
+                    .boundingRect(QRectF(position, QSizeF(0, 0)), kTextFlags, text.Caption);
+            const int left = WholePixels(measured.left()), top = WholePixels(measured.top());
+            const int width = WholePixels(measured.width()), height = WholePixels(measured.height());
             // Strictly inside: the edges of the box do not count.
             if (left < x && x < left + width && top < y && y < top + height) {
                 hovering = true;
                 if (leftButtonDown_ && !moved) {
                     text.X = x - width / 2;
                     text.Y = y - height / 2;
+                    position = {text.X, text.Y};
                     selected_ = i;
                     moved = true;
                 }
             }
-            DrawCaption(painter, text.Caption, {text.X, text.Y}, {text.bX, text.bY}, style);
-            if (i == selected_) selectionFrame = QRect(text.X, text.Y, width, height);
+            DrawCaption(painter, text.Caption, position, BoundedTextPoint(text.bX, text.bY), style);
+            if (i == selected_) selectionFrame = QRect(position, QSize(width, height));
         }
     }
     SetCursor(hovering);

@@ -1,9 +1,7 @@
 #include "render/TextOverlay.h"
+#include "render/FontFamilies.h"
 #include "render/WindowsColor.h"
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QHash>
-#include <mutex>
+#include <algorithm>
 
 namespace {
 
@@ -12,31 +10,12 @@ constexpr int kDotsPerMeter = 3780;
 // Sizes from damaged records are kept to what can still be drawn.
 constexpr int kLargestPointSize = 1000;
 
-QString ResolvedFamily(const QString& family) {
-    return QFontInfo(QFont(family)).family();
-}
-
-// A family counts as installed when the font database holds it or when
-// fontconfig maps it to a face of its own choosing (Arial to Liberation
-// Sans) rather than to its default face for unknown names.
-bool IsFamilyInstalled(const QString& family) {
-    static std::mutex cacheMutex;
-    static QHash<QString, bool> cache;
-    std::lock_guard lock(cacheMutex);
-    const auto found = cache.constFind(family);
-    if (found != cache.constEnd()) return *found;
-    static const QString fallback = ResolvedFamily("Quendra No Such Family");
-    const bool installed = !family.trimmed().isEmpty() &&
-                           (QFontDatabase::hasFamily(family) || ResolvedFamily(family) != fallback);
-    cache.insert(family, installed);
-    return installed;
-}
-
 } // namespace
 
 bool MakeTextStyle(const TText& text, int pointSize, TextStyle& style) {
-    if (pointSize <= 0 || !IsFamilyInstalled(text.FName)) return false;
-    QFont font(text.FName);
+    const QString family = FontFamilies::Installed(text.FName);
+    if (pointSize <= 0 || family.isEmpty()) return false;
+    QFont font(family);
     font.setPointSize(std::min(pointSize, kLargestPointSize));
     font.setBold(text.FStyle & 1);
     font.setItalic(text.FStyle & 2);
@@ -48,6 +27,11 @@ bool MakeTextStyle(const TText& text, int pointSize, TextStyle& style) {
     style.shadow = WindowsColorToQColor(text.bColor, text.Trans & 0xFF);
     style.colour = WindowsColorToQColor(text.FColor, text.Trans & 0xFF);
     return true;
+}
+
+QPoint BoundedTextPoint(int x, int y) {
+    return {std::clamp(x, -kFarthestTextPosition, kFarthestTextPosition),
+            std::clamp(y, -kFarthestTextPosition, kFarthestTextPosition)};
 }
 
 QImage MakeTextLayer(QSize size) {
@@ -81,8 +65,8 @@ void DrawTexts(QImage& picture, int canvasWidth, int canvasHeight, bool half, co
             const TText& text = adjust.Texts[i];
             TextStyle style;
             if (!MakeTextStyle(text, text.FSize / divisor, style)) continue;
-            DrawCaption(painter, text.Caption, {text.X / divisor, text.Y / divisor},
-                        {text.bX / divisor, text.bY / divisor}, style);
+            DrawCaption(painter, text.Caption, BoundedTextPoint(text.X / divisor, text.Y / divisor),
+                        BoundedTextPoint(text.bX / divisor, text.bY / divisor), style);
         }
     }
     QPainter painter(&picture);

@@ -24,9 +24,15 @@ struct TextStyle {
 };
 
 // Font and colours of `text` at `pointSize` points. False when the font
-// family is not installed (fontconfig's metric-compatible substitutes count
-// as installed) or the size is not positive: such a text is not drawn.
+// family is not installed (see FontFamilies) or the size is not positive:
+// such a text is not drawn.
 bool MakeTextStyle(const TText& text, int pointSize, TextStyle& style);
+// Text positions and shadow offsets of damaged records are kept within this
+// many pixels of the canvas origin: far outside any canvas, so such texts
+// draw as before while sums and measured boxes stay within int (and within
+// the font engine's fixed-point range).
+constexpr int kFarthestTextPosition = 1 << 20;
+QPoint BoundedTextPoint(int x, int y);
 // A transparent layer whose points are 4/3 of its pixels.
 QImage MakeTextLayer(QSize size);
 // Flags of the layout box: drawn from its top-left corner, no wrapping or clipping.

@@ -63,15 +63,43 @@ TEST(IniFile, WritesInFirstWriteOrderAndReplacesInPlace) {
 TEST(IniFile, ReadsWindows1252BytesAndWritesUtf8) {
     QTemporaryDir dir;
     const QString path = dir.filePath("cp1252.ini");
-    WriteAll(path, "[Menu]\r\nImage=C:\\Fotos\\Caf\xE9 \x80\x96.jpg\r\n");
+    // One old Windows-1252 value among UTF-8 ones spoils only itself.
+    WriteAll(path, "\xEF\xBB\xBF[Menu]\r\nImage=C:\\Fotos\\Caf\xE9 \x80\x96.jpg\r\n"
+                   "Utf8=/fotos/K\xC3\xB6ln \xE2\x82\xAC.jpg\r\n");
     IniFile ini;
     ASSERT_TRUE(ini.Load(path));
     EXPECT_EQ(ini.ReadString("Menu", "Image", "0"), QString::fromUtf8("C:\\Fotos\\Café €–.jpg"));
+    EXPECT_EQ(ini.ReadString("Menu", "Utf8", "0"), QString::fromUtf8("/fotos/Köln €.jpg"));
     ASSERT_TRUE(ini.Save(path));
     EXPECT_TRUE(ReadAll(path).contains("Caf\xC3\xA9 \xE2\x82\xAC"));
     IniFile again;
     ASSERT_TRUE(again.Load(path));
     EXPECT_EQ(again.ReadString("Menu", "Image", "0"), QString::fromUtf8("C:\\Fotos\\Café €–.jpg"));
+    EXPECT_EQ(again.ReadString("Menu", "Utf8", "0"), QString::fromUtf8("/fotos/Köln €.jpg"));
+}
+
+TEST(IniFile, ExactValuesComeBackUnchanged) {
+    struct Case {
+        const char* value;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"/photos/plain.jpg", "/photos/plain.jpg"},
+        {"/photos/ends in a blank ", "\"/photos/ends in a blank \""},
+        {" starts with a blank", "\" starts with a blank\""},
+        {"\"quoted\"", "\"\"quoted\"\""},
+        {"'single'", "\"'single'\""},
+        {"\"half", "\"half"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        IniFile ini;
+        ini.WriteExactString("S", "K", c.value);
+        EXPECT_EQ(ini.ToBytes(), QByteArray("[S]\r\nK=") + c.written + "\r\n") << c.value;
+        IniFile read;
+        read.LoadFromBytes(ini.ToBytes());
+        EXPECT_EQ(read.ReadString("S", "K", "missing"), c.value);
+    }
 }
 
 TEST(IniFile, MissingFileIsEmptyAndOversizedFileIsRefused) {

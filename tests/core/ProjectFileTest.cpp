@@ -93,8 +93,12 @@ TEST_F(ProjectFileTest, WritesOnlyWhatIsNotNeutral) {
 }
 
 TEST_F(ProjectFileTest, RoundTripKeepsTheWholeModel) {
-    const QStringList awkward = {"with blanks/photo one.jpg", "quote\"s and 'single'.jpg", "a=b=c.jpg",
-                                 QString::fromUtf8("ünïcödé €/日本.jpg"), "-leading-dash.jpg"};
+    const QStringList awkward = {"with blanks/photo one.jpg",
+                                 "quote\"s and 'single'.jpg",
+                                 "a=b=c.jpg",
+                                 QString::fromUtf8("ünïcödé €/日本.jpg"),
+                                 "-leading-dash.jpg",
+                                 "ends in a blank.jpg "};
     TSlideLists& album = project.Albums[0];
     for (const QString& name : awkward)
         album.AddPhoto(Touch(name), "17");
@@ -105,7 +109,7 @@ TEST_F(ProjectFileTest, RoundTripKeepsTheWholeModel) {
     album.ThumbFont.Color = 0x123456;
     album.ThumbFont.Charset = 238;
     album.ThumbFont.Bold = album.ThumbFont.Underline = true;
-    album.Musics = {Touch("music/song one.mp3"), Touch("music/two.ogg")};
+    album.Musics = {Touch("music/song one.mp3"), Touch("music/two.ogg "), Touch(" music/three.mp3")};
     TAdjust& adjust = album.Adjusts[2];
     adjust.Rotate = 3;
     adjust.Flip = 2;
@@ -129,7 +133,7 @@ TEST_F(ProjectFileTest, RoundTripKeepsTheWholeModel) {
     project.Albums[1].AddPhoto(Touch("album two.png"), "0");
     project.Albums[1].Musics.clear();
     project.MenuAudios = {Touch("menu music.wav")};
-    project.MenuImage = Touch("menu back.jpg");
+    project.MenuImage = Touch("menu back.jpg ");
 
     QString error;
     ASSERT_TRUE(ProjectFile::Save(project, path, nullptr, &error)) << error.toStdString();
@@ -243,6 +247,10 @@ TEST_F(ProjectFileTest, HostileFilesLoadWhatTheyCanOrFailCleanly) {
         {"empty", "", true, 0},
         {"huge counts", "[Slides]\nCount=1000000\n" + album + "Count=2147483647\nTextCount0=1000000\n", true,
          1},
+        {"sparse key numbers",
+         "[Slides]\nCount=1\n" + album + "Count=2147483647\nPhoto999999999=" + photo.toUtf8() +
+             "\nPhoto007=" + photo.toUtf8() + "\nphoto2147483646=" + photo.toUtf8() + "\n",
+         true, 3},
         {"negative counts", "[Slides]\nCount=-5\n" + album + "Count=-1\n", true, 0},
         {"truncated", "[Slides]\nCount=1\n" + album.left(album.size() - 8), true, 0},
         {"count overflows", "[Slides]\nCount=99999999999\n", false, 0},
@@ -288,4 +296,28 @@ TEST_F(ProjectFileTest, WindowsMadeFileConvertsToTheSameModel) {
     EXPECT_EQ(again.Albums[0].ThumbText, original.Albums[0].ThumbText);
     EXPECT_TRUE(again.Albums[0].Adjusts == original.Albums[0].Adjusts);
     EXPECT_TRUE(again.Albums[0].ThumbFont == original.Albums[0].ThumbFont);
+}
+
+TEST_F(ProjectFileTest, OneStrayWindowsByteSpoilsOnlyItsOwnValue) {
+    const QString photo = Touch(QString::fromUtf8("Köln/Dom €.jpg"));
+    const QString music = Touch(QString::fromUtf8("Musik/Süd.mp3"));
+    WriteProject("[Slides]\nCount=1\n[Slides0]\nCount=1\nThumbText=Caf\xE9\nIndex=0\nThumbX=0\nThumbY=0\n"
+                 "ThumbW=100\nThumbH=80\nThumbFontColor=0\nThumbFontSize=8\nThumbFontCharset=0\nPhoto0=" +
+                 photo.toUtf8() + "\n[Audios0]\nCount=1\nAudio0=" + music.toUtf8() + "\n");
+    QString error;
+    ASSERT_TRUE(ProjectFile::Load(project, path, &error)) << error.toStdString();
+    EXPECT_EQ(project.Albums[0].Photos, QStringList{photo});
+    EXPECT_EQ(project.Albums[0].Musics, QStringList{music});
+    EXPECT_EQ(project.Albums[0].ThumbText, QString::fromUtf8("Café"));
+}
+
+TEST_F(ProjectFileTest, RecordListShorterThanThePhotosSavesNeutralRecords) {
+    TSlideLists& album = project.Albums[0];
+    album.AddPhoto(Touch("a.jpg"), "9");
+    album.Adjusts[0].Gamma = 12;
+    album.Photos.append(Touch("b.jpg")); // added without its record
+    album.Transitions.append("10");
+    const IniFile ini = SaveAndRead(project);
+    EXPECT_EQ(ini.Keys("Slides0").mid(12),
+              (QStringList{"Photo0", "Trans0", "AdjustGamma0", "Photo1", "Trans1"}));
 }

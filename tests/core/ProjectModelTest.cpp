@@ -1,7 +1,15 @@
+#include "core/AppPaths.h"
 #include "core/IMenuButtons.h"
+#include "core/IniFile.h"
+#include "core/ProjectFile.h"
 #include "core/ProjectSummary.h"
 #include "core/TProject.h"
 #include "core/VideoFormat.h"
+#include "support/TempEnvironment.h"
+#include <QDir>
+#include <QFile>
+#include <climits>
+#include <functional>
 #include <gtest/gtest.h>
 
 TEST(ProjectModel, AlbumCountStopsAtTheFirstEmptyAlbum) {
@@ -49,6 +57,61 @@ TEST(ProjectModel, AdjustListsHoldCopies) {
     list.Clear();
     EXPECT_EQ(other.Count(), 3);
     EXPECT_EQ(other[2].Red, 10);
+}
+
+TEST(ProjectModel, AdjustListEditsWithABadIndexChangeNothing) {
+    auto listOfThree = [] {
+        TAdjusts list;
+        for (int red : {1, 2, 3})
+            list.Add().Red = red;
+        return list;
+    };
+    auto reds = [](const TAdjusts& list) {
+        std::vector<int> values;
+        for (int i = 0; i < list.Count(); ++i)
+            values.push_back(list[i].Red);
+        return values;
+    };
+    TAdjust copy;
+    copy.Red = 9;
+    struct Case {
+        const char* edit;
+        std::function<bool(TAdjusts&)> run;
+        bool done;
+        std::vector<int> after;
+    };
+    const Case cases[] = {
+        {"insert at the end", [&](TAdjusts& l) { return l.InsertCopy(3, copy); }, true, {1, 2, 3, 9}},
+        {"insert past the end", [&](TAdjusts& l) { return l.InsertCopy(4, copy); }, false, {1, 2, 3}},
+        {"insert before the start", [&](TAdjusts& l) { return l.InsertCopy(-1, copy); }, false, {1, 2, 3}},
+        {"delete the last", [](TAdjusts& l) { return l.Delete(2); }, true, {1, 2}},
+        {"delete past the end", [](TAdjusts& l) { return l.Delete(3); }, false, {1, 2, 3}},
+        {"delete a negative index", [](TAdjusts& l) { return l.Delete(INT_MIN); }, false, {1, 2, 3}},
+        {"move first to last", [](TAdjusts& l) { return l.Move(0, 2); }, true, {2, 3, 1}},
+        {"move last to first", [](TAdjusts& l) { return l.Move(2, 0); }, true, {3, 1, 2}},
+        {"move from past the end", [](TAdjusts& l) { return l.Move(3, 0); }, false, {1, 2, 3}},
+        {"move to past the end", [](TAdjusts& l) { return l.Move(0, 3); }, false, {1, 2, 3}},
+        {"move to a negative index", [](TAdjusts& l) { return l.Move(1, -1); }, false, {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        TAdjusts list = listOfThree();
+        EXPECT_EQ(c.run(list), c.done) << c.edit;
+        EXPECT_EQ(reds(list), c.after) << c.edit;
+    }
+    TAdjusts empty;
+    EXPECT_FALSE(empty.Move(0, 0));
+    EXPECT_FALSE(empty.Delete(0));
+}
+
+TEST(ProjectModel, PhotoWhoseNameHoldsALineBreakIsRefused) {
+    TSlideLists album;
+    EXPECT_TRUE(album.AddPhoto("/photos/ends in a blank .jpg", "9"));
+    EXPECT_FALSE(album.AddPhoto("/photos/two\nlines.jpg", "9"));
+    EXPECT_FALSE(album.AddPhoto("/photos/carriage\rreturn.jpg", "9"));
+    EXPECT_EQ(album.Photos, QStringList{"/photos/ends in a blank .jpg"});
+    EXPECT_EQ(album.Transitions.size(), 1);
+    EXPECT_EQ(album.Adjusts.Count(), 1);
+    EXPECT_TRUE(ProjectFile::UnstorablePathMessage("/photos/two\nlines.jpg").contains("line break"));
 }
 
 TEST(ProjectModel, DefaultMenuLayout) {
@@ -102,4 +165,45 @@ TEST(ProjectSummary, CaptionsDurationsAndEstimate) {
     EXPECT_EQ(ProjectSummary::EstimatedFrames(project), 112 * 5 * 30);
     EXPECT_EQ(ProjectSummary::EstimateText(project), "0.33 GB");
     EXPECT_EQ(ProjectSummary::EstimateMegabytes(project), 336);
+}
+
+TEST(ProjectModel, StartMenuPictureIsAWritableCopyOfTheBuiltInOne) {
+    TempEnvironment env;
+    const QString data = env.File("installed/Data");
+    QDir().mkpath(data + "/MenuBack");
+    for (const char* name : {"01.jpg", "01.ini", "02.jpg"}) {
+        QFile file(data + "/MenuBack/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name);
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
+    const QByteArray savedDataDir = qgetenv("QUENDRA_DATA_DIR");
+    qputenv("QUENDRA_DATA_DIR", data.toUtf8());
+    TProject project;
+    project.ApplyStartValues(AppPaths::DataFolder(), env.File("work"));
+    EXPECT_EQ(project.MenuImage, AppPaths::MenuBackFolder() + "/01.jpg");
+    EXPECT_TRUE(QFileInfo(AppPaths::MenuBackFolder() + "/02.jpg").isFile());
+    EXPECT_EQ(project.MenuAudios, QStringList{data + "/Music/m1.mp3"});
+
+    // Its side file can be saved; the installed one stays as it was.
+    IniFile side;
+    side.WriteInteger("Adjust", "Gamma", 12);
+    QString error;
+    EXPECT_TRUE(side.Save(AppPaths::MenuBackFolder() + "/01.ini", &error)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(AppPaths::MenuBackFolder() + "/01.ini").isWritable());
+    QFile installed(data + "/MenuBack/01.ini");
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(installed.readAll(), "01.ini");
+
+    // A folder the user has emptied of pictures gives no start picture.
+    QFile::remove(AppPaths::MenuBackFolder() + "/01.jpg");
+    QFile::remove(AppPaths::MenuBackFolder() + "/02.jpg");
+    TProject emptied;
+    emptied.ApplyStartValues(AppPaths::DataFolder(), env.File("work"));
+    EXPECT_EQ(emptied.MenuImage, "");
+    if (savedDataDir.isNull())
+        qunsetenv("QUENDRA_DATA_DIR");
+    else
+        qputenv("QUENDRA_DATA_DIR", savedDataDir);
 }

@@ -6,6 +6,7 @@
 #include "support/TempEnvironment.h"
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,7 +109,7 @@ TEST_F(SettingsTest, ConversionErrorStopsTheLoadAndNamesTheKey) {
 
 TEST_F(SettingsTest, MainWindowSaveWritesKeysInOrderAndKeepsTheWizardFlag) {
     WriteConfig(config, "ShowWizard=1\r\n");
-    const QString deleted = env.File("deleted folder");
+    const QString deleted = env.File("deleted folder "); // the blank at the end is kept
     project.SetDurations(4, 1);
     project.BackColor = -1;
     project.Cutting = 15;
@@ -160,4 +161,39 @@ TEST_F(SettingsTest, FirstStartReadsTheShippedDefaults) {
 
     ASSERT_TRUE(Settings::SaveFromMainWindow(project, AppPaths::ConfigFile(), &error)) << error.toStdString();
     EXPECT_EQ(AppPaths::SettingsFileToRead(), AppPaths::ConfigFile());
+}
+
+TEST_F(SettingsTest, FirstWriteStartsFromTheShippedDefaults) {
+    struct Case {
+        const char* writer;
+        std::function<bool(TProject&, QString*)> write;
+        bool showWizard;
+    };
+    const Case cases[] = {
+        {"main window",
+         [](TProject& p, QString* e) { return Settings::SaveFromMainWindow(p, AppPaths::ConfigFile(), e); },
+         true},
+        {"wizard",
+         [](TProject&, QString* e) { return Settings::WriteShowWizard(AppPaths::ConfigFile(), false, e); },
+         false},
+    };
+    for (const Case& c : cases) {
+        TempEnvironment fresh;
+        TProject start;
+        QString error;
+        ASSERT_TRUE(Settings::Load(start, AppPaths::SettingsFileToRead(), &error)) << c.writer;
+        ASSERT_TRUE(c.write(start, &error)) << c.writer << ": " << error.toStdString();
+        EXPECT_EQ(Settings::ReadShowWizard(AppPaths::SettingsFileToRead()), c.showWizard) << c.writer;
+
+        TProject later;
+        later.SetDurations(0, 0);
+        later.Cutting = 0;
+        later.AudioLoop = false;
+        ASSERT_TRUE(Settings::Load(later, AppPaths::SettingsFileToRead(), &error)) << c.writer;
+        EXPECT_EQ(later.Albums[0].PhotoDuration, 3) << c.writer;
+        EXPECT_EQ(later.Albums[0].TransDuration, 2) << c.writer;
+        EXPECT_EQ(later.Cutting, 20) << c.writer;
+        EXPECT_EQ(later.Amplitude, 50) << c.writer;
+        EXPECT_TRUE(later.AudioLoop) << c.writer;
+    }
 }

@@ -4,6 +4,7 @@
 #include "core/VideoFormat.h"
 #include "production/TDVDMenu.h"
 #include "render/Adjustments.h"
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -93,6 +94,21 @@ TEST_F(MenuPicturesTest, SideFileGivesTheBackgroundItsRecordAndHalvedTexts) {
             cyan += qBlue(background.pixel(x, y)) > 200 && qGreen(background.pixel(x, y)) > 200;
     EXPECT_GT(cyan, 50);
     EXPECT_EQ(background.pixel(95, 95), kRed);
+}
+
+TEST_F(MenuPicturesTest, BadSideFileValueKeepsWhatWasReadBeforeItAndIsReported) {
+    QFile side(SideFilePath(project.MenuImage));
+    ASSERT_TRUE(side.open(QIODevice::WriteOnly));
+    side.write("[Adjust]\nRotate=0\nFlip=1\nBrightness=25\nContrast=oops\nGamma=12\n");
+    side.close();
+    project.MenuAdjust.Gamma = 30;
+    QString error;
+    RebuildMenu(project, menu, &error);
+    EXPECT_EQ(project.MenuAdjust.Flip, 1);
+    EXPECT_EQ(project.MenuAdjust.Brightness, 25);
+    EXPECT_EQ(project.MenuAdjust.Gamma, 30); // after the bad value: not read
+    EXPECT_TRUE(error.contains("Contrast")) << error.toStdString();
+    EXPECT_TRUE(error.contains("back.ini")) << error.toStdString();
 }
 
 TEST_F(MenuPicturesTest, MenuFrameHasWhiteFramedButtonsOverTheTextsAndLargeCaptions) {

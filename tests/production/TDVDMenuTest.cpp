@@ -173,6 +173,25 @@ TEST(CaptionFontTest, MapsTheStoredFont) {
     EXPECT_TRUE(scaled.bold());
 }
 
+TEST(CaptionFontTest, FamiliesThatAreNotInstalledDrawInTheDefaultCaptionFace) {
+    struct Case {
+        const char* stored;
+        const char* drawn;
+    };
+    const Case cases[] = {
+        {"Times New Roman", "Liberation Serif"},
+        {"DejaVu Serif", "DejaVu Serif"},
+        {"Garamond", "Liberation Sans"},
+        {"Tahoma", "Liberation Sans"},
+        {"", "Liberation Sans"},
+    };
+    for (const Case& c : cases) {
+        TFontDesc font;
+        font.Name = c.stored;
+        EXPECT_EQ(QFontInfo(CaptionFont(font, 1)).family(), c.drawn) << c.stored;
+    }
+}
+
 TEST(MenuButtonsTest, ProjectTakesTheControlsButtonsAtFullScale) {
     TProject project;
     project.Albums[0].AddPhoto("a.jpg", "0");

@@ -223,7 +223,7 @@ TEST(AdjustmentsTest, GarbageValueStopsTheReadNamingFileAndKey) {
         WriteFile(dir.filePath("g.ini"), "[Adjust]\nRotate=2\nFlip=1\nBrightness=lots\nContrast=5\n"));
     TAdjust adjust;
     QString error;
-    EXPECT_FALSE(ReadSideFile(adjust, dir.filePath("g.jpg"), &error));
+    EXPECT_TRUE(ReadSideFile(adjust, dir.filePath("g.jpg"), &error)); // there is a side file
     EXPECT_EQ(adjust.Rotate, 2);
     EXPECT_EQ(adjust.Flip, 1);
     EXPECT_EQ(adjust.Contrast, 0);

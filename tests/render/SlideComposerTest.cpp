@@ -29,6 +29,10 @@ TEST(SlideComposerTest, FitsWithTheMarginOnTheLimitingSide) {
         {{700, 600}, 0, 20, {52, 10, 536, 460}}, // landscape too high: fitted to the height
         {{640, 480}, 0, 0, {0, 0, 640, 480}},
         {{480, 480}, 0, 20, {90, 10, 460, 460}}, // square counts as portrait
+        // A margin beyond minus the picture's larger side crops as much as that.
+        {{1600, 1200}, 0, -640, {-426, -320, 1493, 1120}},
+        {{1600, 1200}, 0, -12000, {-426, -320, 1493, 1120}},
+        {{1600, 1200}, 0, INT32_MIN, {-426, -320, 1493, 1120}},
     };
     for (const FitCase& fit : cases)
         EXPECT_EQ(FitSlide(fit.photo, fit.rotate, 640, 480, fit.margin), fit.expected)
@@ -111,6 +115,16 @@ TEST_F(ComposeTest, BlankSlideIsTheBackgroundWhateverTheRecord) {
     EXPECT_EQ(slide, expected);
 }
 
+TEST_F(ComposeTest, HugeNegativeMarginCropsAsMuchAsMinusTheLargerSide) {
+    const QString path = Save("photo.png", {1600, 1200});
+    QImage largest, huge;
+    ASSERT_TRUE(ComposeSlide(path, largest, kBack, -640, TAdjust(), 480, 640));
+    for (int margin : {-12000, INT32_MIN}) {
+        ASSERT_TRUE(ComposeSlide(path, huge, kBack, margin, TAdjust(), 480, 640)) << margin;
+        EXPECT_EQ(huge, largest) << margin;
+    }
+}
+
 TEST_F(ComposeTest, FailuresLeaveTheTargetUntouched) {
     ASSERT_TRUE(WriteFile(dir_.filePath("notes.jpg"), "not a picture at all"));
     QDir(dir_.path()).mkdir("folder.png");
@@ -125,7 +139,6 @@ TEST_F(ComposeTest, FailuresLeaveTheTargetUntouched) {
         {dir_.filePath("notes.jpg"), 640, 480, 20},
         {dir_.filePath("folder.png"), 640, 480, 20},
         {good, 0, 480, 20},
-        {good, 640, 480, -2000000000},
     };
     for (const BadCase& bad : cases) {
         QImage target = sentinel;

@@ -135,6 +135,24 @@ TEST_F(TextEditorTest, SelectedTextGetsAnInvertingDottedFrame) {
     EXPECT_EQ(editor_.Picture().pixel(302, 300), kBackground);
 }
 
+TEST(TextEditorStandaloneTest, TextsAtExtremePositionsAreNeitherShownNorGrabbed) {
+    QImage background(64, 48, QImage::Format_RGB32);
+    background.fill(kBackground);
+    TAdjust record;
+    record.Texts[0] = Text("Far", INT32_MAX, INT32_MAX);
+    record.Texts[0].bX = record.Texts[0].bY = 2;
+    record.Texts[1] = Text("Far", INT32_MIN, INT32_MIN);
+    record.Texts[1].bX = record.Texts[1].bY = -2;
+    TTextEditor editor;
+    editor.LoadBitmap(background, record);
+    editor.SetSelected(0);
+    for (const QPoint pointer : {QPoint(10, 10), QPoint(INT32_MAX, INT32_MAX), QPoint(INT32_MIN, INT32_MIN)})
+        editor.MouseDown1(pointer.x(), pointer.y());
+    EXPECT_EQ(editor.Texts()->Texts[0].X, INT32_MAX);
+    EXPECT_EQ(editor.Texts()->Texts[1].X, INT32_MIN);
+    EXPECT_EQ(editor.Picture(), background);
+}
+
 TEST(TextEditorStandaloneTest, NothingHappensBeforeABitmapIsLoaded) {
     TTextEditor editor;
     editor.MouseDown1(10, 10);

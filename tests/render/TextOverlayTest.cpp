@@ -2,6 +2,7 @@
 #include "RenderTestSupport.h"
 #include "core/VideoFormat.h"
 #include "render/Adjustments.h"
+#include "render/FontFamilies.h"
 #include <gtest/gtest.h>
 
 using namespace RenderTest;
@@ -119,16 +120,36 @@ TEST(TextOverlayTest, ThumbnailShowsTheFrameCanvasScaledDown) {
     EXPECT_GE(onFrame.left(), 320);
 }
 
-TEST(TextOverlayTest, FontFamiliesResolveThroughFontconfigOrAreSkipped) {
-    TAdjust arial, missing, explicitFamily;
-    arial.Texts[0] = Text("Arial", 10, 10);
-    arial.Texts[0].FName = "Arial";
-    explicitFamily.Texts[0] = Text("Arial", 10, 10);
-    missing.Texts[0] = Text("Gone", 10, 10);
-    missing.Texts[0].FName = "No Such Family Anywhere";
-    // Arial is drawn with its metric-compatible substitute.
-    EXPECT_EQ(Drawn(arial), Drawn(explicitFamily));
-    EXPECT_EQ(Drawn(missing), Blank(640, 480));
+TEST(TextOverlayTest, OnlyInstalledFamiliesAndTheirMetricCompatibleSubstitutesDraw) {
+    struct Case {
+        const char* stored;
+        const char* drawnAs; // empty: not drawn
+    };
+    const Case cases[] = {
+        {"Liberation Sans", "Liberation Sans"},
+        {"DejaVu Serif", "DejaVu Serif"},
+        {"Arial", "Liberation Sans"},
+        {"arial", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"},
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Garamond", ""}, // fontconfig would guess a serif face
+        {"Tahoma", ""},   // and a sans face here
+        {"No Such Family Anywhere", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FontFamilies::Installed(c.stored), c.drawnAs) << c.stored;
+        TAdjust stored, drawnAs;
+        stored.Texts[0] = Text("Family", 10, 10);
+        stored.Texts[0].FName = c.stored;
+        drawnAs.Texts[0] = stored.Texts[0];
+        drawnAs.Texts[0].FName = c.drawnAs;
+        if (*c.drawnAs)
+            EXPECT_EQ(Drawn(stored), Drawn(drawnAs)) << c.stored;
+        else
+            EXPECT_EQ(Drawn(stored), Blank(640, 480)) << c.stored;
+    }
 }
 
 TEST(TextOverlayTest, RotateIsNotUsedAndStyleBitsAre) {
@@ -148,6 +169,30 @@ TEST(TextOverlayTest, DamagedSizesDrawNothingOrStayBounded) {
     huge.Texts[0] = Text("W", 0, 0, INT32_MAX);
     EXPECT_EQ(Drawn(zero), Blank(640, 480));
     EXPECT_EQ(Drawn(huge, {64, 48}).size(), QSize(64, 48));
+}
+
+TEST(TextOverlayTest, TextsAndShadowsAtExtremePositionsDrawAsAnyFarOnes) {
+    struct Case {
+        int x, y, shadowX, shadowY;
+    };
+    const Case cases[] = {
+        {INT32_MAX, INT32_MAX, 2, 2},
+        {INT32_MIN, INT32_MIN, -2, -2},
+        {-3'000'000, 10, 0, 0},
+        {10, 10, INT32_MAX, INT32_MIN}, // the text shows, its shadow is as far as any
+    };
+    for (const Case& c : cases) {
+        TAdjust extreme, far;
+        extreme.Texts[0] = Text("Far", c.x, c.y);
+        extreme.Texts[0].bX = c.shadowX;
+        extreme.Texts[0].bY = c.shadowY;
+        far.Texts[0] = Text("Far", std::clamp(c.x, -5000, 5000), std::clamp(c.y, -5000, 5000));
+        far.Texts[0].bX = std::clamp(c.shadowX, -5000, 5000);
+        far.Texts[0].bY = std::clamp(c.shadowY, -5000, 5000);
+        for (bool half : {false, true})
+            EXPECT_EQ(Drawn(extreme, {640, 480}, half), Drawn(far, {640, 480}, half))
+                << c.x << "," << c.shadowX;
+    }
 }
 
 } // namespace
