@@ -39,7 +39,10 @@ int RunNewCommand(const QStringList& arguments) {
         for (qsizetype i = 0; i < paths.size(); ++i) {
             QImage probe;
             QString why;
-            if (PictureLoader::Load(paths[i], probe, kProbeSize, &why))
+            if (!ProjectFile::CanStorePath(paths[i]))
+                std::fprintf(stderr, "quendra-cli: %s\n",
+                             qPrintable(ProjectFile::UnstorablePathMessage(paths[i])));
+            else if (PictureLoader::Load(paths[i], probe, kProbeSize, &why))
                 album.AddPhoto(paths[i], EffectCodes::Text(EffectCodes::DrawForNewPhoto()));
             progress.Report(label, static_cast<int>((i + 1) * 100 / paths.size()));
         }

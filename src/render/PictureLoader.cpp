@@ -106,8 +106,10 @@ QStringList PictureLoader::CollectFolder(const QString& folder) {
     for (const QFileInfo& entry : entries)
         if (extensions.contains(entry.suffix(), Qt::CaseInsensitive))
             paths.append(dir.filePath(entry.fileName()));
+    // Names that differ only in letter case keep one fixed order between them.
     std::sort(paths.begin(), paths.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        const int order = QString::compare(a, b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
     });
     return paths;
 }

@@ -81,11 +81,13 @@ TEST_F(CliRenderCommandsTest, NewMakesOneAlbumPerFolderAsAddDirectoryDoes) {
     ASSERT_TRUE(QuadrantPicture(60, 40).save(Path("first/a.png")));
     ASSERT_TRUE(WriteFile(Path("first/c.jpeg"), "broken"));
     ASSERT_TRUE(WriteFile(Path("first/d.txt"), "ignored"));
+    ASSERT_TRUE(QuadrantPicture(60, 40).save(Path("first/line\nbreak.png")));
     ASSERT_TRUE(QuadrantPicture(60, 40).save(Path("second/x.bmp")));
 
     ASSERT_EQ(Run({"new", Path("p.ids"), Path("first"), Path("nothing"), Path("second")}), 0)
         << qPrintable(errors_);
     EXPECT_TRUE(errors_.contains("nothing")) << qPrintable(errors_);
+    EXPECT_TRUE(errors_.contains("line break")) << "a name a project cannot hold is refused, with a message";
     IniFile ini;
     ASSERT_TRUE(ini.Load(Path("p.ids")));
     EXPECT_EQ(ini.ReadString("Slides", "Count", ""), "2");
