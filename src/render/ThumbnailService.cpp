@@ -73,6 +73,7 @@ void ThumbnailService::Make(RequestId requestId, const QString& picturePath, QSi
 }
 
 QImage ThumbnailService::Unadjusted(const QString& picturePath, QSize box) const {
+    if (box.isEmpty()) return {};
     const ThumbnailCache::Entry entry = cache_.EntryFor(picturePath, box);
     QImage picture;
     if (cache_.Load(entry, picture)) return picture;

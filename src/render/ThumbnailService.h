@@ -31,12 +31,12 @@
 // the service's own pool, and the delivery callback is invoked on one of
 // those workers: a receiver that touches widgets hands the call to the UI
 // thread with a queued call, and drops results of requests it no longer
-// waits for.
+// waits for. The service must not be destroyed from within a delivery.
 class ThumbnailService {
 public:
     using RequestId = quint64;
     // The thumbnail of a request, or a null picture when the file cannot be
-    // loaded. Once per request, unless the request was cancelled first.
+    // loaded (or the box is empty). Once per request, unless the request was cancelled first.
     using Delivery = std::function<void(RequestId requestId, const QImage& picture)>;
 
     static constexpr QSize kAlbumEntry{110, 80};

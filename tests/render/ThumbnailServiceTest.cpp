@@ -162,18 +162,20 @@ TEST_F(ThumbnailServiceTest, FitsTheBoxAndAppliesTheAdjustments) {
     }
 }
 
-// A file that is missing or not a picture is delivered as a null picture
-// under its request id.
+// A file that is missing or not a picture, or a request for an empty box, is
+// delivered as a null picture under its request id.
 TEST_F(ThumbnailServiceTest, UnreadableFilesDeliverNullPictures) {
     ASSERT_TRUE(WriteFile(env.File("notes.jpg"), "not a picture"));
     ThumbnailService service(receiver.Delivery());
     const RequestId missing = service.Request(env.File("missing.jpg"), ThumbnailService::kGridEntry, {});
     const RequestId notPicture = service.Request(env.File("notes.jpg"), ThumbnailService::kGridEntry, {});
+    const RequestId emptyBox = service.Request(Picture("photo.jpg", {400, 300}), QSize(0, 50), {});
     service.WaitForDone();
     const auto pictures = receiver.Pictures();
-    ASSERT_EQ(pictures.size(), 2u);
+    ASSERT_EQ(pictures.size(), 3u);
     EXPECT_TRUE(pictures.at(missing).isNull());
     EXPECT_TRUE(pictures.at(notPicture).isNull());
+    EXPECT_TRUE(pictures.at(emptyBox).isNull());
     EXPECT_TRUE(CacheEntries().isEmpty());
 }
 
