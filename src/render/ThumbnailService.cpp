@@ -17,6 +17,13 @@ QSize FittedSize(QSize picture, QSize box) {
             std::clamp(int(std::lround(picture.height() * scale)), 1, box.height())};
 }
 
+// The loader decodes a JPEG at the smallest DCT scale that keeps twice its
+// target. A thumbnail only needs the scale that covers it (the DCT scaling
+// already filters like a resampler), so the loader is asked for half.
+QSize HalfRoundedUp(QSize size) {
+    return {(size.width() + 1) / 2, (size.height() + 1) / 2};
+}
+
 // A quarter turn swaps the picture's sides, so it is scaled into the turned box.
 QSize BoxBeforeTurn(QSize box, const TAdjust& adjust) {
     return adjust.Rotate == 1 || adjust.Rotate == 3 ? box.transposed() : box;
@@ -77,9 +84,15 @@ QImage ThumbnailService::Unadjusted(const QString& picturePath, QSize box) const
     const ThumbnailCache::Entry entry = cache_.EntryFor(picturePath, box);
     QImage picture;
     if (cache_.Load(entry, picture)) return picture;
-    if (!PictureLoader::LoadFitted(picturePath, picture, [box](QSize full) { return FittedSize(full, box); }))
-        return {};
-    const QSize fitted = FittedSize(picture.size(), box);
+    // The fitted size comes from the full size when the decoder tells it, so
+    // a reduced decode does not change it by rounding.
+    QSize fitted;
+    const auto decodeTarget = [&](QSize full) {
+        fitted = FittedSize(full, box);
+        return HalfRoundedUp(fitted);
+    };
+    if (!PictureLoader::LoadFitted(picturePath, picture, decodeTarget)) return {};
+    if (fitted.isEmpty()) fitted = FittedSize(picture.size(), box);
     if (picture.size() != fitted) picture = ResampleLanczos(picture, fitted.width(), fitted.height());
     cache_.Store(entry, picture);
     return picture;
