@@ -23,8 +23,9 @@
 // whatever its adjustments. This is also the order the thumbnail views
 // always used: adjustments on a copy of the thumbnail.
 //
-// JPEGs decode at a reduced DCT scale (PictureLoader), so no full-size photo
-// is held; the other formats are scaled down as soon as they are decoded.
+// JPEGs decode at the smallest DCT scale that covers the thumbnail
+// (PictureLoader), so no full-size photo is held; the other formats are
+// scaled down as soon as they are decoded.
 //
 // Threads: Request, Cancel, CancelAll and WaitForDone may be called from any
 // thread. The work runs on at most QThread::idealThreadCount() workers of
@@ -36,7 +37,8 @@ class ThumbnailService {
 public:
     using RequestId = quint64;
     // The thumbnail of a request, or a null picture when the file cannot be
-    // loaded (or the box is empty). Once per request, unless the request was cancelled first.
+    // loaded (or the box is empty). Once per request, unless the request was
+    // cancelled first.
     using Delivery = std::function<void(RequestId requestId, const QImage& picture)>;
 
     static constexpr QSize kAlbumEntry{110, 80};
@@ -54,8 +56,9 @@ public:
 
     // Queues a thumbnail of `picturePath` for `box`; requests start in order.
     RequestId Request(const QString& picturePath, QSize box, const TAdjust& adjust);
-    // After these return, no delivery starts for the cancelled requests
-    // (one already being delivered may still finish).
+    // A cancelled request is dropped wherever it is: queued, being decoded
+    // or adjusted. Only one whose delivery is already under way may still
+    // arrive.
     void Cancel(RequestId requestId);
     void CancelAll();
     // Blocks until every request has been delivered or dropped.
