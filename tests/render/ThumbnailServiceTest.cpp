@@ -1,6 +1,5 @@
 #include "render/ThumbnailService.h"
 #include "RenderTestSupport.h"
-#include "core/AppPaths.h"
 #include "support/TempEnvironment.h"
 #include <QBuffer>
 #include <QDateTime>
@@ -76,7 +75,8 @@ protected:
         EXPECT_TRUE(QuadrantPicture(size.width(), size.height()).save(path, nullptr, 95));
         return path;
     }
-    QString CacheFolder() const { return AppPaths::CacheFolder() + "/thumbnails"; }
+    // Where the cache lives: under $XDG_CACHE_HOME, which the environment points here.
+    QString CacheFolder() const { return env.Path() + "/cache/quendra-dvd-slideshow/thumbnails"; }
     QStringList CacheEntries() const { return QDir(CacheFolder()).entryList(QDir::Files | QDir::Hidden); }
 
     // One request on a service of its own, as a newly opened project makes it.
