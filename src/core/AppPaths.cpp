@@ -54,6 +54,10 @@ QString AppPaths::StateFolder() {
     return XdgFolder("XDG_STATE_HOME", ".local/state");
 }
 
+QString AppPaths::CacheFolder() {
+    return XdgFolder("XDG_CACHE_HOME", ".cache");
+}
+
 QString AppPaths::DefaultWorkFolder() {
     return QDir::homePath() + "/ZAVIrivoduzo";
 }

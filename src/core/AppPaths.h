@@ -26,6 +26,8 @@ public:
     // Trace files ("dvddebug.txt", "a.ini" ...), $XDG_STATE_HOME/quendra-dvd-slideshow.
     static QString StateFolder();
     static QString StateFile(const QString& name) { return StateFolder() + "/" + name; }
+    // Files the program can make again (thumbnails), $XDG_CACHE_HOME/quendra-dvd-slideshow.
+    static QString CacheFolder();
     // Default work folder of a load, and the fallback of a main-window save.
     static QString DefaultWorkFolder();
     static QString SaveFallbackWorkFolder();

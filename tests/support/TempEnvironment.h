@@ -9,12 +9,14 @@
 class TempEnvironment {
 public:
     TempEnvironment() {
-        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        for (const char* name :
+             {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
             saved_[name] = qgetenv(name);
         qputenv("HOME", dir_.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", (dir_.path() + "/config").toUtf8());
         qputenv("XDG_DATA_HOME", (dir_.path() + "/data").toUtf8());
         qputenv("XDG_STATE_HOME", (dir_.path() + "/state").toUtf8());
+        qputenv("XDG_CACHE_HOME", (dir_.path() + "/cache").toUtf8());
     }
     ~TempEnvironment() {
         for (const auto& [name, value] : saved_)
