@@ -1,3 +1,4 @@
+#include "burn/DebugLog.h"
 #include "burn/TCDDVDBurner.h"
 #include "cli/CliCommands.h"
 #include "cli/CliOptions.h"
@@ -82,6 +83,7 @@ int RunBurnCommand(const QStringList& arguments) {
     if (isFolder && QFileInfo::exists(image))
         return CliFail(image + " already exists; it is not overwritten");
 
+    DebugLog::Delete();
     TCDDVDBurner burner;
     if (!SelectDrive(burner, parsed, &error)) return CliFail(error);
     const QString problem = DiscProblem(burner.GetDiscType());

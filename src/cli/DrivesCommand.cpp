@@ -1,3 +1,4 @@
+#include "burn/DebugLog.h"
 #include "burn/TCDDVDBurner.h"
 #include "cli/CliCommands.h"
 #include "cli/CliOptions.h"
@@ -19,6 +20,7 @@ int RunDrivesCommand(const QStringList& arguments) {
     QString error;
     if (!options.Parse(rest, &error)) return CliFail(error);
     if (!rest.isEmpty()) return CliFail("usage: drives");
+    DebugLog::Delete();
     TCDDVDBurner burner;
     const QStringList names = ScanDriveNames(burner);
     const QStringList devices = burner.Devices();

@@ -94,3 +94,20 @@ TEST(CliBurn, RefusesDiscsAndInputsItCannotBurn) {
         EXPECT_EQ(call.value(1), "-atip") << "nothing was burnt";
     EXPECT_TRUE(tools.Calls("genisoimage").isEmpty());
 }
+
+TEST(CliBurn, EveryDriveListingAndBurnStartsANewDebugLog) {
+    FakeTools tools;
+    tools.SetRecorder({{"--devices", "devices-two-drives.txt"},
+                       {"dev=/dev/sr0 -checkdrive", "checkdrive-dvd-writer.txt"},
+                       {"dev=/dev/sr1 -atip", "atip-no-disc.txt"}});
+    const QString log = tools.Path("state/quendra-dvd-slideshow/dvddebug.txt");
+    for (int run = 0; run < 2; ++run)
+        EXPECT_EQ(RunCli({"drives"}, tools.Path(""), tools.Path("state")).exitCode, 0);
+    EXPECT_EQ(QString::fromUtf8(ReadAll(log)).count(" --devices\n"), 1) << "the log of one listing";
+
+    QFile(tools.Path("dvd.iso")).open(QIODevice::WriteOnly);
+    RunCli({"burn", tools.Path("dvd.iso"), "--device", "/dev/sr1"}, tools.Path(""), tools.Path("state"));
+    const QString burnLog = QString::fromUtf8(ReadAll(log));
+    EXPECT_FALSE(burnLog.contains("--devices")) << qPrintable(burnLog);
+    EXPECT_TRUE(burnLog.contains("dev=/dev/sr1 -atip")) << qPrintable(burnLog);
+}
