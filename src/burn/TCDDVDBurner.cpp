@@ -67,6 +67,11 @@ QString TCDDVDBurner::LastBurnFailure() const {
     return lastBurnFailure_;
 }
 
+QString TCDDVDBurner::LastDiscTypeFailure() const {
+    std::lock_guard lock(mutex_);
+    return lastDiscTypeFailure_;
+}
+
 QStringList TCDDVDBurner::SystemOpticalDrives(const QString& deviceFolder) {
     static const QRegularExpression driveName("^sr\\d+$");
     QStringList names = QDir(deviceFolder).entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot);
@@ -96,8 +101,13 @@ bool TCDDVDBurner::GetDriverID() {
 
 QString TCDDVDBurner::GetDiscType() {
     const QString device = SelectedDevice();
-    if (device.isEmpty()) return {};
-    return DiscTypeFromAtip(RunCMDpro({{{Recorder(), "dev=" + device, "-atip"}}}).lines);
+    CommandOutcome outcome;
+    if (!device.isEmpty()) outcome = RunCMDpro({{{Recorder(), "dev=" + device, "-atip"}}});
+    {
+        std::lock_guard lock(mutex_);
+        lastDiscTypeFailure_ = outcome.failure;
+    }
+    return DiscTypeFromAtip(outcome.lines);
 }
 
 bool TCDDVDBurner::Eject() {
@@ -192,6 +202,7 @@ void TCDDVDBurner::FinishScan(TCMD& sender, const QStringList& scanLines) {
     }
     lock.lock();
     devices_ = identifiers;
+    driver_ = 0; // an index into the old list would name another drive or none
     lock.unlock();
     if (OnGetDeviceDone) OnGetDeviceDone(sender, names);
 }

@@ -43,12 +43,16 @@ public:
     QStringList Output() const;
     // Why the last burn failed, in the tool's own words; empty after success.
     QString LastBurnFailure() const;
+    // Why the recorder could not answer the last GetDiscType, in its own
+    // words; empty when it answered.
+    QString LastDiscTypeFailure() const;
     // What the running background command is: 0 text, 1 drive scan, 9 burn.
     int State() const { return state_; }
 
     // Scan: `xorrecord --devices` plus the system's optical drives, then a
     // `-checkdrive` query of each; OnGetDeviceDone receives the names of the
-    // drives that answered with a vendor. False when refused.
+    // drives that answered with a vendor. The first drive of the new list is
+    // selected, as the drive choice shows it. False when refused.
     bool GetDriverID();
     // The type of the disc in the selected drive (see DiscTypeFromAtip);
     // empty when no drive is selected or the recorder names no type.
@@ -93,6 +97,7 @@ private:
     QStringList devices_;
     QStringList output_;
     QString lastBurnFailure_;
+    QString lastDiscTypeFailure_;
     int driver_ = 0;
     std::atomic<int> state_{0};
 

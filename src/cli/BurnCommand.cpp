@@ -1,3 +1,4 @@
+#include "burn/DebugLog.h"
 #include "burn/TCDDVDBurner.h"
 #include "cli/CliCommandLine.h"
 #include "cli/CliCommands.h"
@@ -70,6 +71,7 @@ int RunBurnCommand(const QStringList& arguments) {
     if (isFolder && QFileInfo::exists(image))
         return CliFail(image + " already exists; it is not overwritten");
 
+    DebugLog::Delete();
     TCDDVDBurner burner;
     // Ctrl+C or SIGTERM ends the running recorder or image maker (and stops
     // the chain) instead of leaving it to write on its own.

@@ -1,3 +1,4 @@
+#include "burn/DebugLog.h"
 #include "burn/TCDDVDBurner.h"
 #include "cli/CliCommandLine.h"
 #include "cli/CliCommands.h"
@@ -16,6 +17,7 @@ QStringList ScanDriveNames(TCDDVDBurner& burner) {
 int RunDrivesCommand(const QStringList& arguments) {
     CliCommandLine commandLine("drives", 0, 0);
     if (!commandLine.Parse(arguments)) return commandLine.ExitCode();
+    DebugLog::Delete();
     TCDDVDBurner burner;
     const QStringList names = ScanDriveNames(burner);
     const QStringList devices = burner.Devices();

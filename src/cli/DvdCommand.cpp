@@ -36,6 +36,8 @@ int RunDvdCommand(const QStringList& arguments) {
     const QDir existing(dvdFolder);
     if (QFileInfo(dvdFolder).exists() && (!QFileInfo(dvdFolder).isDir() || !existing.isEmpty()))
         return CliFail(QString("The DVD folder \"%1\" must not exist or must be empty").arg(dvdFolder));
+    if (makeIso && QFileInfo(dvdFolder + ".iso").exists())
+        return CliFail(dvdFolder + ".iso already exists; it is not overwritten");
     const bool folderExisted = QFileInfo(dvdFolder).isDir();
     if (!QDir().mkpath(dvdFolder))
         return CliFail(QString("Cannot create the DVD folder \"%1\"").arg(dvdFolder));

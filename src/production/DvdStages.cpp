@@ -65,6 +65,10 @@ void EncodeMenuStill(TDovodAZI& production, const QImage& frame, const QStringLi
 } // namespace
 
 bool DvdStages::MakeMenuVideo(TDovodAZI& production) {
+    // The side file as it is now, whether or not a menu control drew the
+    // background before (the command line has none). A damaged side file
+    // leaves the background plain, as in the menu control.
+    LoadMenuAdjust(production);
     const QImage frame = ComposeMenuFrame(production);
     if (production.MenuAudios.isEmpty()) production.MenuAudios.append(AppPaths::MusicFile("blank.mp3"));
     QStringList music;

@@ -12,7 +12,8 @@ class DvdStages {
 public:
     // Still menu frame encoded for the length of the menu music, the button
     // highlight picture and its description, multiplexed by `spumux` into
-    // MenuMpegFile. A cancel ends the encoding early; the rest still runs.
+    // MenuMpegFile. MenuAdjust is loaded from the menu picture's side file
+    // first. A cancel ends the encoding early; the rest still runs.
     static bool MakeMenuVideo(TDovodAZI& production);
     // Writes "dvd.xml" and runs `dvdauthor` into DVDFolder, which must be new
     // or empty (the tool adds a title set to a used folder).

@@ -45,12 +45,17 @@ QImage ButtonPicture(const TProject& project, const TSlideLists& album, QSize si
 }
 } // namespace
 
+bool LoadMenuAdjust(TProject& project, QString* error) {
+    const bool hasSideFile = ReadSideFile(project.MenuAdjust, project.MenuImage, error);
+    if (!hasSideFile) project.MenuAdjust.Reset();
+    return hasSideFile;
+}
+
 void DrawMenuBackground(TProject& project, TDVDMenu& menu, QString* error) {
     const int width = VideoFormat::FrameWidth() / 2;
     const int height = VideoFormat::FrameHeight() / 2;
     QImage background = Black({width, height});
-    const bool hasSideFile = ReadSideFile(project.MenuAdjust, project.MenuImage, error);
-    if (!hasSideFile) project.MenuAdjust.Reset();
+    const bool hasSideFile = LoadMenuAdjust(project, error);
     ComposeSlide(project.MenuImage, background, project.BackColor, 0, project.MenuAdjust, height, width);
     if (hasSideFile) DrawTexts(background, width, height, true, project.MenuAdjust);
     menu.SetBackground(background);

@@ -15,6 +15,12 @@ class TDVDMenu;
 // and refreshes it. `error` receives a damaged side file's message.
 void RebuildMenu(TProject& project, TDVDMenu& menu, QString* error = nullptr);
 
+// MenuAdjust as the menu background's side file holds it (adjustments and
+// menu texts), or reset when MenuImage has no readable side file. Called
+// whenever the background is drawn, so a side file edited since counts.
+// True when the side file was read; `error` receives a damaged one's message.
+bool LoadMenuAdjust(TProject& project, QString* error = nullptr);
+
 // Draws the menu background into the control at half scale: MenuImage with
 // MenuAdjust read from its side file and its texts halved, or MenuImage
 // alone with MenuAdjust reset when there is no readable side file. A bad
@@ -22,7 +28,7 @@ void RebuildMenu(TProject& project, TDVDMenu& menu, QString* error = nullptr);
 void DrawMenuBackground(TProject& project, TDVDMenu& menu, QString* error = nullptr);
 
 // The still of the menu video, FrameWidth x FrameHeight: the background with
-// margin 20 and its texts, then per album a 5-pixel white frame, the button
-// picture (without the photo's texts) and the caption at twice its size.
-// A background that cannot be composed leaves the frame black.
+// margin 20 and its texts (MenuAdjust as it stands; see LoadMenuAdjust), then per album a 5-pixel white
+// frame, the button picture (without the photo's texts) and the caption at twice its size. A background that
+// cannot be composed leaves the frame black.
 QImage ComposeMenuFrame(const TProject& project);

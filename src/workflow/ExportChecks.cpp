@@ -4,8 +4,10 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
+#include <unistd.h>
 
 bool IsBurnableDisc(const QString& discType) {
     return discType == "DVD-RW" || discType == "DVD+RW" || discType == "DVD-R" || discType == "DVD+R";
@@ -34,27 +36,49 @@ QString VobFolder(const QString& path) {
     return {};
 }
 
+namespace {
+
+// Creates `path` as a new empty file; false with errno set when something of
+// that name exists (a dangling link included) or it cannot be made.
+bool CreateNewFile(const QString& path) {
+    const int file =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file < 0) return false;
+    ::close(file);
+    return true;
+}
+
+QString CannotCreate(const QString& what, const QString& path, int errorNumber) {
+    return QString("Can't create the %1 \"%2\": %3").arg(what, path, qt_error_string(errorNumber));
+}
+
+} // namespace
+
 QString MakeNumberedFolder(const QString& workFolder, int32_t& number, QString* error) {
     const qint64 first = qint64(number) + 1;
     const qint64 last =
         std::min<qint64>(first + kMaxNumberedFolderTries - 1, std::numeric_limits<int32_t>::max());
-    for (qint64 candidate = first; candidate <= last; ++candidate) {
+    QString reason;
+    for (qint64 candidate = first; candidate <= last && reason.isEmpty(); ++candidate) {
         const QString folder = workFolder + "/DVD" + QString::number(candidate);
-        if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0) {
+        if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0) {
+            if (errno != EEXIST) reason = CannotCreate("output folder", folder, errno);
+            continue;
+        }
+        const QString image = folder + ".iso";
+        if (CreateNewFile(image)) {
             number = int32_t(candidate);
             return folder;
         }
-        if (errno != EEXIST) {
-            if (error)
-                *error =
-                    QString("Can't create the output folder \"%1\": %2").arg(folder, qt_error_string(errno));
-            return {};
-        }
+        const int imageError = errno;
+        ::rmdir(QFile::encodeName(folder).constData());
+        if (imageError != EEXIST) reason = CannotCreate("image file", image, imageError);
     }
-    if (error)
-        *error = QString("Can't create the output folder: \"DVD%1\" to \"DVD%2\" in \"%3\" all exist.")
+    if (reason.isEmpty())
+        reason = QString("Can't create the output folder: \"DVD%1\" to \"DVD%2\" in \"%3\" all exist.")
                      .arg(first)
                      .arg(last)
                      .arg(workFolder);
+    if (error) *error = reason;
     return {};
 }

@@ -14,9 +14,11 @@ QString DiscProblem(const QString& discType);
 // path itself, else its "VIDEO_TS" subfolder; empty when neither does.
 QString VobFolder(const QString& path);
 
-// The numbered output folder of a run: counting on from `number`, the first
-// "DVD<n>" in `workFolder` that does not exist yet is created, and `number`
-// becomes n. Existing folders are skipped, at most kMaxNumberedFolderTries of
-// them. On failure nothing is created, `number` is unchanged and `error` says why.
+// The numbered output of a run: counting on from `number`, the first n for
+// which neither "DVD<n>" nor "DVD<n>.iso" exists in `workFolder`; the folder
+// is created, and so is the image as an empty file, both new (nothing that
+// exists is ever reused or emptied). Returns the folder; `number` becomes n.
+// Taken numbers are skipped, at most kMaxNumberedFolderTries of them. On
+// failure nothing is created, `number` is unchanged and `error` says why.
 constexpr int kMaxNumberedFolderTries = 1000;
 QString MakeNumberedFolder(const QString& workFolder, int32_t& number, QString* error);

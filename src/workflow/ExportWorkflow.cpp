@@ -3,13 +3,13 @@
 #include "burn/TCDDVDBurner.h"
 #include "core/AppPaths.h"
 #include "core/Prompter.h"
-#include "core/TextFileWriter.h"
 #include "production/DvdStages.h"
 #include "production/TDovodAZI.h"
 #include "workflow/ExportChecks.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <chrono>
 #include <thread>
 
@@ -27,12 +27,14 @@ ExportWorkflow::ExportWorkflow(TDovodAZI& production, TCDDVDBurner& burner, Prom
 
 ExportWorkflow::~ExportWorkflow() {
     cancelled_ = true;
-    if (production_.Busy) {
+    const bool producing = production_.Busy;
+    if (producing) {
         production_.Cancel();
         production_.WaitUntilIdle();
     }
     burner_.Cancel();
     burner_.WaitForBackground();
+    if (producing) RemoveOwnOutput();
     production_.OnDone = nullptr;
     production_.OnMenuProgress = nullptr;
     production_.OnAlbumProgress = nullptr;
@@ -54,7 +56,7 @@ bool ExportWorkflow::Start(ExportChoices& choices) {
     InstallProductionHandlers();
     cancelled_ = false;
     ++runId_;
-    run_ = {choices.type, production_.AlbumCount(), choices.copies, false};
+    run_ = {choices.type, production_.AlbumCount(), choices.copies, {}, {}};
     dialog_.Reset();
     phase_ = RunPhase::None;
 
@@ -145,10 +147,18 @@ bool ExportWorkflow::CheckDriveAndDisc() {
         prompter_.message("Can't find DVD Drive.");
         return false;
     }
-    const QString problem = DiscProblem(burner_.GetDiscType());
+    const QString problem = DiscProblemNow();
     if (problem.isEmpty()) return true;
     prompter_.message(problem);
     return false;
+}
+
+// The disc check's message for the selected drive, with the recorder's own
+// words when it could not answer; empty for a burnable disc.
+QString ExportWorkflow::DiscProblemNow() {
+    const QString problem = DiscProblem(burner_.GetDiscType());
+    const QString failure = burner_.LastDiscTypeFailure();
+    return problem.isEmpty() || failure.isEmpty() ? problem : problem + "\n" + failure;
 }
 
 bool ExportWorkflow::MakeOutputFolder() {
@@ -158,15 +168,10 @@ bool ExportWorkflow::MakeOutputFolder() {
         prompter_.message(error, kNote, Prompter::Icon::Warning);
         return false;
     }
-    const QString isoFile = folder + ".iso";
-    if (!WriteTextFile(isoFile, "", &error)) {
-        QDir().rmdir(folder);
-        prompter_.message(error, kNote, Prompter::Icon::Warning);
-        return false;
-    }
     production_.DVDFolder = folder;
-    production_.ISOFile = isoFile;
-    run_.madeDvdFolder = true;
+    production_.ISOFile = folder + ".iso";
+    run_.ownFolder = folder;
+    run_.ownImage = production_.ISOFile;
     return true;
 }
 
@@ -206,6 +211,8 @@ void ExportWorkflow::ResumeProduction(int runMode) {
 void ExportWorkflow::ProductionDone(TDovodAZI& sender) {
     if (cancelled_) return;
     if (!sender.LastRunSucceeded()) {
+        // The stages are over: nothing half made by this run is left behind.
+        RemoveOwnOutput();
         const QString reason = sender.LastRunError();
         PostToRun([this, reason] { FinishRun(false, reason); });
         return;
@@ -220,7 +227,7 @@ void ExportWorkflow::BurnDispatcher(const QString& path, bool iso) {
         PostToRun([this] { FinishRun(true, {}); });
         return;
     }
-    const QString problem = DiscProblem(burner_.GetDiscType());
+    const QString problem = DiscProblemNow();
     if (!problem.isEmpty()) {
         PostToRun([this, problem] {
             phase_ = RunPhase::Stalled;
@@ -231,26 +238,39 @@ void ExportWorkflow::BurnDispatcher(const QString& path, bool iso) {
     if (cancelled_) return;
     burning_ = true;
     PostToRun([this] { phase_ = RunPhase::Burning; });
-    bool started = false;
-    if (iso) {
-        started = burner_.BurnISO(path);
-    } else {
-        const QString image = path + ".iso";
-        // The image maker reports it if the image cannot be written.
-        WriteTextFile(image, "");
-        started = burner_.BurnFolder(path, image);
-    }
+    QString refusal = "The recorder is busy with another command; try again when it has ended.";
+    const bool started = iso ? burner_.BurnISO(path) : StartFolderBurn(path, &refusal);
     if (started) return;
     burning_ = false;
-    PostToRun([this] {
-        FinishRun(false, "The recorder is busy with another command; try again when it has ended.");
-    });
+    PostToRun([this, refusal] { FinishRun(false, refusal); });
+}
+
+// The folder goes to the disc through an image made under a new name beside
+// it, so that no file of the user's is replaced; BurnDone removes it.
+bool ExportWorkflow::StartFolderBurn(const QString& folder, QString* refusal) {
+    QTemporaryFile image(folder + "-burn-XXXXXX.iso");
+    image.setAutoRemove(false);
+    if (!image.open()) {
+        *refusal = QString("Can't create the disc image beside \"%1\": %2").arg(folder, image.errorString());
+        return false;
+    }
+    burnImage_ = image.fileName();
+    image.close();
+    if (burner_.BurnFolder(folder, burnImage_)) return true;
+    RemoveBurnImage();
+    return false;
+}
+
+void ExportWorkflow::RemoveBurnImage() {
+    if (!burnImage_.isEmpty()) QFile::remove(burnImage_);
+    burnImage_.clear();
 }
 
 // Runner thread of the burn.
 void ExportWorkflow::BurnDone(const QStringList& textList) {
     const bool ok = textList.value(0) == "Done.";
     const QString failure = burner_.LastBurnFailure();
+    RemoveBurnImage();
     // Cleared first, so that the dialog closes without a question once the end is shown.
     burning_ = false;
     PostToRun([this, ok, failure] { BurnEnd(ok, failure); });
@@ -298,7 +318,7 @@ bool ExportWorkflow::CancelRun() {
         // The production-done handler may have started a burn before it saw the cancel.
         burner_.Cancel();
         WaitWhile([this] { return burning_.load(); });
-        if (run_.madeDvdFolder) RemoveDvdFolder();
+        RemoveOwnOutput();
     }
     if (burning_) {
         burner_.Cancel();
@@ -310,10 +330,13 @@ bool ExportWorkflow::CancelRun() {
     return true;
 }
 
-void ExportWorkflow::RemoveDvdFolder() {
-    const QString folder = production_.DVDFolder;
-    for (const QString& part : {folder + "/VIDEO_TS", folder + "/AUDIO_TS", folder})
-        if (QFileInfo::exists(part)) DvdStages::DeleteFolder(part);
+// Only the folder and image this run created; never an older one.
+void ExportWorkflow::RemoveOwnOutput() {
+    const QString folder = run_.ownFolder;
+    if (!folder.isEmpty())
+        for (const QString& part : {folder + "/VIDEO_TS", folder + "/AUDIO_TS", folder})
+            if (QFileInfo::exists(part)) DvdStages::DeleteFolder(part);
+    if (!run_.ownImage.isEmpty()) QFile::remove(run_.ownImage);
 }
 
 void ExportWorkflow::WaitWhile(const std::function<bool()>& working) {

@@ -57,7 +57,8 @@ public:
     using Post = std::function<void(std::function<void()> work)>;
 
     ExportWorkflow(TDovodAZI& production, TCDDVDBurner& burner, Prompter& prompter, Post post);
-    // Cancels a running production or burn and waits for it.
+    // Cancels a running production or burn and waits for it; a production
+    // cut short leaves no folder or image of its own, as after CancelRun.
     ~ExportWorkflow();
     ExportWorkflow(const ExportWorkflow&) = delete;
     ExportWorkflow& operator=(const ExportWorkflow&) = delete;
@@ -73,7 +74,8 @@ public:
     bool Start(ExportChoices& choices);
     // The export dialog asks to close: true when it may. While production or
     // a burn works the user is asked "Do you want to cancel?"; on Yes the work
-    // is stopped and the DVD folder of the run is removed.
+    // is stopped, and when production was still working the DVD folder and
+    // image the run made are removed.
     bool CancelRun();
 
     ExportDialogModel& Dialog() { return dialog_; }
@@ -86,7 +88,10 @@ private:
         ExportType type = ExportType::BurnVideoDvd;
         int albumCount = 0;
         QString copies;
-        bool madeDvdFolder = false;
+        // The numbered DVD folder and its image, made new by this run; empty
+        // for runs that make none. Only these are ever removed.
+        QString ownFolder;
+        QString ownImage;
     };
 
     bool StartBurnVideoDvd();
@@ -94,6 +99,7 @@ private:
     bool StartMakeMpegFiles(const ExportChoices& choices);
     bool StartBurnFolderOrIso(ExportChoices& choices);
     bool CheckDriveAndDisc();
+    QString DiscProblemNow();
     bool MakeOutputFolder();
     QStringList ProductionRowLabels(bool withBurnRow) const;
     void InstallProductionHandlers();
@@ -104,7 +110,9 @@ private:
     void BurnDone(const QStringList& textList);
     void BurnEnd(bool ok, const QString& failure);
     void FinishRun(bool ok, const QString& failure);
-    void RemoveDvdFolder();
+    void RemoveOwnOutput();
+    bool StartFolderBurn(const QString& folder, QString* refusal);
+    void RemoveBurnImage();
     void WaitWhile(const std::function<bool()>& working);
     // Hands `work` to the UI thread; it is dropped there when its run is over.
     void PostToRun(std::function<void()> work);
@@ -119,6 +127,7 @@ private:
     std::atomic<uint64_t> runId_{0};
     std::atomic<bool> cancelled_{false}; // the production-done handler is removed
     std::atomic<bool> burning_{false};
+    QString burnImage_; // temporary image of a folder burn; set before the burn starts
     bool cancelling_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

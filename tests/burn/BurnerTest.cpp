@@ -82,6 +82,29 @@ TEST(Burner, ScanWithoutDrivesReportsAnEmptyList) {
     EXPECT_TRUE(burner.GetDiscType().isEmpty()) << "no drive, no query";
 }
 
+TEST(Burner, RescanSelectsTheFirstDriveAndAFailedQueryKeepsTheRecordersWords) {
+    FakeTools tools;
+    tools.SetRecorder({{"--devices", "devices-two-drives.txt"},
+                       {"dev=/dev/sr0 -checkdrive", "checkdrive-dvd-writer.txt"},
+                       {"dev=/dev/sr1 -checkdrive", "checkdrive-no-drive.txt", 5},
+                       {"dev=/dev/sr0 -atip", "atip-dvd-r-blank.txt"},
+                       {"dev=/dev/sr1 -atip", "checkdrive-no-drive.txt", 5}});
+    TCDDVDBurner burner;
+    burner.SetSystemDriveFolder(tools.DeviceFolder());
+    burner.SetDevices({"/dev/sr0", "/dev/sr1"});
+    burner.SetDriver(1);
+    EXPECT_EQ(burner.GetDiscType(), "");
+    EXPECT_EQ(burner.LastDiscTypeFailure(),
+              "xorrecord exited with status 5: libburn : FAILURE : File object '/dev/sr0' not found");
+
+    // The second drive is gone from the new list.
+    EXPECT_EQ(Scan(burner).devices, QStringList{"/dev/sr0"});
+    EXPECT_EQ(burner.Driver(), 0);
+    EXPECT_EQ(burner.GetDiscType(), "DVD-R");
+    EXPECT_EQ(burner.LastDiscTypeFailure(), "");
+    EXPECT_EQ(tools.Calls("xorrecord").back(), (QStringList{"dev=/dev/sr0", "-atip"}));
+}
+
 TEST(Burner, DiscTypeAndEjectQueryTheSelectedDrive) {
     FakeTools tools;
     tools.SetRecorder({{"dev=/dev/sr0 -atip", "atip-dvd-r-blank.txt"},

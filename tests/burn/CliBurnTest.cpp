@@ -114,7 +114,6 @@ TEST(CliBurn, CtrlCEndsTheRunningToolAndRemovesTheTemporaryImage) {
         {"writing", SIGTERM, "printf image > \"$2\"", sleep, "-dao"},
     };
     QDir(tools.Path("")).mkpath("dvd/VIDEO_TS");
-    const QString image = tools.Path("dvd.iso");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
         QFile::remove(pidFile);
@@ -139,10 +138,28 @@ TEST(CliBurn, CtrlCEndsTheRunningToolAndRemovesTheTemporaryImage) {
         EXPECT_EQ(cli.exitCode(), 128 + c.signal);
         EXPECT_TRUE(QString::fromUtf8(cli.readAllStandardError()).contains("cancelled"));
         EXPECT_FALSE(orphanRuns) << "the tool runs on without the command";
-        EXPECT_FALSE(QFile::exists(image)) << "the temporary image stays";
+        EXPECT_TRUE(QDir(tools.Path("")).entryList({"*.iso"}, QDir::Files).isEmpty())
+            << "the temporary image stays";
         const QList<QStringList> recorderCalls = tools.Calls("xorrecord");
         ASSERT_FALSE(recorderCalls.isEmpty());
         EXPECT_TRUE(recorderCalls.last().contains(c.lastRecorderStep))
             << "no step after the cancelled one: a disc is never blanked for a cancelled image";
     }
+}
+
+TEST(CliBurn, EveryDriveListingAndBurnStartsANewDebugLog) {
+    FakeTools tools;
+    tools.SetRecorder({{"--devices", "devices-two-drives.txt"},
+                       {"dev=/dev/sr0 -checkdrive", "checkdrive-dvd-writer.txt"},
+                       {"dev=/dev/sr1 -atip", "atip-no-disc.txt"}});
+    const QString log = tools.Path("state/quendra-dvd-slideshow/dvddebug.txt");
+    for (int run = 0; run < 2; ++run)
+        EXPECT_EQ(RunCli({"drives"}, tools.Path(""), tools.Path("state")).exitCode, 0);
+    EXPECT_EQ(QString::fromUtf8(ReadAll(log)).count(" --devices\n"), 1) << "the log of one listing";
+
+    QFile(tools.Path("dvd.iso")).open(QIODevice::WriteOnly);
+    RunCli({"burn", tools.Path("dvd.iso"), "--device", "/dev/sr1"}, tools.Path(""), tools.Path("state"));
+    const QString burnLog = QString::fromUtf8(ReadAll(log));
+    EXPECT_FALSE(burnLog.contains("--devices")) << qPrintable(burnLog);
+    EXPECT_TRUE(burnLog.contains("dev=/dev/sr1 -atip")) << qPrintable(burnLog);
 }

@@ -1,11 +1,14 @@
 #include "core/VideoFormat.h"
+#include "production/DvdStages.h"
 #include "production/TDovodAZI.h"
+#include "render/Adjustments.h"
 #include "support/DvdNavigator.h"
 #include "support/TempEnvironment.h"
 #include "support/ToneFile.h"
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -27,6 +30,14 @@ std::vector<double> LsdvdTitleSeconds(const QString& path) {
                           match.captured(3).toDouble());
     }
     return seconds;
+}
+
+// The first picture of a video, as ffmpeg decodes it.
+QImage FirstFrame(const QString& video, const QString& picture) {
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-i", video, "-frames:v", "1", picture});
+    ffmpeg.waitForFinished(60000);
+    return QImage(picture);
 }
 
 class DvdRunTest : public ::testing::Test {
@@ -185,4 +196,47 @@ TEST_F(DvdRunTest, CancelBetweenStagesStartsNoLaterStage) {
     EXPECT_FALSE(QFile::exists(marker));
     EXPECT_EQ(production.LastRunError(), "The run was cancelled.");
     EXPECT_TRUE(WorkFiles().isEmpty()) << WorkFiles().join(", ").toStdString();
+}
+
+TEST_F(DvdRunTest, MenuVideoTakesTheBackgroundRecordFromTheSideFileAsItIsNow) {
+    // Red on the left, blue on the right: a half turn swaps the halves.
+    QImage halves(400, 300, QImage::Format_RGB32);
+    halves.fill(Qt::red);
+    QPainter(&halves).fillRect(200, 0, 200, 300, Qt::blue);
+    production.MenuImage = output.filePath("halves.png");
+    ASSERT_TRUE(halves.save(production.MenuImage));
+    AddAlbum(0, 1);
+    struct Case {
+        const char* name;
+        bool sideFileTurns;
+        int staleRotate; // what MenuAdjust held before the run
+        bool turned;
+    };
+    const Case cases[] = {
+        {"side file with a half turn, record not loaded before", true, 0, true},
+        {"no side file, a half turn left in the record", false, 2, false},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(SideFilePath(production.MenuImage));
+        if (c.sideFileTurns) {
+            TAdjust turn;
+            turn.Rotate = 2;
+            ASSERT_TRUE(WriteSideFile(turn, production.MenuImage));
+        }
+        production.MenuAdjust = TAdjust{};
+        production.MenuAdjust.Rotate = c.staleRotate;
+        ASSERT_TRUE(DvdStages::MakeMenuVideo(production)) << production.LastRunError().toStdString();
+        EXPECT_EQ(production.MenuAdjust.Rotate, c.turned ? 2 : 0) << c.name;
+
+        // Frame 640 x 480 scaled to 720 x 480; sample below the button, away from its caption.
+        const QImage still = FirstFrame(production.MenuMpegFile, output.filePath("still.png"));
+        ASSERT_EQ(still.size(), QSize(720, 480)) << c.name;
+        const QRgb left = still.pixel(112, 400);
+        const QRgb right = still.pixel(607, 400);
+        const bool leftRed = qRed(left) > 180 && qBlue(left) < 80;
+        const bool rightRed = qRed(right) > 180 && qBlue(right) < 80;
+        EXPECT_EQ(leftRed, !c.turned) << c.name;
+        EXPECT_EQ(rightRed, c.turned) << c.name;
+        EXPECT_NE(leftRed, rightRed) << c.name;
+    }
 }

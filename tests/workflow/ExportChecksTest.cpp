@@ -3,6 +3,7 @@
 #include "workflow/ExportDialogModel.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <limits>
@@ -49,23 +50,36 @@ TEST(ExportChecks, VobFolderIsThePathOrItsVideoTsFolder) {
     EXPECT_EQ(VobFolder(""), "");
 }
 
-TEST(ExportChecks, NumberedFolderSkipsExistingOnesWithinItsBound) {
+TEST(ExportChecks, NumberedFolderSkipsNumbersWhoseFolderOrImageExistsWithinItsBound) {
     QTemporaryDir work;
     QDir(work.path()).mkdir("DVD4");
     Touch(work.filePath("DVD5")); // a file of the name is skipped as well
+    const QByteArray image(1 << 20, 'i');
+    QFile older(work.filePath("DVD6.iso"));
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write(image);
+    older.close();
+    ASSERT_TRUE(QFile::link(work.filePath("elsewhere.iso"), work.filePath("DVD7.iso"))); // dangling
     int32_t number = 3;
     QString error;
-    EXPECT_EQ(MakeNumberedFolder(work.path(), number, &error), work.filePath("DVD6"));
-    EXPECT_EQ(number, 6);
-    EXPECT_TRUE(QFileInfo(work.filePath("DVD6")).isDir());
-    EXPECT_EQ(MakeNumberedFolder(work.path(), number, &error), work.filePath("DVD7"));
-    EXPECT_EQ(number, 7);
+    EXPECT_EQ(MakeNumberedFolder(work.path(), number, &error), work.filePath("DVD8"));
+    EXPECT_EQ(number, 8);
+    EXPECT_TRUE(QFileInfo(work.filePath("DVD8")).isDir());
+    EXPECT_TRUE(QFileInfo(work.filePath("DVD8.iso")).isFile());
+    EXPECT_EQ(QFileInfo(work.filePath("DVD8.iso")).size(), 0);
+    EXPECT_FALSE(QFileInfo::exists(work.filePath("DVD6")));
+    EXPECT_FALSE(QFileInfo::exists(work.filePath("DVD7")));
+    older.open(QIODevice::ReadOnly);
+    EXPECT_TRUE(older.readAll() == image) << "the older image is kept byte for byte";
+    EXPECT_FALSE(QFileInfo::exists(work.filePath("elsewhere.iso"))) << "nothing is written through the link";
+    EXPECT_EQ(MakeNumberedFolder(work.path(), number, &error), work.filePath("DVD9"));
+    EXPECT_EQ(number, 9);
 
-    for (int i = 8; i < 8 + kMaxNumberedFolderTries; ++i)
+    for (int i = 10; i < 10 + kMaxNumberedFolderTries; ++i)
         QDir(work.path()).mkdir("DVD" + QString::number(i));
     EXPECT_EQ(MakeNumberedFolder(work.path(), number, &error), "");
-    EXPECT_EQ(number, 7) << "nothing made, the counter stays";
-    EXPECT_EQ(error, QString("Can't create the output folder: \"DVD8\" to \"DVD1007\" in \"%1\" all exist.")
+    EXPECT_EQ(number, 9) << "nothing made, the counter stays";
+    EXPECT_EQ(error, QString("Can't create the output folder: \"DVD10\" to \"DVD1009\" in \"%1\" all exist.")
                          .arg(work.path()));
 
     int32_t last = std::numeric_limits<int32_t>::max() - 1;

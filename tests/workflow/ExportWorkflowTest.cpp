@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -31,6 +32,17 @@ QString RealTool(const QString& name) {
 void Touch(const QString& path) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+}
+
+// A file of 1 MiB that is not all one byte, so a partial overwrite shows.
+QByteArray WriteOlderFile(const QString& path) {
+    QByteArray bytes(1 << 20, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 7 % 251);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+    return bytes;
 }
 
 QStringList Labels(const ExportDialogModel& dialog) {
@@ -124,9 +136,18 @@ TEST_F(ExportWorkflowTest, ChecksStopAStartWithTheirMessageInOrder) {
         QString atip;
         QString message;
         QString title;
+        int atipExit = 0;
     };
     const Case cases[] = {
         {"no drive", {.type = ExportType::BurnVideoDvd}, {}, "", "Can't find DVD Drive.", ""},
+        {"drive the recorder cannot reach",
+         {.type = ExportType::BurnVideoDvd},
+         {"/dev/sr0"},
+         "checkdrive-no-drive.txt",
+         "Not Support  Disc. Please insert a blank DVD disc.\nxorrecord exited with status 5: libburn : "
+         "FAILURE : File object '/dev/sr0' not found",
+         "",
+         5},
         {"no disc",
          {.type = ExportType::BurnVideoDvd},
          {"/dev/sr0"},
@@ -179,7 +200,7 @@ TEST_F(ExportWorkflowTest, ChecksStopAStartWithTheirMessageInOrder) {
     for (const Case& c : cases) {
         ScriptedPrompter casePrompter;
         ExportWorkflow caseWorkflow(production, burner, casePrompter, queue.Poster());
-        tools.SetRecorder({{"-atip", c.atip}});
+        tools.SetRecorder({{"-atip", c.atip, c.atipExit}});
         burner.SetDevices(c.devices);
         ExportChoices choices = c.choices;
         EXPECT_FALSE(caseWorkflow.Start(choices)) << c.name;
@@ -265,6 +286,7 @@ TEST_F(ExportWorkflowTest, FolderOrImageBurnEndsByItsVerdict) {
     // the VOB folder and the image is made beside the DVD folder.
     QDir(files.path()).mkpath(" my dvd/VIDEO_TS");
     Touch(" my dvd/VIDEO_TS/VTS_01_1.VOB");
+    const QByteArray olderImage = WriteOlderFile(files.filePath(" my dvd.iso"));
     tools.SetRecorder({{"-atip", "atip-dvd+rw.txt"}});
     burner.SetDevices({"/dev/sr0"});
     ExportChoices choices{.type = ExportType::BurnFolderOrIso, .source = files.filePath(" my dvd")};
@@ -274,10 +296,15 @@ TEST_F(ExportWorkflowTest, FolderOrImageBurnEndsByItsVerdict) {
     ASSERT_TRUE(WaitForRunEnd());
     QDir::setCurrent(previous);
     EXPECT_EQ(prompter.Messages(), QStringList{"All Done!"});
-    EXPECT_EQ(tools.Calls("genisoimage"),
-              (QList<QStringList>{
-                  {"-o", files.filePath(" my dvd.iso"), "-dvd-video", "-udf", files.filePath(" my dvd")}}));
-    EXPECT_TRUE(QFile::exists(files.filePath(" my dvd.iso")));
+    const QList<QStringList> imageCalls = tools.Calls("genisoimage");
+    ASSERT_EQ(imageCalls.size(), 1);
+    const QString burnImage = imageCalls[0].value(1);
+    EXPECT_EQ(imageCalls[0], (QStringList{"-o", burnImage, "-dvd-video", "-udf", files.filePath(" my dvd")}));
+    EXPECT_TRUE(burnImage.startsWith(files.filePath(" my dvd-burn-")) && burnImage.endsWith(".iso"))
+        << burnImage.toStdString();
+    EXPECT_EQ(Joined(tools.Calls("xorrecord")).last(), "-eject -dao dev=/dev/sr0 " + burnImage);
+    EXPECT_FALSE(QFile::exists(burnImage)) << "the temporary image is removed after the burn";
+    EXPECT_TRUE(ReadAll(files.filePath(" my dvd.iso")) == olderImage) << "the older image is untouched";
 }
 
 TEST_F(ExportWorkflowTest, BurnVideoDvdBurnsTheFolderItMadeOnAFilePseudoDrive) {
@@ -305,47 +332,60 @@ TEST_F(ExportWorkflowTest, BurnVideoDvdBurnsTheFolderItMadeOnAFilePseudoDrive) {
     EXPECT_FALSE(workflow->Dialog().ClockRunning());
     EXPECT_EQ(production.DVDNumber, 1);
 
-    const QByteArray image = ReadAll(folder + ".iso");
-    const QByteArray written = ReadAll(disc);
-    ASSERT_GT(image.size(), 0);
-    ASSERT_GE(written.size(), image.size());
-    EXPECT_TRUE(written.left(image.size()) == image) << "the disc holds the image of the folder just made";
-    EXPECT_EQ(written.mid(image.size()).count('\0'), written.size() - image.size());
+    // The burn made its own image and removed it: the run's image file stays
+    // the empty one of a run without "Save ISO file".
+    EXPECT_EQ(QFileInfo(folder + ".iso").size(), 0);
+    EXPECT_EQ(QDir(WorkFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              (QStringList{"DVD1", "DVD1.iso"}));
+    QProcess lsdvd;
+    lsdvd.start("lsdvd", {disc});
+    ASSERT_TRUE(lsdvd.waitForFinished(60000));
+    EXPECT_TRUE(lsdvd.readAllStandardOutput().contains("Title: 01")) << "the disc holds the folder just made";
     EXPECT_TRUE(workflow->CancelRun());
     EXPECT_EQ(workflow->Phase(), RunPhase::None);
 }
 
 TEST_F(ExportWorkflowTest, MakeDvdFolderRunsCountOnAndAlwaysLeaveTheImageFile) {
     production.DVDNumber = 4;
+    // What earlier runs or the user left: an image without its folder, and a folder.
+    const QByteArray olderImage = WriteOlderFile(WorkFolder() + "/DVD5.iso");
     ASSERT_TRUE(QDir(WorkFolder()).mkdir("DVD6"));
+    const QByteArray olderNote = WriteOlderFile(WorkFolder() + "/DVD6/note.bin");
     ExportChoices choices{.type = ExportType::MakeDvdFolder, .saveIsoFile = false};
     ASSERT_TRUE(workflow->Start(choices));
     EXPECT_EQ(Labels(workflow->Dialog()), (QStringList{"Make Menu", "Make Album 1", "Make DVD Folder"}));
     ASSERT_TRUE(WaitForRunEnd());
     ASSERT_EQ(workflow->Phase(), RunPhase::Succeeded) << prompter.Messages().join('\n').toStdString();
-    EXPECT_TRUE(QFileInfo(WorkFolder() + "/DVD5/VIDEO_TS").isDir());
-    ASSERT_TRUE(QFileInfo(WorkFolder() + "/DVD5.iso").isFile())
+    EXPECT_TRUE(QFileInfo(WorkFolder() + "/DVD7/VIDEO_TS").isDir());
+    ASSERT_TRUE(QFileInfo(WorkFolder() + "/DVD7.iso").isFile())
         << "the empty image file stays without the option";
-    EXPECT_EQ(QFileInfo(WorkFolder() + "/DVD5.iso").size(), 0);
+    EXPECT_EQ(QFileInfo(WorkFolder() + "/DVD7.iso").size(), 0);
     ASSERT_TRUE(workflow->CancelRun());
 
     choices.saveIsoFile = true;
     ASSERT_TRUE(workflow->Start(choices));
     ASSERT_TRUE(WaitForRunEnd());
     ASSERT_EQ(workflow->Phase(), RunPhase::Succeeded) << prompter.Messages().join('\n').toStdString();
-    EXPECT_EQ(production.DVDNumber, 7);
-    EXPECT_TRUE(QDir(WorkFolder() + "/DVD6").isEmpty()) << "the existing folder is skipped, not used";
-    EXPECT_TRUE(QFileInfo(WorkFolder() + "/DVD7/VIDEO_TS").isDir());
-    EXPECT_GT(QFileInfo(WorkFolder() + "/DVD7.iso").size(), 0);
+    EXPECT_EQ(production.DVDNumber, 8);
+    EXPECT_TRUE(QFileInfo(WorkFolder() + "/DVD8/VIDEO_TS").isDir());
+    EXPECT_GT(QFileInfo(WorkFolder() + "/DVD8.iso").size(), 0);
+    EXPECT_FALSE(QFileInfo::exists(WorkFolder() + "/DVD5")) << "a number whose image exists is skipped";
+    EXPECT_TRUE(ReadAll(WorkFolder() + "/DVD5.iso") == olderImage) << "the older image is kept byte for byte";
+    EXPECT_EQ(QDir(WorkFolder() + "/DVD6").entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{"note.bin"});
+    EXPECT_TRUE(ReadAll(WorkFolder() + "/DVD6/note.bin") == olderNote);
+    EXPECT_FALSE(QFileInfo::exists(WorkFolder() + "/DVD6.iso"));
     EXPECT_EQ(prompter.Messages(), (QStringList{"All Done!", "All Done!"}));
     EXPECT_TRUE(tools.Calls("xorrecord").isEmpty()) << "no drive is asked";
 }
 
 TEST_F(ExportWorkflowTest, CancellingAFolderRunRemovesTheFolder) {
     SetAlbumPhotos(30);
+    const QByteArray olderImage = WriteOlderFile(WorkFolder() + "/DVD1.iso");
     ExportChoices choices{.type = ExportType::MakeDvdFolder};
     ASSERT_TRUE(workflow->Start(choices));
-    const QString folder = WorkFolder() + "/DVD1";
+    const QString folder = WorkFolder() + "/DVD2";
+    ASSERT_TRUE(QFileInfo(folder + ".iso").isFile());
     ASSERT_TRUE(WaitForAlbumProgress(1));
     prompter.Script({"No"});
     EXPECT_FALSE(workflow->CancelRun()) << "No keeps the run going";
@@ -360,13 +400,23 @@ TEST_F(ExportWorkflowTest, CancellingAFolderRunRemovesTheFolder) {
         EXPECT_EQ(shown.text, "Do you want to cancel?");
         EXPECT_EQ(shown.title, "Note");
     }
-    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(QDir(WorkFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"DVD1.iso"})
+        << "neither the run's folder nor its image is left";
+    EXPECT_TRUE(ReadAll(WorkFolder() + "/DVD1.iso") == olderImage);
     EXPECT_EQ(workflow->Dialog().CloseCaption(), "Close");
     EXPECT_FALSE(workflow->Dialog().ClockRunning());
     EXPECT_FALSE(workflow->Dialog().WaitCursor());
     queue.Drain();
     EXPECT_TRUE(prompter.Messages().isEmpty()) << "a cancelled run shows no end message";
-    EXPECT_EQ(production.DVDNumber, 1);
+    EXPECT_EQ(production.DVDNumber, 2);
+
+    // The window closes during a run: the workflow goes with it, and so does the run's output.
+    ASSERT_TRUE(workflow->Start(choices));
+    ASSERT_TRUE(QFileInfo(WorkFolder() + "/DVD3.iso").isFile());
+    ASSERT_TRUE(WaitForAlbumProgress(1));
+    workflow.reset();
+    EXPECT_FALSE(production.Busy);
+    EXPECT_EQ(QDir(WorkFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"DVD1.iso"});
 }
 
 TEST_F(ExportWorkflowTest, CancellingAnMpegRunDeletesNothing) {
@@ -412,10 +462,14 @@ TEST_F(ExportWorkflowTest, FailedProductionShowsItsReasonInsteadOfAllDone) {
     WriteExecutable(broken.filePath("spumux"),
                     "#!/bin/sh\necho 'ERR: subpicture press on fire' >&2\nexit 1\n");
     production.ToolFolder = broken.path();
+    const QByteArray olderImage = WriteOlderFile(WorkFolder() + "/DVD1.iso");
     ExportChoices choices{.type = ExportType::MakeDvdFolder};
     ASSERT_TRUE(workflow->Start(choices));
     ASSERT_TRUE(WaitForRunEnd());
     EXPECT_EQ(workflow->Phase(), RunPhase::Failed);
+    EXPECT_EQ(QDir(WorkFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"DVD1.iso"})
+        << "neither DVD2 nor DVD2.iso of the failed run is left";
+    EXPECT_TRUE(ReadAll(WorkFolder() + "/DVD1.iso") == olderImage);
     ASSERT_EQ(prompter.Messages().size(), 1);
     EXPECT_TRUE(prompter.Messages()[0].contains("subpicture press on fire"))
         << prompter.Messages()[0].toStdString();

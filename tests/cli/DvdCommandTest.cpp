@@ -1,0 +1,31 @@
+// quendra-cli dvd: what it refuses before any production starts.
+#include "support/CliRunner.h"
+#include "support/TempEnvironment.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+TEST(DvdCommand, IsoRunRefusesAnExistingImageAndKeepsIt) {
+    TempEnvironment env;
+    QDir(env.Path()).mkpath("photos");
+    ASSERT_TRUE(QFile::copy(QString(QUENDRA_DATA) + "/MenuBack/01.jpg", env.File("photos/one.jpg")));
+    const QString project = env.File("show.ids");
+    const CliRun made = RunCli({"new", project, env.File("photos")});
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+
+    const QString output = env.File("my dvd");
+    const QByteArray image(1 << 20, 'i');
+    QFile older(output + ".iso");
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write(image);
+    older.close();
+
+    const CliRun run = RunCli({"dvd", project, output, "--iso"});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains(output + ".iso already exists; it is not overwritten"))
+        << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(output)) << "nothing was started";
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(older.readAll() == image);
+}
