@@ -1,0 +1,66 @@
+#include "workflow/AlbumListModel.h"
+#include "core/ProjectSummary.h"
+#include "core/TProject.h"
+
+void AlbumListModel::SetEntryCount(int count) {
+    count = std::clamp(count, 0, TProject::kAlbumSlots);
+    if (count == EntryCount()) return;
+    if (count > EntryCount()) {
+        beginInsertRows({}, EntryCount(), count - 1);
+        pictures_.resize(size_t(count));
+        endInsertRows();
+    } else {
+        beginRemoveRows({}, count, EntryCount() - 1);
+        pictures_.resize(size_t(count));
+        endRemoveRows();
+    }
+}
+
+void AlbumListModel::SetPicture(int entry, const QImage& picture) {
+    if (!ValidEntry(entry)) return;
+    pictures_[size_t(entry)] = picture;
+    emit dataChanged(index(entry), index(entry), {Qt::DecorationRole});
+}
+
+QImage AlbumListModel::Picture(int entry) const {
+    return ValidEntry(entry) ? pictures_[size_t(entry)] : QImage();
+}
+
+void AlbumListModel::SwapPictures(int a, int b) {
+    if (!ValidEntry(a) || !ValidEntry(b)) return;
+    std::swap(pictures_[size_t(a)], pictures_[size_t(b)]);
+    emit dataChanged(index(std::min(a, b)), index(std::max(a, b)));
+}
+
+void AlbumListModel::RemoveEntry(int entry) {
+    if (!ValidEntry(entry)) return;
+    beginRemoveRows({}, entry, entry);
+    pictures_.erase(pictures_.begin() + entry);
+    endRemoveRows();
+}
+
+void AlbumListModel::CaptionChanged(int entry) {
+    if (ValidEntry(entry)) emit dataChanged(index(entry), index(entry), {Qt::DisplayRole});
+}
+
+int AlbumListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : EntryCount();
+}
+
+QVariant AlbumListModel::data(const QModelIndex& index, int role) const {
+    const int entry = index.row();
+    if (!index.isValid() || !ValidEntry(entry)) return {};
+    switch (role) {
+    case Qt::DecorationRole:
+        return pictures_[size_t(entry)];
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return ProjectSummary::AlbumCaption(project_.Albums[size_t(entry)]);
+    case Qt::ToolTipRole:
+        return QString("Album %1: %2")
+            .arg(entry + 1)
+            .arg(ProjectSummary::AlbumCaption(project_.Albums[size_t(entry)]));
+    default:
+        return {};
+    }
+}

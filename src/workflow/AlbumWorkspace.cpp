@@ -1,0 +1,475 @@
+#include "workflow/AlbumWorkspace.h"
+#include "core/EffectCodes.h"
+#include "core/ProjectFile.h"
+#include "core/ProjectSummary.h"
+#include "core/Prompter.h"
+#include "core/TProject.h"
+#include "production/MenuPictures.h"
+#include "production/TDVDMenu.h"
+#include "render/PictureLoader.h"
+#include "workflow/AlbumWorkspaceView.h"
+#include <algorithm>
+
+namespace {
+
+const QString kMaxAlbums = "Max 9 slideshow";
+const QString kNoAlbum = "Please add photo to album";
+const QString kMakingDvd = "Making dvd now...";
+const QString kPreviewOn = "Please click \"Power OFF\" to stop preview";
+
+// Moves what an album holds, not what belongs to its slot (output file,
+// menu button).
+void TakeOver(TSlideLists& to, TSlideLists& from) {
+    to.ThumbIndex = from.ThumbIndex;
+    to.PhotoDuration = from.PhotoDuration;
+    to.TransDuration = from.TransDuration;
+    to.Photos = std::move(from.Photos);
+    to.Musics = std::move(from.Musics);
+    to.Transitions = std::move(from.Transitions);
+    to.Adjusts = std::move(from.Adjusts);
+}
+
+void Empty(TSlideLists& album) {
+    album.ThumbIndex = 0;
+    album.Photos.clear();
+    album.Musics.clear();
+    album.Transitions.clear();
+    album.Adjusts.Clear();
+}
+
+} // namespace
+
+AlbumWorkspace::AlbumWorkspace(TProject& project, TDVDMenu& menu, Prompter& prompter,
+                               AlbumWorkspaceView& view, Post post, const QString& thumbnailCacheFolder)
+    : project_(project), menu_(menu), prompter_(prompter), view_(view), post_(std::move(post)),
+      albumList_(project), entryRequests_(TProject::kAlbumSlots, 0) {
+    std::weak_ptr<bool> alive = alive_;
+    thumbnails_ = std::make_unique<ThumbnailService>(
+        [this, alive, post = post_](RequestId request, const QImage& picture) {
+            post([this, alive, request, picture] {
+                if (alive.lock()) OnThumbnail(request, picture);
+            });
+        },
+        thumbnailCacheFolder);
+}
+
+AlbumWorkspace::~AlbumWorkspace() {
+    thumbnails_.reset(); // waits for the running work: no delivery after this
+}
+
+QStringList AlbumWorkspace::PictureFilters() {
+    return {"Image Type (*.tif;*.gif;*.jpg;*.pcx;*.bmp;*.ico;*.cur;*.png;*.wmf;*.emf;*.tga;*.pxm;*.wbmp;"
+            "*.jp2;*.j2k;*.dcx;*.crw;*.psd)",
+            "All files (*)",
+            "JPEG (*.jpg *.jpeg)",
+            "PNG (*.png)",
+            "Bitmap (*.bmp)",
+            "TIFF (*.tif *.tiff)",
+            "GIF (*.gif)",
+            "Photoshop (*.psd)",
+            "Targa (*.tga)",
+            "PC Paintbrush (*.pcx *.dcx)",
+            "Windows Metafile (*.wmf *.emf)",
+            "Icons and cursors (*.ico *.cur)",
+            "Wireless bitmap (*.wbmp)",
+            "JPEG 2000 (*.jp2 *.j2k)",
+            "Portable pixmap (*.pxm *.pnm *.ppm)",
+            "Canon raw (*.crw)"};
+}
+
+bool AlbumWorkspace::MayCreateAlbum() {
+    const int entries = albumList_.EntryCount();
+    const bool lastIsEmpty = entries > 0 && project_.Albums[size_t(entries - 1)].PhotoCount() == 0;
+    if (entries < TProject::kAlbumSlots || lastIsEmpty) return true;
+    prompter_.message(kMaxAlbums, "Note", Prompter::Icon::Warning);
+    return false;
+}
+
+AlbumWorkspace::AddTarget AlbumWorkspace::AddPhotoTarget() const {
+    if (albumList_.EntryCount() == 0) return AddTarget::NewAlbum;
+    return current_ >= 0 ? AddTarget::CurrentAlbum : AddTarget::Nothing;
+}
+
+// A new album takes the entry after the last one, or the last entry itself
+// when that album never got a photo (no gap is left between albums).
+int AlbumWorkspace::NewAlbumEntry() {
+    const int entries = albumList_.EntryCount();
+    const bool lastIsEmpty = entries > 0 && project_.Albums[size_t(entries - 1)].PhotoCount() == 0;
+    const int album = lastIsEmpty ? entries - 1 : entries;
+    albumList_.SetEntryCount(album + 1);
+    TSlideLists& slot = project_.Albums[size_t(album)];
+    slot.Photos.clear();
+    slot.Transitions.clear();
+    slot.Adjusts.Clear();
+    slot.ThumbIndex = 0;
+    albumList_.SetPicture(album, {});
+    albumList_.CaptionChanged(album);
+    current_ = -1;
+    SetCurrent(album);
+    return album;
+}
+
+void AlbumWorkspace::SetCurrent(int album) {
+    if (album != current_) {
+        for (auto it = wanted_.begin(); it != wanted_.end();) {
+            if (it->second.target == Target::GridRow) {
+                thumbnails_->Cancel(it->first);
+                it = wanted_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        current_ = album;
+        photoGrid_.ShowAlbum(album >= 0 ? &project_.Albums[size_t(album)] : nullptr);
+    }
+    view_.CurrentAlbumChanged(album);
+}
+
+void AlbumWorkspace::AddPictures(const QStringList& files, bool newAlbum) {
+    if (Adding()) return;
+    if (newAlbum && !MayCreateAlbum()) return;
+    if (!newAlbum && current_ < 0) return;
+    const int album = newAlbum ? NewAlbumEntry() : current_;
+    StartAdding(album, newAlbum, files);
+}
+
+void AlbumWorkspace::ChooseAndAddDirectory(bool newAlbum) {
+    if (Adding() || (newAlbum && !MayCreateAlbum()) || (!newAlbum && current_ < 0)) return;
+    const QString folder = prompter_.chooseFolder("Please choose directory", lastFolder_);
+    if (folder.isEmpty()) return;
+    lastFolder_ = folder;
+    AddDirectory(folder, newAlbum);
+}
+
+void AlbumWorkspace::AddDirectory(const QString& folder, bool newAlbum) {
+    if (Adding()) return;
+    if (newAlbum && !MayCreateAlbum()) return;
+    if (!newAlbum && current_ < 0) return;
+    const int album = newAlbum ? NewAlbumEntry() : current_;
+    const QStringList files = PictureLoader::CollectFolder(folder);
+    if (files.isEmpty()) {
+        UpdateAlbumCaption(album);
+        return;
+    }
+    StartAdding(album, newAlbum, files);
+}
+
+void AlbumWorkspace::StartAdding(int album, bool newAlbum, const QStringList& files) {
+    AddingJob job;
+    job.album = album;
+    job.newAlbum = newAlbum;
+    job.files = files;
+    job.results.resize(size_t(files.size()));
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (!ProjectFile::CanStorePath(files[i])) {
+            job.refused.append(ProjectFile::UnstorablePathMessage(files[i]));
+            job.results[size_t(i)] = QImage();
+            continue;
+        }
+        const RequestId request = thumbnails_->Request(files[i], ThumbnailService::kGridEntry, TAdjust());
+        wanted_[request] = {Target::AddedFile, quint64(i)};
+        job.requests.push_back(request);
+    }
+    adding_ = std::move(job);
+    view_.AddingStarted(true);
+    view_.AddingProgress(0);
+    TakeAddedResults();
+}
+
+// Photos join the album in the order of the files, whatever order their
+// pictures arrive in; a file whose picture did not load is left out.
+void AlbumWorkspace::TakeAddedResults() {
+    while (adding_ && adding_->next < adding_->files.size() && adding_->results[size_t(adding_->next)]) {
+        AddingJob& job = *adding_;
+        const int i = job.next++;
+        QImage picture = std::exchange(*job.results[size_t(i)], QImage());
+        TSlideLists& album = project_.Albums[size_t(job.album)];
+        if (!picture.isNull() &&
+            album.AddPhoto(job.files[i], EffectCodes::Text(EffectCodes::DrawForNewPhoto()))) {
+            if (current_ == job.album) photoGrid_.PhotoInserted(album.PhotoCount() - 1, picture);
+            if (album.PhotoCount() == 1) RequestAlbumPicture(job.album);
+            albumList_.CaptionChanged(job.album);
+        }
+        view_.AddingProgress(static_cast<int>(qint64(i) * 100 / job.files.size()));
+    }
+    if (adding_ && adding_->next >= adding_->files.size()) FinishAdding();
+}
+
+void AlbumWorkspace::CancelAdding() {
+    if (AddingCancellable()) FinishAdding();
+}
+
+void AlbumWorkspace::FinishAdding() {
+    const AddingJob job = std::move(*adding_);
+    adding_.reset();
+    for (RequestId request : job.requests) {
+        if (wanted_.erase(request) != 0) thumbnails_->Cancel(request);
+    }
+    view_.AddingFinished();
+    UpdateSizeEstimate();
+    UpdateAlbumCaption(job.album);
+    if (!job.refused.isEmpty()) prompter_.message(job.refused.join('\n'));
+}
+
+void AlbumWorkspace::OnThumbnail(RequestId request, const QImage& picture) {
+    const auto found = wanted_.find(request);
+    if (found == wanted_.end()) return; // no longer wanted
+    const Wanted wanted = found->second;
+    wanted_.erase(found);
+    switch (wanted.target) {
+    case Target::GridRow: {
+        const int row = photoGrid_.RowOfKey(wanted.key);
+        if (row >= 0) photoGrid_.SetPicture(row, picture);
+        break;
+    }
+    case Target::AlbumEntry: {
+        const int album = static_cast<int>(wanted.key);
+        if (entryRequests_[size_t(album)] != request) break;
+        entryRequests_[size_t(album)] = 0;
+        albumList_.SetPicture(album, picture);
+        break;
+    }
+    case Target::AddedFile:
+        if (!adding_) break;
+        adding_->results[size_t(wanted.key)] = picture;
+        TakeAddedResults();
+        break;
+    }
+}
+
+void AlbumWorkspace::RequestGridPicture(int row) {
+    const TSlideLists* album = photoGrid_.Album();
+    if (!album || row < 0 || row >= album->PhotoCount()) return;
+    const RequestId request =
+        thumbnails_->Request(album->Photos[row], ThumbnailService::kGridEntry, album->Adjusts[row]);
+    wanted_[request] = {Target::GridRow, photoGrid_.RowKey(row)};
+}
+
+void AlbumWorkspace::RequestAlbumPicture(int album) {
+    if (album < 0 || album >= TProject::kAlbumSlots) return;
+    RequestId& pending = entryRequests_[size_t(album)];
+    if (pending != 0) {
+        wanted_.erase(pending);
+        thumbnails_->Cancel(pending);
+        pending = 0;
+    }
+    const TSlideLists& slides = project_.Albums[size_t(album)];
+    if (slides.PhotoCount() == 0) {
+        albumList_.SetPicture(album, {});
+        return;
+    }
+    const int thumb = slides.EffectiveThumbIndex();
+    pending =
+        thumbnails_->Request(slides.Photos[thumb], ThumbnailService::kAlbumEntry, slides.Adjusts[thumb]);
+    wanted_[pending] = {Target::AlbumEntry, quint64(album)};
+}
+
+void AlbumWorkspace::FillGrid() {
+    for (int row = 0; row < photoGrid_.rowCount(); ++row)
+        RequestGridPicture(row);
+    const TSlideLists* album = photoGrid_.Album();
+    view_.FocusPhoto(album && album->PhotoCount() > 0 ? album->EffectiveThumbIndex() : -1);
+}
+
+void AlbumWorkspace::SelectAlbum(int album) {
+    if (Adding() || album < 0 || album == current_ || album >= albumList_.EntryCount()) return;
+    SetCurrent(album);
+    FillGrid();
+}
+
+void AlbumWorkspace::DeleteSelectedAlbum() {
+    if (Adding() || current_ < 0) return;
+    if (!prompter_.question("Do you want to delete the album?", "Note")) return;
+    DeleteAlbum();
+    UpdateSizeEstimate();
+}
+
+void AlbumWorkspace::DeleteAlbum() {
+    const int selected = current_;
+    const int entries = albumList_.EntryCount();
+    if (selected < 0 || selected >= entries) return;
+    if (entries == 1) {
+        Empty(project_.Albums[0]);
+        albumList_.RemoveEntry(0);
+        SetCurrent(-1);
+        return;
+    }
+    for (int album = selected; album < entries - 1; ++album)
+        TakeOver(project_.Albums[size_t(album)], project_.Albums[size_t(album + 1)]);
+    Empty(project_.Albums[size_t(entries - 1)]);
+    albumList_.RemoveEntry(selected);
+    for (int album = selected; album < entries - 1; ++album) {
+        RequestAlbumPicture(album);
+        albumList_.CaptionChanged(album);
+    }
+    RequestAlbumPicture(entries - 1); // forgets a request still under way for the emptied slot
+    current_ = -1;
+    SetCurrent(std::min(selected, entries - 2));
+    FillGrid();
+}
+
+void AlbumWorkspace::RemovePhoto(int albumIndex, int index) {
+    TSlideLists& album = project_.Albums[size_t(albumIndex)];
+    if (index < 0 || index >= album.PhotoCount()) return;
+    album.Photos.removeAt(index);
+    album.Transitions.removeAt(index);
+    album.Adjusts.Delete(index);
+    photoGrid_.PhotoRemoved(index);
+    if (index == album.ThumbIndex) {
+        album.ThumbIndex = 0;
+        if (album.PhotoCount() > 0) RequestAlbumPicture(albumIndex);
+    } else if (index < album.ThumbIndex) {
+        --album.ThumbIndex; // still the same photo
+    }
+}
+
+void AlbumWorkspace::DeletePhotos(const QList<int>& selection) {
+    if (Adding() || current_ < 0 || selection.isEmpty()) return;
+    QList<int> highestFirst = selection;
+    std::sort(highestFirst.begin(), highestFirst.end(), std::greater<>());
+    highestFirst.erase(std::unique(highestFirst.begin(), highestFirst.end()), highestFirst.end());
+    for (int index : highestFirst)
+        RemovePhoto(current_, index);
+    if (project_.Albums[size_t(current_)].PhotoCount() == 0) DeleteAlbum();
+    AfterPhotosChanged();
+}
+
+void AlbumWorkspace::AfterPhotosChanged() {
+    UpdateSizeEstimate();
+    if (current_ >= 0) UpdateAlbumCaption(current_);
+}
+
+void AlbumWorkspace::SetThumbPhoto(int row) {
+    if (Adding() || current_ < 0) return;
+    TSlideLists& album = project_.Albums[size_t(current_)];
+    if (row < 0 || row >= album.PhotoCount()) return;
+    album.ThumbIndex = row;
+    RequestAlbumPicture(current_);
+}
+
+void AlbumWorkspace::MoveAlbum(int direction) {
+    const int selected = current_;
+    const int other = selected + (direction < 0 ? -1 : 1);
+    if (Adding() || selected < 0 || other < 0 || other >= albumList_.EntryCount()) return;
+    TSlideLists& a = project_.Albums[size_t(selected)];
+    TSlideLists& b = project_.Albums[size_t(other)];
+    std::swap(a.ThumbIndex, b.ThumbIndex);
+    std::swap(a.PhotoDuration, b.PhotoDuration);
+    std::swap(a.TransDuration, b.TransDuration);
+    std::swap(a.OutputFile, b.OutputFile);
+    std::swap(a.Photos, b.Photos);
+    std::swap(a.Musics, b.Musics);
+    std::swap(a.Transitions, b.Transitions);
+    std::swap(a.Adjusts, b.Adjusts);
+    albumList_.SwapPictures(selected, other);
+    for (int album : {selected, other}) {
+        if (entryRequests_[size_t(album)] != 0) RequestAlbumPicture(album);
+        albumList_.CaptionChanged(album);
+    }
+    // The grid shows the same photos, now those of the other slot.
+    current_ = other;
+    photoGrid_.FollowAlbum(&b);
+    view_.CurrentAlbumChanged(other);
+}
+
+void AlbumWorkspace::MovePhotos(const QList<int>& selection, int insertion) {
+    if (Adding() || current_ < 0 || selection.isEmpty()) return;
+    TSlideLists& album = project_.Albums[size_t(current_)];
+    const int first = *std::min_element(selection.begin(), selection.end());
+    insertion = std::clamp(insertion, 0, album.PhotoCount());
+    if (first < 0 || first >= album.PhotoCount() || first == insertion) return;
+    const int target = first > insertion ? insertion : insertion - 1;
+    if (target == first) return;
+    album.Photos.move(first, target);
+    album.Transitions.move(first, target);
+    album.Adjusts.Move(first, target);
+    int& thumb = album.ThumbIndex;
+    if (thumb == first)
+        thumb = target;
+    else if (first < insertion && first < thumb && thumb < insertion)
+        --thumb;
+    else if (first > insertion && insertion <= thumb && thumb < first)
+        ++thumb;
+    photoGrid_.PhotoMoved(first, target);
+    view_.FocusPhoto(target);
+}
+
+bool AlbumWorkspace::LeaveMenuPage() {
+    if (PlayerPoweredOn && PlayerPoweredOn()) {
+        prompter_.message(kPreviewOn);
+        return false;
+    }
+    project_.StoreMenuIntoAlbums(menu_);
+    return true;
+}
+
+bool AlbumWorkspace::ShowPage(int page) {
+    if (Adding() || page < 1 || page > 3 || page == page_) return false;
+    const bool producing = ProductionRunning && ProductionRunning();
+    if (page != 3 && page_ == 3 && producing) {
+        prompter_.message(kMakingDvd);
+        return false;
+    }
+    if (page_ == 2 && !LeaveMenuPage()) return false;
+    if (page_ == 1 && page != 1) {
+        if (project_.AlbumCount() == 0) {
+            prompter_.message(kNoAlbum);
+            return false;
+        }
+        QString error;
+        RebuildMenu(project_, menu_, &error);
+        if (!error.isEmpty()) prompter_.message(error);
+    }
+    if (page == 3) {
+        QString error;
+        DrawMenuBackground(project_, menu_, &error);
+        menu_.RefreshMenu();
+    }
+    page_ = page;
+    view_.PageChanged(page);
+    return true;
+}
+
+void AlbumWorkspace::RebuildWorkspace() {
+    ClearWorkspace();
+    const int count = project_.AlbumCount();
+    if (count == 0) return;
+    albumList_.SetEntryCount(count);
+    for (int album = 0; album < count; ++album)
+        RequestAlbumPicture(album);
+    SetCurrent(count - 1);
+    FillGrid();
+    QString error;
+    RebuildMenu(project_, menu_, &error);
+    if (!error.isEmpty()) prompter_.message(error);
+    UpdateSizeEstimate();
+}
+
+void AlbumWorkspace::ClearWorkspace() {
+    if (adding_) FinishAdding();
+    thumbnails_->CancelAll();
+    wanted_.clear();
+    std::fill(entryRequests_.begin(), entryRequests_.end(), 0);
+    albumList_.SetEntryCount(0);
+    SetCurrent(-1);
+    UpdateSizeEstimate();
+}
+
+void AlbumWorkspace::RefreshAlbumEntry(int album) {
+    RequestAlbumPicture(album);
+    UpdateAlbumCaption(album);
+}
+
+void AlbumWorkspace::RefreshPhoto(int row) {
+    RequestGridPicture(row);
+    photoGrid_.EffectCodeChanged(row);
+}
+
+void AlbumWorkspace::UpdateSizeEstimate() {
+    view_.SizeEstimateChanged(ProjectSummary::EstimateText(project_),
+                              static_cast<int>(ProjectSummary::EstimateMegabytes(project_)));
+}
+
+void AlbumWorkspace::UpdateAlbumCaption(int album) {
+    albumList_.CaptionChanged(album);
+}

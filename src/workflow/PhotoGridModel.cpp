@@ -1,0 +1,80 @@
+#include "workflow/PhotoGridModel.h"
+#include "core/TSlideLists.h"
+#include <QFileInfo>
+
+void PhotoGridModel::ShowAlbum(const TSlideLists* album) {
+    beginResetModel();
+    album_ = album;
+    rows_.clear();
+    const int count = album ? album->PhotoCount() : 0;
+    for (int i = 0; i < count; ++i)
+        rows_.push_back(NewRow({}));
+    endResetModel();
+}
+
+void PhotoGridModel::PhotoInserted(int row, const QImage& picture) {
+    row = std::clamp(row, 0, rowCount());
+    beginInsertRows({}, row, row);
+    rows_.insert(rows_.begin() + row, NewRow(picture));
+    endInsertRows();
+}
+
+void PhotoGridModel::PhotoRemoved(int row) {
+    if (!ValidRow(row)) return;
+    beginRemoveRows({}, row, row);
+    rows_.erase(rows_.begin() + row);
+    endRemoveRows();
+}
+
+void PhotoGridModel::PhotoMoved(int from, int to) {
+    if (!ValidRow(from) || !ValidRow(to) || from == to) return;
+    // Qt names the destination as the row before which the moved row goes.
+    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+    Row moved = std::move(rows_[size_t(from)]);
+    rows_.erase(rows_.begin() + from);
+    rows_.insert(rows_.begin() + to, std::move(moved));
+    endMoveRows();
+}
+
+void PhotoGridModel::SetPicture(int row, const QImage& picture) {
+    if (!ValidRow(row)) return;
+    rows_[size_t(row)].picture = picture;
+    emit dataChanged(index(row), index(row), {Qt::DecorationRole});
+}
+
+void PhotoGridModel::EffectCodeChanged(int row) {
+    if (ValidRow(row)) emit dataChanged(index(row), index(row), {EffectCodeRole});
+}
+
+quint64 PhotoGridModel::RowKey(int row) const {
+    return ValidRow(row) ? rows_[size_t(row)].key : 0;
+}
+
+int PhotoGridModel::RowOfKey(quint64 key) const {
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].key == key) return static_cast<int>(i);
+    return -1;
+}
+
+int PhotoGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+QVariant PhotoGridModel::data(const QModelIndex& index, int role) const {
+    const int row = index.row();
+    if (!index.isValid() || !ValidRow(row) || !album_ || row >= album_->PhotoCount()) return {};
+    switch (role) {
+    case Qt::DecorationRole:
+        return rows_[size_t(row)].picture;
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return QFileInfo(album_->Photos[row]).fileName();
+    case Qt::ToolTipRole:
+    case PathRole:
+        return album_->Photos[row];
+    case EffectCodeRole:
+        return album_->Transitions.value(row).toInt();
+    default:
+        return {};
+    }
+}

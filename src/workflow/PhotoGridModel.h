@@ -1,0 +1,48 @@
+#pragma once
+#include <QAbstractListModel>
+#include <QImage>
+#include <vector>
+
+struct TSlideLists;
+
+// The photo grid of the "Add Photos" page: one row per photo of the current
+// album, in slide order. A row shows the photo's thumbnail with its
+// adjustments (a null picture until it has arrived) and carries its effect
+// code for the icon in its corner. The album workspace edits the album and
+// tells this model what changed; the model never edits the album.
+class PhotoGridModel : public QAbstractListModel {
+public:
+    enum Role { EffectCodeRole = Qt::UserRole + 1, PathRole };
+
+    // The album shown, or none; resets the rows (all pictures pending).
+    void ShowAlbum(const TSlideLists* album);
+    const TSlideLists* Album() const { return album_; }
+    // The same photos now live in another album slot: no row changes.
+    void FollowAlbum(const TSlideLists* album) { album_ = album; }
+
+    // The album gained a photo at `row` / lost the one at `row` / moved the
+    // one at `from` before the row now at `to` (after the move it is at `to`).
+    void PhotoInserted(int row, const QImage& picture = {});
+    void PhotoRemoved(int row);
+    void PhotoMoved(int from, int to);
+    void SetPicture(int row, const QImage& picture);
+    void EffectCodeChanged(int row);
+    // A stable key of each row, kept through moves, for late pictures.
+    quint64 RowKey(int row) const;
+    int RowOfKey(quint64 key) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    struct Row {
+        quint64 key;
+        QImage picture;
+    };
+    Row NewRow(const QImage& picture) { return {++lastKey_, picture}; }
+    bool ValidRow(int row) const { return row >= 0 && row < static_cast<int>(rows_.size()); }
+
+    const TSlideLists* album_ = nullptr;
+    std::vector<Row> rows_;
+    quint64 lastKey_ = 0;
+};
