@@ -51,6 +51,15 @@ AlbumWorkspace::AlbumWorkspace(TProject& project, TDVDMenu& menu, Prompter& prom
             });
         },
         thumbnailCacheFolder);
+    photoGrid_.OnMoveRequested = [this](const QList<int>& rows, int insertion) {
+        MovePhotos(rows, insertion);
+    };
+    photoGrid_.OnFilesDropped = [this](const QStringList& files) { AddDroppedFiles(files); };
+}
+
+void AlbumWorkspace::AddDroppedFiles(const QStringList& files) {
+    const AddTarget target = AddPhotoTarget();
+    if (target != AddTarget::Nothing) AddPictures(files, target == AddTarget::NewAlbum);
 }
 
 AlbumWorkspace::~AlbumWorkspace() {

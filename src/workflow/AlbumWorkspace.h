@@ -69,6 +69,9 @@ public:
     AddTarget AddPhotoTarget() const;
     // Adds the files in order, into a new album or the current one.
     void AddPictures(const QStringList& files, bool newAlbum);
+    // Files dropped on the grid: into a new album when there is none, else
+    // into the current one. What does not load as a picture is skipped.
+    void AddDroppedFiles(const QStringList& files);
     // "Please choose directory", starting in the last folder chosen; on OK
     // adds the folder's pictures (AddDirectory).
     void ChooseAndAddDirectory(bool newAlbum);

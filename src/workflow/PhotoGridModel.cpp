@@ -1,6 +1,9 @@
 #include "workflow/PhotoGridModel.h"
 #include "core/TSlideLists.h"
+#include <QDataStream>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 
 void PhotoGridModel::ShowAlbum(const TSlideLists* album) {
     beginResetModel();
@@ -77,4 +80,53 @@ QVariant PhotoGridModel::data(const QModelIndex& index, int role) const {
     default:
         return {};
     }
+}
+
+Qt::ItemFlags PhotoGridModel::flags(const QModelIndex& index) const {
+    const Qt::ItemFlags base = QAbstractListModel::flags(index) | Qt::ItemIsDropEnabled;
+    return index.isValid() ? base | Qt::ItemIsDragEnabled : base;
+}
+
+Qt::DropActions PhotoGridModel::supportedDropActions() const {
+    return Qt::MoveAction | Qt::CopyAction;
+}
+
+QStringList PhotoGridModel::mimeTypes() const {
+    return {kRowsMimeType, "text/uri-list"};
+}
+
+QMimeData* PhotoGridModel::mimeData(const QModelIndexList& indexes) const {
+    QList<int> rows;
+    for (const QModelIndex& index : indexes)
+        if (index.isValid()) rows.append(index.row());
+    QByteArray encoded;
+    QDataStream stream(&encoded, QIODevice::WriteOnly);
+    stream << rows;
+    auto* data = new QMimeData; // handed to Qt's drag, which owns it
+    data->setData(kRowsMimeType, encoded);
+    return data;
+}
+
+bool PhotoGridModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int, int,
+                                     const QModelIndex&) const {
+    return data && (data->hasFormat(kRowsMimeType) || data->hasUrls());
+}
+
+bool PhotoGridModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                  const QModelIndex& parent) {
+    if (!canDropMimeData(data, action, row, column, parent)) return false;
+    // Dropped on an entry: before it; between entries: at `row`; elsewhere: the end.
+    const int insertion = parent.isValid() ? parent.row() : (row >= 0 ? row : rowCount());
+    if (data->hasFormat(kRowsMimeType)) {
+        QList<int> rows;
+        QDataStream stream(data->data(kRowsMimeType));
+        stream >> rows;
+        if (!rows.isEmpty() && OnMoveRequested) OnMoveRequested(rows, insertion);
+        return false; // the workspace moved the rows; the view must not remove any
+    }
+    QStringList files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) files.append(url.toLocalFile());
+    if (!files.isEmpty() && OnFilesDropped) OnFilesDropped(files);
+    return false;
 }

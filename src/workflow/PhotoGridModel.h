@@ -1,6 +1,8 @@
 #pragma once
 #include <QAbstractListModel>
 #include <QImage>
+#include <QStringList>
+#include <functional>
 #include <vector>
 
 struct TSlideLists;
@@ -31,8 +33,23 @@ public:
     quint64 RowKey(int row) const;
     int RowOfKey(quint64 key) const;
 
+    // Drag and drop: photos dragged inside the grid ask to move before the
+    // row dropped on (the row count for the end); files dropped from outside
+    // ask to be added. Other drops are refused.
+    std::function<void(const QList<int>& rows, int insertion)> OnMoveRequested;
+    std::function<void(const QStringList& files)> OnFilesDropped;
+    static constexpr const char* kRowsMimeType = "application/x-quendra-photo-rows";
+
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    Qt::DropActions supportedDropActions() const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
 
 private:
     struct Row {

@@ -1,0 +1,158 @@
+#include "ui/AddPhotosPage.h"
+#include "ui/PhotoGridDelegate.h"
+#include "workflow/AlbumWorkspace.h"
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+AddPhotosPage::AddPhotosPage(AlbumWorkspace& workspace, QWidget* parent)
+    : QWidget(parent), workspace_(workspace) {
+    albumList_ = new QListView(this);
+    albumList_->setAccessibleName("Albums");
+    albumList_->setModel(&workspace_.AlbumList());
+    albumList_->setViewMode(QListView::IconMode);
+    albumList_->setFlow(QListView::TopToBottom);
+    albumList_->setWrapping(false);
+    albumList_->setMovement(QListView::Static);
+    albumList_->setIconSize(QSize(110, 80));
+    albumList_->setGridSize(QSize(150, 112));
+    albumList_->setUniformItemSizes(true);
+    albumList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    albumList_->setFixedWidth(172);
+    connect(albumList_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { workspace_.SelectAlbum(current.row()); });
+
+    auto* up = new QToolButton(this);
+    up->setArrowType(Qt::UpArrow);
+    up->setAccessibleName("Up");
+    up->setToolTip("Move the album up");
+    auto* down = new QToolButton(this);
+    down->setArrowType(Qt::DownArrow);
+    down->setAccessibleName("Down");
+    down->setToolTip("Move the album down");
+    connect(up, &QToolButton::clicked, this, [this] { workspace_.MoveAlbum(-1); });
+    connect(down, &QToolButton::clicked, this, [this] { workspace_.MoveAlbum(+1); });
+
+    photoGrid_ = new QListView(this);
+    photoGrid_->setAccessibleName("Photos");
+    photoGrid_->setModel(&workspace_.PhotoGrid());
+    photoGrid_->setItemDelegate(new PhotoGridDelegate(photoGrid_));
+    photoGrid_->setViewMode(QListView::IconMode);
+    photoGrid_->setResizeMode(QListView::Adjust);
+    photoGrid_->setMovement(QListView::Snap);
+    photoGrid_->setUniformItemSizes(true);
+    photoGrid_->setGridSize(PhotoGridDelegate::kCell);
+    photoGrid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    photoGrid_->setDragDropMode(QAbstractItemView::DragDrop);
+    photoGrid_->setDefaultDropAction(Qt::MoveAction);
+    photoGrid_->setDropIndicatorShown(true);
+    photoGrid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    photoGrid_->installEventFilter(this);
+    connect(photoGrid_, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { workspace_.SetThumbPhoto(index.row()); });
+    connect(photoGrid_, &QListView::customContextMenuRequested, this, [this] { OfferAdding(true); });
+
+    commands_ = new QWidget(this);
+    auto* commandLayout = new QHBoxLayout(commands_);
+    commandLayout->setContentsMargins(0, 0, 0, 0);
+    connect(AddButton("Add Album", "Make a new album from pictures or a folder"), &QPushButton::clicked, this,
+            [this] {
+                if (workspace_.MayCreateAlbum()) OfferAdding(true);
+            });
+    connect(AddButton("Add Photo", "Add pictures or a folder to the selected album"), &QPushButton::clicked,
+            this, [this] {
+                const auto target = workspace_.AddPhotoTarget();
+                if (target == AlbumWorkspace::AddTarget::NewAlbum)
+                    AddPicturesFromDialog(true);
+                else if (target == AlbumWorkspace::AddTarget::CurrentAlbum)
+                    OfferAdding(false);
+            });
+    connect(AddButton("Delete Album", "Delete the selected album"), &QPushButton::clicked, this,
+            [this] { workspace_.DeleteSelectedAlbum(); });
+    connect(AddButton("Delete Photo", "Delete the selected photos (Delete key)"), &QPushButton::clicked, this,
+            [this] {
+                if (FocusedRow() >= 0) workspace_.DeletePhotos(SelectedRows());
+            });
+    connect(AddButton("Thumb", "Show the focused photo on the album and its menu button (double click)"),
+            &QPushButton::clicked, this, [this] { workspace_.SetThumbPhoto(FocusedRow()); });
+    commandLayout->addStretch(1);
+
+    auto* albumColumn = new QVBoxLayout;
+    albumColumn->addWidget(albumList_, 1);
+    auto* arrows = new QHBoxLayout;
+    arrows->addStretch(1);
+    arrows->addWidget(up);
+    arrows->addWidget(down);
+    arrows->addStretch(1);
+    albumColumn->addLayout(arrows);
+    auto* lists = new QHBoxLayout;
+    lists->addLayout(albumColumn);
+    lists->addWidget(photoGrid_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(commands_);
+    layout->addLayout(lists, 1);
+}
+
+QPushButton* AddPhotosPage::AddButton(const QString& caption, const QString& hint) {
+    auto* button = new QPushButton(caption, commands_);
+    button->setAccessibleName(caption);
+    button->setToolTip(hint);
+    commands_->layout()->addWidget(button);
+    return button;
+}
+
+void AddPhotosPage::OfferAdding(bool newAlbum) {
+    if (workspace_.Adding()) return;
+    if (newAlbum && !workspace_.MayCreateAlbum()) return;
+    QMenu menu(this);
+    menu.addAction("Add Pictures", this, [this, newAlbum] { AddPicturesFromDialog(newAlbum); });
+    menu.addAction("Add Directory", this, [this, newAlbum] { workspace_.ChooseAndAddDirectory(newAlbum); });
+    menu.exec(QCursor::pos());
+}
+
+void AddPhotosPage::AddPicturesFromDialog(bool newAlbum) {
+    const QStringList files = QFileDialog::getOpenFileNames(this, "Add Pictures", lastPictureFolder_,
+                                                            AlbumWorkspace::PictureFilters().join(";;"));
+    if (files.isEmpty()) return;
+    lastPictureFolder_ = QFileInfo(files.front()).absolutePath();
+    workspace_.AddPictures(files, newAlbum);
+}
+
+void AddPhotosPage::SelectAlbumEntry(int album) {
+    const QModelIndex index = workspace_.AlbumList().index(album);
+    const QSignalBlocker blocker(albumList_->selectionModel());
+    albumList_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    albumList_->viewport()->update();
+}
+
+void AddPhotosPage::FocusPhoto(int row) {
+    const QModelIndex index = workspace_.PhotoGrid().index(row);
+    photoGrid_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    if (index.isValid()) photoGrid_->scrollTo(index);
+}
+
+QList<int> AddPhotosPage::SelectedRows() const {
+    QList<int> rows;
+    for (const QModelIndex& index : photoGrid_->selectionModel()->selectedIndexes())
+        rows.append(index.row());
+    return rows;
+}
+
+int AddPhotosPage::FocusedRow() const {
+    const QModelIndex current = photoGrid_->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+bool AddPhotosPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == photoGrid_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        if (FocusedRow() >= 0) workspace_.DeletePhotos(SelectedRows());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <QWidget>
+
+class AlbumWorkspace;
+class QListView;
+class QMenu;
+class QPushButton;
+
+// The "Add Photos" page: the album list with its Up and Down arrows, the
+// photo grid and the commands of the page. A view over the album workspace:
+// every gesture goes to it, every change comes back through its models.
+class AddPhotosPage : public QWidget {
+    Q_OBJECT
+public:
+    AddPhotosPage(AlbumWorkspace& workspace, QWidget* parent);
+
+    void SelectAlbumEntry(int album);
+    void FocusPhoto(int row);
+    QListView* AlbumList() const { return albumList_; }
+    QListView* PhotoGrid() const { return photoGrid_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPushButton* AddButton(const QString& caption, const QString& hint);
+    // "Add Pictures" / "Add Directory" into a new album or the current one.
+    void OfferAdding(bool newAlbum);
+    void AddPicturesFromDialog(bool newAlbum);
+    QList<int> SelectedRows() const;
+    int FocusedRow() const;
+
+    AlbumWorkspace& workspace_;
+    QListView* albumList_;
+    QListView* photoGrid_;
+    QWidget* commands_;
+    QString lastPictureFolder_;
+};

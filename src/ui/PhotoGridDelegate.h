@@ -1,0 +1,18 @@
+#pragma once
+#include <QStyledItemDelegate>
+
+// Draws one photo grid entry: the thumbnail centred in its 50x50 box (a
+// quiet placeholder until it has arrived) and the icon of its motion effect
+// in the bottom-left corner.
+class PhotoGridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    static constexpr QSize kCell{62, 62};
+    static constexpr int kIconSize = 16;
+
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};

@@ -1,0 +1,163 @@
+#include "ui/TForm1.h"
+#include "burn/TCDDVDBurner.h"
+#include "production/TDVDMenu.h"
+#include "production/TDovodAZI.h"
+#include "ui/AddPhotoForm.h"
+#include "ui/AddPhotosPage.h"
+#include "ui/BurnPage.h"
+#include "ui/MenuPage.h"
+#include "ui/QtPrompter.h"
+#include "workflow/AlbumWorkspace.h"
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+const QString TForm1::kCaption = QStringLiteral("Quendra DVD Slideshow ");
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), prompter_(std::make_unique<QtPrompter>(this)),
+      production_(std::make_unique<TDovodAZI>()), burner_(std::make_unique<TCDDVDBurner>()),
+      menu_(std::make_unique<TDVDMenu>()) {
+    setWindowTitle(kCaption);
+    setMinimumSize(760, 560);
+    resize(800, 600);
+    AlbumWorkspaceView& view = *this;
+    workspace_ =
+        std::make_unique<AlbumWorkspace>(*production_, *menu_, *prompter_, view,
+                                         [this](std::function<void()> work) { Post(std::move(work)); });
+    workspace_->ProductionRunning = [this] { return production_->Busy.load(); };
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    pages_ = new QStackedWidget(central);
+    addPhotosPage_ = new AddPhotosPage(*workspace_, pages_);
+    menuPage_ = new MenuPage(*menu_, pages_);
+    burnPage_ = new BurnPage(*this, pages_);
+    pages_->addWidget(addPhotosPage_);
+    pages_->addWidget(menuPage_);
+    pages_->addWidget(burnPage_);
+    layout->addWidget(pages_, 1);
+    layout->addWidget(MakeSizeBar());
+    layout->addWidget(MakeStepButtons());
+    setCentralWidget(central);
+    addPhotoForm_ = new AddPhotoForm(this);
+    connect(addPhotoForm_, &AddPhotoForm::CancelRequested, this, [this] { workspace_->CancelAdding(); });
+    PageChanged(1);
+    workspace_->UpdateSizeEstimate();
+}
+
+TForm1::~TForm1() {
+    // The workspace's thumbnail work first, then the production object.
+    workspace_.reset();
+}
+
+void TForm1::Post(std::function<void()> work) {
+    QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+}
+
+int TForm1::ActivePage() const {
+    return pages_->currentIndex() + 1;
+}
+
+QWidget* TForm1::MakeStepButtons() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const char* captions[] = {"1 Photos", "2 Menu", "3 Burn"};
+    const char* hints[] = {"Gather photos into albums", "Edit the disc menu and preview the disc",
+                           "Burn a DVD, make a DVD folder, an ISO image or MPEG files"};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new QPushButton(captions[i], row);
+        button->setObjectName(QString("MorvikButton%1").arg(i + 1));
+        button->setAccessibleName(captions[i]);
+        button->setToolTip(hints[i]);
+        button->setMinimumHeight(44);
+        QFont font = button->font();
+        font.setPointSizeF(font.pointSizeF() * 1.3);
+        font.setBold(true);
+        button->setFont(font);
+        connect(button, &QPushButton::clicked, this, [this, i] { workspace_->ShowPage(i + 1); });
+        layout->addWidget(button);
+        stepButtons_[size_t(i)] = button;
+    }
+    return row;
+}
+
+QWidget* TForm1::MakeSizeBar() {
+    sizeRow_ = new QWidget(this);
+    auto* layout = new QHBoxLayout(sizeRow_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    sizeBar_ = new QProgressBar(sizeRow_);
+    sizeBar_->setRange(0, 5000);
+    sizeBar_->setTextVisible(false);
+    sizeBar_->setMaximumHeight(14);
+    sizeBar_->setAccessibleName("Disc size");
+    auto* mark = new QLabel("| 4.7GB", sizeRow_);
+    layout->addWidget(sizeBar_, 1);
+    layout->addWidget(mark);
+    return sizeRow_;
+}
+
+void TForm1::AddingStarted(bool cancellable) {
+    addPhotosPage_->setEnabled(false);
+    addPhotoForm_->ShowOver(this, cancellable);
+}
+
+void TForm1::AddingProgress(int percent) {
+    addPhotoForm_->SetProgress(percent);
+}
+
+void TForm1::AddingFinished() {
+    addPhotoForm_->hide();
+    addPhotosPage_->setEnabled(true);
+}
+
+void TForm1::CurrentAlbumChanged(int album) {
+    addPhotosPage_->SelectAlbumEntry(album);
+}
+
+void TForm1::FocusPhoto(int row) {
+    addPhotosPage_->FocusPhoto(row);
+}
+
+void TForm1::SizeEstimateChanged(const QString& hint, int megabytes) {
+    sizeBar_->setValue(std::clamp(megabytes, 0, sizeBar_->maximum()));
+    sizeBar_->setToolTip(hint);
+}
+
+void TForm1::PageChanged(int page) {
+    pages_->setCurrentIndex(page - 1);
+    for (int i = 0; i < 3; ++i)
+        stepButtons_[size_t(i)]->setEnabled(i != page - 1);
+    stepButtons_[size_t(page - 1)]->raise();
+    sizeRow_->setVisible(page == 1);
+    if (page == 3) burnPage_->SelectExportType(0);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (workspace_->Adding() || (OnCloseRequest && !OnCloseRequest())) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && workspace_->Adding()) {
+        workspace_->CancelAdding();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+// Minimizing is ignored while pictures are being added.
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && workspace_ && workspace_->Adding() &&
+        (windowState() & Qt::WindowMinimized))
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    QMainWindow::changeEvent(event);
+}
