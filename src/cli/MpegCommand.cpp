@@ -36,6 +36,8 @@ int RunMpegCommand(const QStringList& arguments) {
     QString error;
     if (!run.Load(commandLine.Options(), paths[0], &error)) return CliFail(error);
     const QString outputFolder = QDir(paths[1]).absolutePath();
+    const QStringList existing = production.ExistingAlbumFiles(outputFolder);
+    if (!existing.isEmpty()) return CliFail(existing.front() + " already exists; it is not overwritten");
     const bool folderExisted = QFileInfo(outputFolder).isDir();
     if (!QDir().mkpath(outputFolder))
         return CliFail(QString("Cannot create the output folder \"%1\"").arg(outputFolder));

@@ -2,6 +2,7 @@
 #include "core/AppPaths.h"
 #include "core/IMenuButtons.h"
 #include "core/VideoFormat.h"
+#include <QFileInfo>
 
 TProject::TProject() {
     for (int i = 0; i < kAlbumSlots; ++i)
@@ -29,6 +30,15 @@ void TProject::SetWorkFolder(const QString& folder) {
     MenuMpegFile = folder + "/menu.mpg";
     for (int i = 0; i < kAlbumSlots; ++i)
         Albums[i].OutputFile = folder + QString("/album%1.mpg").arg(i);
+}
+
+QStringList TProject::ExistingAlbumFiles(const QString& folder) const {
+    QStringList existing;
+    for (int i = 0; i < AlbumCount(); ++i) {
+        const QString path = folder + QString("/album%1.mpg").arg(i);
+        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) existing.append(path);
+    }
+    return existing;
 }
 
 void TProject::ApplyStartValues(const QString& dataFolder, const QString& workFolder) {

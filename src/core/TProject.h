@@ -39,6 +39,9 @@ public:
     // Work folder and DVD folder become `folder`; the menu video and the nine
     // album output paths follow it.
     void SetWorkFolder(const QString& folder);
+    // The album video files of albums 1..count that already exist in
+    // `folder`: a run that writes its album files there would replace them.
+    QStringList ExistingAlbumFiles(const QString& folder) const;
     // Start values of a fresh program: default music from `dataFolder`, the
     // first picture of the writable menu picture folder (seeded from the
     // built-in pictures when empty), folders.

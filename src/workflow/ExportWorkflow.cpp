@@ -99,6 +99,14 @@ bool ExportWorkflow::StartMakeMpegFiles(const ExportChoices& choices) {
                           Prompter::Icon::Warning);
         return false;
     }
+    const QStringList existing = production_.ExistingAlbumFiles(choices.mpegOutputFolder);
+    if (!existing.isEmpty()) {
+        prompter_.message(
+            "\"" + existing.front() +
+                "\" already exists and is not overwritten. Please choose another output folder.",
+            kNote, Prompter::Icon::Warning);
+        return false;
+    }
     QStringList labels;
     for (int album = 1; album <= run_.albumCount; ++album)
         labels.append("Make Album " + QString::number(album));

@@ -128,6 +128,8 @@ TEST_F(ExportWorkflowTest, ChecksStopAStartWithTheirMessageInOrder) {
     QDir(files.path()).mkpath("no vobs/VIDEO_TS");
     QDir(files.path()).mkpath("loose vobs");
     Touch(files.filePath("loose vobs/VTS_01_1.VOB"));
+    QDir(files.path()).mkpath("earlier mpeg");
+    const QByteArray earlierAlbum = WriteOlderFile(files.filePath("earlier mpeg/album0.mpg"));
     const QString note = "Note";
     struct Case {
         const char* name;
@@ -196,6 +198,13 @@ TEST_F(ExportWorkflowTest, ChecksStopAStartWithTheirMessageInOrder) {
          "",
          "The output folder \"" + files.filePath("gone") + "\" does not exist.",
          note},
+        {"album file of an earlier run in the Mpeg output folder",
+         {.type = ExportType::MakeMpegFiles, .mpegOutputFolder = files.filePath("earlier mpeg")},
+         {},
+         "",
+         "\"" + files.filePath("earlier mpeg/album0.mpg") +
+             "\" already exists and is not overwritten. Please choose another output folder.",
+         note},
     };
     for (const Case& c : cases) {
         ScriptedPrompter casePrompter;
@@ -214,6 +223,7 @@ TEST_F(ExportWorkflowTest, ChecksStopAStartWithTheirMessageInOrder) {
     }
     EXPECT_EQ(production.DVDNumber, 0);
     EXPECT_TRUE(QDir(WorkFolder()).isEmpty()) << "no output folder was made";
+    EXPECT_EQ(ReadAll(files.filePath("earlier mpeg/album0.mpg")), earlierAlbum);
     EXPECT_FALSE(Joined(tools.Calls("xorrecord")).join('\n').contains("blank=fast"));
 
     // A work folder that cannot hold the output folder.
