@@ -2,13 +2,13 @@
 // TurboJPEG decode at the scale the loader picks, thumbnails, adjustments
 // and resampling. Compare BM_ComposeSlide24Mp with BM_BareDecode24MpQuarter
 // and BM_Thumbnail12Mp with BM_BareDecode12MpEighth.
+#include "GuiBenchmarkMain.h"
 #include "core/TAdjust.h"
 #include "render/Adjustments.h"
 #include "render/Lanczos.h"
 #include "render/SlideComposer.h"
 #include "render/TransitionEffects.h"
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -141,10 +141,5 @@ BENCHMARK(BM_EffectFrame640)->Arg(1)->Arg(5)->Arg(9)->Arg(17)->Unit(benchmark::k
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks(argc, argv);
 }

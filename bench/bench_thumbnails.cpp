@@ -8,12 +8,12 @@
 // The photos are made once with the ffmpeg command line (variations of the
 // menu background photo, Mandelbrot views, soft gradients with texture, all
 // with film grain) and kept in the temporary folder for later runs.
+#include "GuiBenchmarkMain.h"
 #include "core/AppPaths.h"
 #include "render/ThumbnailService.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
@@ -178,10 +178,5 @@ BENCHMARK(BM_GridThumbnails200)->Iterations(3)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks(argc, argv);
 }

@@ -2,7 +2,6 @@
 #include "MediaFixtures.h"
 #include "media/AudioDecoder.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -98,17 +97,6 @@ TEST_F(MediaAudioLibraryTest, RefusesFilesWithoutAudio) {
         EXPECT_EQ(AudioLibrary::OpenStream(Path(name)), 0u) << name;
         EXPECT_EQ(AudioLibrary::LengthSeconds(Path(name)), -1) << name;
     }
-}
-
-// Polls until the condition holds or the time is up.
-template <typename Condition> bool WaitFor(Condition condition, int timeoutMs) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs) return false;
-        QThread::msleep(10);
-    }
-    return true;
 }
 
 // Playing advances the position at real-time pace; pause keeps it; a stream

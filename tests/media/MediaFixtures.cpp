@@ -1,11 +1,13 @@
 #include "MediaFixtures.h"
 
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 
 #include <cmath>
 #include <cstring>
@@ -90,4 +92,14 @@ double PeakDb(const QVector<float>& sound, double startSeconds, double seconds) 
     for (qsizetype i = first; i < last; ++i)
         peak = std::max(peak, std::abs(sound[i]));
     return peak > 0 ? 20 * std::log10(peak) : -200;
+}
+
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs) return false;
+        QThread::msleep(10);
+    }
+    return true;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 struct ToolOutput {
     int exitCode = -1;
@@ -25,6 +26,9 @@ bool MakeTone(const QString& path, double seconds, int frequency = 440, const QS
 // A PCM WAV file written by hand: 8-bit mono at a low rate, so long files
 // stay small.
 bool WriteWav(const QString& path, int sampleRate, int samples);
+
+// Polls every 10 ms until the condition holds or the time is up.
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs);
 
 // A file holding the given bytes.
 bool WriteBytes(const QString& path, const QByteArray& bytes);

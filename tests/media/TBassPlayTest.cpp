@@ -1,14 +1,12 @@
 #include "media/TBassPlay.h"
+#include "MediaFixtures.h"
 #include "support/ToneFile.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace {
 
@@ -21,16 +19,6 @@ protected:
         return path;
     }
 };
-
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs) return false;
-        QThread::msleep(10);
-    }
-    return true;
-}
 
 // Length and position come in seconds and in whole seconds, halves going to
 // the even neighbour as the music dialog shows them.
