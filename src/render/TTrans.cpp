@@ -9,6 +9,8 @@ TTrans::~TTrans() {
 }
 
 void TTrans::Resume() {
+    // Under the state lock: WaitFor may look at the thread from another thread.
+    std::lock_guard lock(mutex_);
     if (!thread_.joinable()) thread_ = std::thread([this] { Execute(); });
 }
 
@@ -43,12 +45,25 @@ EncoderResult TTrans::Result() const {
     return result_;
 }
 
+namespace {
+
+// The TTrans whose driver runs on this thread: set by the thread itself, so
+// that asking needs no look at the std::thread object another thread writes.
+thread_local const TTrans* runningHere = nullptr;
+
+} // namespace
+
+bool TTrans::IsCurrentThread() const {
+    return runningHere == this;
+}
+
 bool TTrans::Terminated() const {
     std::lock_guard lock(mutex_);
     return terminated_;
 }
 
 void TTrans::Execute() {
+    runningHere = this;
     {
         std::stop_callback onOwnerStop(OwnerStop, [this] { Terminate(); });
         if (Preview)

@@ -44,7 +44,8 @@ public:
     void Resume();
     // Asks the driver to end after the current frame. Any thread.
     void Terminate();
-    bool IsCurrentThread() const { return std::this_thread::get_id() == thread_.get_id(); }
+    // True on the rendering thread itself (in its events).
+    bool IsCurrentThread() const;
     // Holds frame production after the current frame (true) or lets it go on.
     void SetPause(bool pause);
     void WaitFor();
