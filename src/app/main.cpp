@@ -1,10 +1,7 @@
-#include "ui/TForm1.h"
+#include "app/StartUp.h"
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName("Quendra DVD Slideshow");
-    TForm1 window;
-    window.show();
-    return QApplication::exec();
+    return StartUp::Run(QApplication::arguments().mid(1));
 }

@@ -1,0 +1,81 @@
+#pragma once
+#include "app/DesktopIntegration.h"
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class Prompter;
+class TForm1;
+
+// The program's start and end around the main window, in this order: the
+// command log deleted and the default work folder created; on the window
+// (which has created the production object, the burner and the menu
+// control) NTSC and the project's start values, the menu control drawn, the
+// drive scan started, the settings loaded, the desktop entry and the ".ids"
+// type written when missing, "ShowWizard" read; once the window shows, the
+// project named on the command line opened after a second, else the start
+// wizard when "ShowWizard" is set. Closing saves the settings, asks whether
+// to save a project with albums and keeps the window's size and position.
+//
+// Threads: UI thread only.
+class StartUp {
+public:
+    // Delay between the window showing and the command line's project loading.
+    static constexpr int kOpenDelayMs = 1000;
+
+    // The whole program once the QApplication exists (single instance
+    // included); returns the exit code.
+    static int Run(const QStringList& arguments);
+
+    // The command-line text as the desktop's open command gives it: each
+    // argument as an absolute path in double quotes, separated by blanks;
+    // empty without arguments.
+    static QString CommandLineText(const QStringList& arguments);
+    // The file a command-line text names: the text without its first and
+    // last character (the quotes around the path).
+    static QString NamedFile(const QString& commandLineText);
+    // Before the window exists: the command log deleted, the default work
+    // folder created (failure ignored).
+    static void PrepareFolders();
+
+    // Takes over the window's close request until destroyed.
+    StartUp(TForm1& window, Prompter& prompter);
+    ~StartUp();
+    StartUp(const StartUp&) = delete;
+    StartUp& operator=(const StartUp&) = delete;
+
+    // The window's part of the start, up to reading "ShowWizard"; then the
+    // window takes the size and position it had when it last closed.
+    void Prepare();
+    // Once the window shows: the project `commandLineText` names, 1000 ms
+    // later, when that file exists; else the start wizard (1 ms later) when
+    // "ShowWizard" is set.
+    void OpenFromCommandLine(const QString& commandLineText);
+    // A later start's hand-over: the named project replaces the current one
+    // without asking, and the window comes to the front.
+    void TakeHandOver(const QString& commandLineText);
+    // Replaces the project by the file's and rebuilds the album workspace.
+    // A load error is shown and leaves the project as it was. Refused while
+    // a production run or an adding of pictures works.
+    bool LoadProject(const QString& path);
+    // The window is asked to close: false keeps it open.
+    bool CloseRequested();
+
+    // Opens the start wizard; set by the wizard. Unset: nothing happens.
+    std::function<void()> OpenWizard;
+    // Starts the desktop's database tools after the desktop files were
+    // written (detached unless changed).
+    DesktopIntegration::ToolStarter StartDesktopTool = DesktopIntegration::StartDetached;
+    // The project's file: where a save writes without asking for a name.
+    // Empty until the project has been saved or opened by the project commands.
+    QString ProjectFileName;
+
+private:
+    bool SaveProject();
+
+    TForm1& window_;
+    Prompter& prompter_;
+    bool showWizard_ = false;
+    QObject timers_; // owns the pending start timers: they end with this object
+};

@@ -1,0 +1,311 @@
+#include "app/StartUp.h"
+#include "AppTestEnvironment.h"
+#include "app/SingleInstance.h"
+#include "burn/DebugLog.h"
+#include "core/AppPaths.h"
+#include "core/ProjectFile.h"
+#include "core/Settings.h"
+#include "core/VideoFormat.h"
+#include "production/TDovodAZI.h"
+#include "support/FlatPhoto.h"
+#include "support/ScriptedPrompter.h"
+#include "ui/TForm1.h"
+#include "workflow/AlbumWorkspace.h"
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <future>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+const QString kSaveQuestion = "The project has changed.\nDo you want to save the changes?";
+
+void WriteText(const QString& path, const QByteArray& text) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Starts the program's window as StartUp::Run does, with the scripted
+// prompter for what the start and the close ask.
+class StartUpTest : public ::testing::Test {
+protected:
+    void SetUp() override { VideoFormat::SetNtsc(); }
+    void TearDown() override {
+        startUp.reset();
+        window.reset();
+        VideoFormat::SetNtsc();
+    }
+
+    void Start(const QString& commandLineText = {}) {
+        startUp.reset();
+        window.reset();
+        StartUp::PrepareFolders();
+        window = std::make_unique<TForm1>();
+        startUp = std::make_unique<StartUp>(*window, prompter);
+        startUp->OpenWizard = [this] { ++wizardOpened; };
+        startUp->StartDesktopTool = [](const QStringList&) {};
+        startUp->Prepare();
+        window->show();
+        startUp->OpenFromCommandLine(commandLineText);
+    }
+    // A project of `albums` albums with two photos each.
+    QString WriteProject(const QString& name, int albums) {
+        TProject project;
+        for (int album = 0; album < albums; ++album)
+            for (int photo = 0; photo < 2; ++photo)
+                project.Albums[album].AddPhoto(
+                    WriteFlatPhoto(env.File(QString("%1-%2-%3.png").arg(name).arg(album).arg(photo)),
+                                   {320, 240}, QColor(60 * album, 100, 40 * photo)),
+                    "9");
+        const QString path = env.File(name + ".ids");
+        QString error;
+        EXPECT_TRUE(ProjectFile::Save(project, path, nullptr, &error)) << error.toStdString();
+        return path;
+    }
+    int Albums() const { return window->Workspace().AlbumList().EntryCount(); }
+    TDovodAZI& Production() { return window->Production(); }
+
+    AppTestEnvironment env;
+    ScriptedPrompter prompter;
+    std::unique_ptr<TForm1> window;
+    std::unique_ptr<StartUp> startUp;
+    int wizardOpened = 0;
+};
+
+} // namespace
+
+TEST(CommandLineTextTest, ArgumentsArriveQuotedAndLeaveWithoutTheirQuotes) {
+    EXPECT_EQ(StartUp::CommandLineText({}), "");
+    EXPECT_EQ(StartUp::CommandLineText({"/a b/c.ids"}), "\"/a b/c.ids\"");
+    EXPECT_EQ(StartUp::CommandLineText({"c.ids"}), '"' + QDir::current().absoluteFilePath("c.ids") + '"');
+    EXPECT_EQ(StartUp::NamedFile("\"/a b/c.ids\""), "/a b/c.ids");
+    EXPECT_EQ(StartUp::NamedFile("/a/c.ids"), "a/c.id") << "an unquoted path loses its ends";
+    EXPECT_EQ(StartUp::NamedFile("\"/a.ids\" \"/b.ids\""), "/a.ids\" \"/b.ids");
+    EXPECT_EQ(StartUp::NamedFile(""), "");
+}
+
+TEST_F(StartUpTest, StartGivesTheStartValuesThenTheSettings) {
+    DebugLog::Append({"xorrecord --devices"}, {"old run"}, false);
+    ASSERT_TRUE(QFile::exists(DebugLog::Path()));
+    const QString work = env.File("my work");
+    QDir().mkpath(work);
+    WriteText(AppPaths::ConfigFile(), "[Settings]\nPhotoDuration=7\nTransDuration=1\nWorkFolder=" +
+                                          work.toUtf8() + "\nVideoFormat=1\nShowWizard=0\n");
+    Start();
+
+    EXPECT_FALSE(ReadAll(DebugLog::Path()).contains("old run"));
+    EXPECT_TRUE(QFileInfo(AppPaths::DefaultWorkFolder()).isDir());
+    EXPECT_EQ(Production().MenuImage, AppPaths::MenuBackFolder() + "/01.jpg");
+    EXPECT_TRUE(QFile::exists(Production().MenuImage));
+    EXPECT_EQ(Production().MenuAudios, QStringList{AppPaths::DataFolder() + "/Music/m1.mp3"});
+    EXPECT_EQ(Production().Albums[8].Musics, QStringList{AppPaths::DataFolder() + "/Music/a1.mp3"});
+    EXPECT_EQ(Production().ToolFolder, env.File("tools"));
+    // The settings come after the start values and override them.
+    EXPECT_EQ(Production().Albums[4].PhotoDuration, 7);
+    EXPECT_EQ(Production().Albums[4].TransDuration, 1);
+    EXPECT_TRUE(VideoFormat::IsPal());
+    EXPECT_EQ(Production().FrameRate, 25);
+    EXPECT_EQ(Production().WorkFolder, work);
+    EXPECT_EQ(Production().Albums[0].OutputFile, work + "/album0.mpg");
+    EXPECT_TRUE(QFile::exists(env.File("data/applications/quendra-dvd-slideshow.desktop")));
+    EXPECT_TRUE(QFile::exists(env.File("data/mime/packages/quendra-dvd-slideshow.xml")));
+    EXPECT_TRUE(prompter.ShownPrompts().empty());
+    EXPECT_EQ(window->windowTitle(), "Quendra DVD Slideshow ");
+}
+
+TEST_F(StartUpTest, BadSettingsValueIsShownAndTheStartGoesOn) {
+    WriteText(AppPaths::ConfigFile(), "[Settings]\nPhotoDuration=3\nTransDuration=two\nShowWizard=0\n");
+    Start();
+    ASSERT_EQ(prompter.Messages().size(), 1);
+    EXPECT_TRUE(prompter.Messages()[0].contains("TransDuration")) << prompter.Messages()[0].toStdString();
+    EXPECT_TRUE(QFile::exists(env.File("data/applications/quendra-dvd-slideshow.desktop")));
+}
+
+TEST_F(StartUpTest, CommandLineProjectOpensAfterASecondElseTheWizard) {
+    struct Case {
+        const char* name;
+        bool project;       // the command line names an existing project
+        const char* named;  // else this text is on the command line
+        bool wizardSetting; // "ShowWizard"
+        bool wizard;
+    };
+    const Case cases[] = {
+        {"project, wizard set", true, "", true, false},
+        {"nothing, wizard set", false, "", true, true},
+        {"nothing, wizard not set", false, "", false, false},
+        {"missing file, wizard set", false, "\"/no/such.ids\"", true, true},
+        {"unquoted path", false, "/no/such.ids", true, true},
+    };
+    const QString project = WriteProject("show", 2);
+    for (const Case& c : cases) {
+        QString error;
+        ASSERT_TRUE(Settings::WriteShowWizard(AppPaths::ConfigFile(), c.wizardSetting, &error));
+        wizardOpened = 0;
+        Start(c.project ? StartUp::CommandLineText({project}) : QString(c.named));
+        EXPECT_EQ(Albums(), 0) << c.name << ": nothing is loaded before the window is ready";
+        if (c.project) {
+            EXPECT_TRUE(ProcessEventsUntil([&] { return Albums() == 2; })) << c.name;
+        }
+        ProcessEventsFor(StartUp::kOpenDelayMs + 200);
+        EXPECT_EQ(wizardOpened, c.wizard ? 1 : 0) << c.name;
+        EXPECT_EQ(Albums(), c.project ? 2 : 0) << c.name;
+        EXPECT_EQ(Production().AlbumCount(), c.project ? 2 : 0) << c.name;
+    }
+    EXPECT_TRUE(prompter.ShownPrompts().empty());
+}
+
+TEST_F(StartUpTest, FileThatIsNoProjectShowsTheLoadErrorAndLeavesTheProject) {
+    const QString broken = env.File("not a project.ids");
+    WriteText(broken, "[Slides]\nCount=many\n");
+    Start(StartUp::CommandLineText({broken}));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !prompter.Messages().isEmpty(); }));
+    EXPECT_TRUE(prompter.Messages()[0].contains("Count")) << prompter.Messages()[0].toStdString();
+    EXPECT_EQ(Albums(), 0);
+    EXPECT_EQ(Production().AlbumCount(), 0);
+    EXPECT_EQ(wizardOpened, 0);
+
+    // A hand-over of it later keeps the project that is open.
+    startUp->TakeHandOver(StartUp::CommandLineText({WriteProject("good", 3)}));
+    ASSERT_EQ(Albums(), 3);
+    startUp->TakeHandOver(StartUp::CommandLineText({broken}));
+    EXPECT_EQ(prompter.Messages().size(), 2);
+    EXPECT_EQ(Albums(), 3);
+    EXPECT_EQ(Production().AlbumCount(), 3);
+    EXPECT_EQ(Production().Albums[2].PhotoCount(), 2);
+}
+
+// The program started again with a project hands it to this one, which
+// replaces its project without asking.
+TEST_F(StartUpTest, LaterStartHandsItsProjectToTheRunningProgram) {
+    Start();
+    SingleInstance instance;
+    instance.OnReceived = [this](const QString& text) { startUp->TakeHandOver(text); };
+    ASSERT_TRUE(instance.Listen());
+    for (const auto& [name, albums] : {std::pair{"first", 2}, std::pair{"second", 1}}) {
+        QProcess later;
+        later.start(QUENDRA_APP, {WriteProject(name, albums)});
+        ASSERT_TRUE(later.waitForFinished(30000));
+        EXPECT_EQ(later.exitCode(), 0);
+        EXPECT_TRUE(ProcessEventsUntil([&] { return Albums() == albums; })) << name;
+    }
+    EXPECT_TRUE(prompter.ShownPrompts().empty());
+}
+
+TEST_F(StartUpTest, ClosingSavesTheSettingsAndAsksForAProjectWithAlbums) {
+    struct Case {
+        const char* name;
+        int albums;
+        QStringList answers;
+        bool knownFile; // the project has a file of its own
+        bool closes;
+        const char* written; // the project file written, if any
+    };
+    const QString chosen = env.File("chosen");
+    const Case cases[] = {
+        {"no albums", 0, {}, false, true, ""},
+        {"Cancel", 1, {"Cancel"}, true, false, ""},
+        {"No", 1, {"No"}, true, true, ""},
+        {"Yes, known file", 1, {"Yes"}, true, true, "known.ids"},
+        {"Yes, name chosen", 1, {"Yes", chosen}, false, true, "chosen.ids"},
+        {"Yes, chooser cancelled", 1, {"Yes", ""}, false, false, ""},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(AppPaths::ConfigFile());
+        for (const char* name : {"known.ids", "chosen.ids"})
+            QFile::remove(env.File(name));
+        Start();
+        if (c.albums > 0) {
+            ASSERT_TRUE(startUp->LoadProject(WriteProject("show", c.albums)));
+        }
+        if (c.knownFile) startUp->ProjectFileName = env.File("known.ids");
+        prompter.Script(c.answers);
+        const size_t shownBefore = prompter.ShownPrompts().size();
+
+        EXPECT_EQ(window->close(), c.closes) << c.name;
+        EXPECT_EQ(window->isVisible(), !c.closes) << c.name;
+        EXPECT_TRUE(QFile::exists(AppPaths::ConfigFile())) << c.name << ": the settings are saved first";
+        const std::vector<ScriptedPrompter::Shown> shown(prompter.ShownPrompts().begin() + shownBefore,
+                                                         prompter.ShownPrompts().end());
+        ASSERT_EQ(shown.size(), size_t(c.answers.size())) << c.name;
+        if (c.albums > 0) {
+            EXPECT_EQ(shown[0].kind, "questionYesNoCancel");
+            EXPECT_EQ(shown[0].text, kSaveQuestion);
+            EXPECT_EQ(shown[0].title, "Confirm");
+        }
+        if (c.answers.size() > 1) {
+            EXPECT_EQ(shown[1].kind, "chooseSaveFile");
+        }
+        for (const char* name : {"known.ids", "chosen.ids"}) {
+            const bool written = QString(c.written) == name;
+            EXPECT_EQ(QFile::exists(env.File(name)), written) << c.name << ": " << name;
+            if (!written) continue;
+            TProject saved;
+            QString error;
+            ASSERT_TRUE(ProjectFile::Load(saved, env.File(name), &error));
+            EXPECT_EQ(saved.AlbumCount(), c.albums) << c.name;
+        }
+        EXPECT_TRUE(prompter.AllAnswersUsed()) << c.name;
+    }
+}
+
+// Closing while an album video is being made cancels the run and ends the
+// production thread: the window goes without waiting for the run's end.
+TEST_F(StartUpTest, ClosingDuringAProductionRunDoesNotHang) {
+    Start();
+    ASSERT_TRUE(startUp->LoadProject(WriteProject("long", 1)));
+    for (int i = 0; i < 20; ++i)
+        Production().Albums[0].AddPhoto(Production().Albums[0].Photos[i % 2], "9");
+    Production().SetWorkFolder(env.File("work"));
+    QDir().mkpath(env.File("work"));
+    std::atomic<bool> rendering{false};
+    Production().OnAlbumProgress = [&](TDovodAZI&, int, int percent) {
+        if (percent > 0 && percent < 100) rendering = true;
+    };
+    Production().RunMode = 1;
+    Production().Resume();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return rendering.load(); }, 60000));
+
+    prompter.Script({"No"});
+    // A hand-over during the run is refused: the thread reads the project.
+    startUp->TakeHandOver(StartUp::CommandLineText({WriteProject("other", 2)}));
+    EXPECT_EQ(prompter.Messages(), QStringList{"Making dvd now..."});
+    ASSERT_TRUE(window->close());
+    std::promise<void> closed;
+    std::thread watchdog([future = closed.get_future()] {
+        if (future.wait_for(std::chrono::seconds(120)) == std::future_status::timeout) {
+            std::fprintf(stderr, "closing during a production run hangs\n");
+            std::abort();
+        }
+    });
+    startUp.reset();
+    window.reset();
+    closed.set_value();
+    watchdog.join();
+    EXPECT_TRUE(QFile::exists(env.File("work/album0.mpg")));
+}
+
+TEST_F(StartUpTest, WindowKeepsItsSizeAndPositionBetweenStarts) {
+    WriteText(AppPaths::ConfigFile(), "[Settings]\nShowWizard=0\n");
+    Start();
+    EXPECT_EQ(window->size(), QSize(800, 600)) << "first start";
+    EXPECT_GE(window->minimumWidth(), 640);
+    EXPECT_GE(window->minimumHeight(), 480);
+    window->resize(1000, 700);
+    window->move(40, 30);
+    ProcessEventsFor(50);
+    const QRect placed = window->geometry();
+    ASSERT_TRUE(window->close());
+
+    Start();
+    EXPECT_EQ(window->size(), QSize(1000, 700));
+    EXPECT_EQ(window->geometry().topLeft(), placed.topLeft());
+}
