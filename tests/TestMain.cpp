@@ -2,7 +2,10 @@
 // code that needs one (fonts, painting, event loops) works in every test.
 #include <gtest/gtest.h>
 
-#ifdef QUENDRA_TEST_GUI
+#if defined(QUENDRA_TEST_WIDGETS)
+#include <QApplication>
+using TestApplication = QApplication;
+#elif defined(QUENDRA_TEST_GUI)
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;
 #else
