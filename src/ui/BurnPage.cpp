@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,6 +31,8 @@ namespace {
 const QString kChooseFolderTitle = "Please choose directory";
 constexpr int kBurnVideoDvd = 0;
 constexpr int kBurnFolderOrIso = 3;
+constexpr int kContentMaximumWidth = 900;
+constexpr int kMargin = 4;
 
 QLineEdit* MakeReadOnlyField(const QString& accessibleName, QWidget* parent) {
     auto* field = new QLineEdit(parent);
@@ -38,10 +41,17 @@ QLineEdit* MakeReadOnlyField(const QString& accessibleName, QWidget* parent) {
     return field;
 }
 
-QLabel* MakeNote(const QString& text, QWidget* parent) {
-    auto* note = new QLabel(text, parent);
+QLabel* MakeNote(const QString& caption, QWidget* parent) {
+    auto* note = new QLabel(caption, parent);
     note->setWordWrap(true);
-    note->setEnabled(false); // drawn in the palette's quieter text colour
+    // Quieter than the captions, but not as faint as a disabled text.
+    QPalette palette = note->palette();
+    const QColor text = palette.color(QPalette::WindowText);
+    const QColor back = palette.color(QPalette::Window);
+    palette.setColor(QPalette::WindowText,
+                     QColor((text.red() * 3 + back.red() * 2) / 5, (text.green() * 3 + back.green() * 2) / 5,
+                            (text.blue() * 3 + back.blue() * 2) / 5));
+    note->setPalette(palette);
     return note;
 }
 
@@ -63,12 +73,12 @@ BurnPage::BurnPage(const Services& services, QWidget* parent)
         });
     };
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(12);
-    layout->addWidget(MakeExportTypeBox());
-    layout->addWidget(MakeOptionsBox(), 1);
-    AlignFieldLabels();
+    setStyleSheet("QGroupBox { font-weight: bold; }");
+    layout_ = new QVBoxLayout(this);
+    layout_->setSpacing(12);
+    layout_->addWidget(MakeExportTypeBox());
+    layout_->addWidget(MakeOptionsBox(), 1);
+    AlignFirstColumn();
     SelectExportType(kBurnVideoDvd);
 }
 
@@ -149,7 +159,6 @@ QWidget* BurnPage::MakeDrivePanel() {
     speed_->setMinimumWidth(100);
     discName_ = new QLineEdit("My Slideshow", panel);
     discName_->setAccessibleName("Disc Name");
-    discName_->setMaxLength(32);
     // Kept for the burn row's label; one copy is all the recorder makes.
     copies_ = new QSpinBox(panel);
     copies_->setRange(1, 99);
@@ -202,14 +211,17 @@ QWidget* BurnPage::MakeOutputFolderPage(QLineEdit*& field, const QString& note, 
 }
 
 QWidget* BurnPage::MakeSourcePanel() {
-    auto* box = new QGroupBox("Source", this);
+    auto* box = new QWidget(this);
     sourceGrid_ = new QGridLayout(box);
+    sourceGrid_->setContentsMargins(0, 0, 0, 0);
     sourceGrid_->setHorizontalSpacing(8);
     sourceGrid_->setVerticalSpacing(10);
     sourceFolder_ = new QRadioButton("DVD Folder", box);
+    firstColumn_.append(sourceFolder_);
     sourceFolder_->setAccessibleName("DVD Folder");
     sourceFolder_->setChecked(true);
     sourceIso_ = new QRadioButton("DVD ISO", box);
+    firstColumn_.append(sourceIso_);
     sourceIso_->setAccessibleName("DVD ISO");
     auto* kinds = new QButtonGroup(box);
     kinds->addButton(sourceFolder_);
@@ -249,6 +261,10 @@ QWidget* BurnPage::MakeBurnFolderPage() {
     auto* page = new QWidget(optionPages_);
     burnFolderLayout_ = new QVBoxLayout(page);
     burnFolderLayout_->setSpacing(14);
+    auto* separator = new QFrame(page);
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    burnFolderLayout_->addWidget(separator);
     burnFolderLayout_->addWidget(MakeSourcePanel());
     burnFolderLayout_->addStretch(1);
     return page;
@@ -256,7 +272,7 @@ QWidget* BurnPage::MakeBurnFolderPage() {
 
 QLabel* BurnPage::MakeFieldLabel(const QString& caption, QWidget* parent) {
     auto* label = new QLabel(caption, parent);
-    fieldLabels_.append(label);
+    firstColumn_.append(label);
     return label;
 }
 
@@ -268,12 +284,12 @@ QPushButton* BurnPage::MakeButton(const QString& caption, const QString& accessi
 }
 
 // The fields of every options page start at the same column.
-void BurnPage::AlignFieldLabels() {
+void BurnPage::AlignFirstColumn() {
     int width = 0;
-    for (QLabel* label : fieldLabels_)
-        width = std::max(width, label->sizeHint().width());
-    for (QLabel* label : fieldLabels_)
-        label->setFixedWidth(width);
+    for (QWidget* caption : firstColumn_)
+        width = std::max(width, caption->sizeHint().width());
+    for (QWidget* caption : firstColumn_)
+        caption->setFixedWidth(width);
 }
 
 void BurnPage::SelectExportType(int type) {
@@ -292,6 +308,13 @@ void BurnPage::PlaceDrivePanel(int type) {
     else if (type == kBurnFolderOrIso)
         burnFolderLayout_->insertWidget(0, drivePanel_);
     drivePanel_->show(); // a widget given a new parent starts hidden
+}
+
+// On a wide window the boxes keep a readable width, centred.
+void BurnPage::resizeEvent(QResizeEvent* event) {
+    const int side = std::max(kMargin, (width() - kContentMaximumWidth) / 2);
+    layout_->setContentsMargins(side, kMargin, side, kMargin);
+    QWidget::resizeEvent(event);
 }
 
 void BurnPage::showEvent(QShowEvent* event) {

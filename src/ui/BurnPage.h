@@ -56,6 +56,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* MakeExportTypeBox();
@@ -66,7 +67,7 @@ private:
     QWidget* MakeBurnFolderPage();
     QLabel* MakeFieldLabel(const QString& caption, QWidget* parent);
     QPushButton* MakeButton(const QString& caption, const QString& accessibleName, QWidget* parent);
-    void AlignFieldLabels();
+    void AlignFirstColumn();
 
     void PlaceDrivePanel(int type);
     void ShowDrives(const QStringList& names);
@@ -89,6 +90,7 @@ private:
     bool drivesScanned_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 
+    QVBoxLayout* layout_ = nullptr;
     QComboBox* exportType_ = nullptr;
     QPushButton* startButton_ = nullptr;
     QStackedWidget* optionPages_ = nullptr;
@@ -108,5 +110,5 @@ private:
     QWidget* sourceRow_ = nullptr;
     QLineEdit* source_ = nullptr;
     QLabel* sourceHint_ = nullptr;
-    QList<QLabel*> fieldLabels_;
+    QList<QWidget*> firstColumn_; // captions and choices that start the rows of the options
 };

@@ -22,7 +22,7 @@ public:
     ~ExportForm() override;
 
     // Shows the dialog for the run that has just started, modal over the
-    // whole program, and returns at once.
+    // main window, and returns at once.
     void ShowRun();
 
 protected:

@@ -13,6 +13,7 @@
 #include "support/TempEnvironment.h"
 #include "support/ToneFile.h"
 #include "ui/ExportForm.h"
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -183,9 +184,10 @@ TEST_F(BurnPageTest, EachExportTypeShowsItsOptionsPage) {
 
     // Every control can be found by a name.
     for (QWidget* control : page->findChildren<QWidget*>()) {
+        const bool isControl = qobject_cast<QAbstractButton*>(control) || qobject_cast<QComboBox*>(control) ||
+                               qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QLineEdit*>(control);
         // The text field inside a spin box speaks for the box.
-        if (control->focusPolicy() == Qt::NoFocus || qobject_cast<QAbstractSpinBox*>(control->parentWidget()))
-            continue;
+        if (!isControl || qobject_cast<QAbstractSpinBox*>(control->parentWidget())) continue;
         EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
     }
 }
@@ -224,6 +226,15 @@ TEST_F(BurnPageTest, DvdFolderChoiceOverwritesAnIsoPathWithTheDvdFolder) {
 
     isoChoice->click();
     EXPECT_EQ(source->text(), WorkFolder() + "/DVD4") << "the ISO entry keeps the field's text";
+
+    // Start takes the folder that holds the VOB files into the field, even
+    // when the drive check stops it.
+    ASSERT_TRUE(QDir().mkpath(WorkFolder() + "/DVD4/VIDEO_TS"));
+    QFile(WorkFolder() + "/DVD4/VIDEO_TS/VTS_01_1.VOB").open(QIODevice::WriteOnly);
+    folderChoice->click();
+    Find<QPushButton>(page.get(), "Start")->click();
+    EXPECT_EQ(prompter.Messages(), QStringList{"Can't find DVD Drive."});
+    EXPECT_EQ(source->text(), WorkFolder() + "/DVD4/VIDEO_TS");
 }
 
 TEST_F(BurnPageTest, OutputFolderBrowseMovesTheWorkFolderAndSavesTheSettings) {
