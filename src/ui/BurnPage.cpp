@@ -107,7 +107,7 @@ QWidget* BurnPage::MakeExportTypeBox() {
     layout->addWidget(exportType_, 1);
     layout->addSpacing(20);
     layout->addWidget(startButton_);
-    connect(exportType_, &QComboBox::activated, this, &BurnPage::SelectExportType);
+    connect(exportType_, &QComboBox::currentIndexChanged, this, &BurnPage::SelectExportType);
     connect(startButton_, &QPushButton::clicked, this, &BurnPage::Start);
     return box;
 }

@@ -108,7 +108,7 @@ protected:
                                           QColor(20 * i % 255, 120, 30)),
                            "1");
     }
-    void ChooseExportType(int type) { emit Find<QComboBox>(page.get(), "Export Type")->activated(type); }
+    void ChooseExportType(int type) { Find<QComboBox>(page.get(), "Export Type")->setCurrentIndex(type); }
     ExportForm* Dialog() { return page->findChild<ExportForm*>(); }
     bool DialogShown() { return Dialog() && Dialog()->isVisible(); }
     bool WaitForRunEnd() {
