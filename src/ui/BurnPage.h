@@ -1,17 +1,114 @@
 #pragma once
+#include "workflow/ExportWorkflow.h"
+#include <QPointer>
 #include <QWidget>
+#include <memory>
 
+class ExportForm;
+class Prompter;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QStackedWidget;
+class QVBoxLayout;
+class TCDDVDBurner;
+class TDovodAZI;
 class TForm1;
 
-// The "Burn Disk" page: export type, its options, drive and source, Start.
+// The "Burn Disk" page: the export type with "Start", one options page per
+// type (drive, output folders, the source of a folder or image burn), and
+// the export dialog of a run. The run itself is the ExportWorkflow the page
+// owns; the page passes it what the user set and shows its dialog.
+//
+// Threads: UI thread only. The burner's drive scan reports on a runner
+// thread; its result is handed over through `post`.
 class BurnPage : public QWidget {
     Q_OBJECT
 public:
+    // What the page works with. `post` runs work on the UI thread, later and
+    // in order. The production object and the burner must outlive the page.
+    struct Services {
+        TDovodAZI& production;
+        TCDDVDBurner& burner;
+        Prompter& prompter;
+        ExportWorkflow::Post post;
+    };
+
     BurnPage(TForm1& window, QWidget* parent);
+    BurnPage(const Services& services, QWidget* parent);
+    // Ends a run still working (and removes what it made) and waits for a
+    // drive scan.
+    ~BurnPage() override;
 
     // Selects an export type as if the user had chosen it (0 "Burn Video DVD").
     void SelectExportType(int type);
+    // Rebuilds the drive list in the background, as "Refresh" does. The page
+    // does it by itself the first time it is shown, unless it was done before.
+    void RefreshDrives();
+
+    ExportWorkflow& Workflow() { return workflow_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    TForm1& window_;
+    QWidget* MakeExportTypeBox();
+    QWidget* MakeOptionsBox();
+    QWidget* MakeDrivePanel();
+    QWidget* MakeOutputFolderPage(QLineEdit*& field, const QString& note, QCheckBox* option);
+    QWidget* MakeSourcePanel();
+    QWidget* MakeBurnFolderPage();
+    QLabel* MakeFieldLabel(const QString& caption, QWidget* parent);
+    QPushButton* MakeButton(const QString& caption, const QString& accessibleName, QWidget* parent);
+    void AlignFirstColumn();
+
+    void PlaceDrivePanel(int type);
+    void ShowDrives(const QStringList& names);
+    void Eject();
+    void BrowseOutputFolder(QLineEdit* field);
+    void OpenFolder(const QString& folder);
+    void ChooseSourceKind(bool iso);
+    void BrowseSource();
+    void Start();
+    ExportChoices Choices() const;
+    void SaveSettings();
+
+    TDovodAZI& production_;
+    TCDDVDBurner& burner_;
+    Prompter& prompter_;
+    ExportWorkflow::Post post_;
+    ExportWorkflow workflow_;
+    QPointer<ExportForm> exportForm_;
+    QString lastChosenFolder_;
+    bool drivesScanned_ = false;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+
+    QVBoxLayout* layout_ = nullptr;
+    QComboBox* exportType_ = nullptr;
+    QPushButton* startButton_ = nullptr;
+    QStackedWidget* optionPages_ = nullptr;
+    QWidget* drivePanel_ = nullptr;
+    QComboBox* drives_ = nullptr;
+    QComboBox* speed_ = nullptr;
+    QLineEdit* discName_ = nullptr;
+    QSpinBox* copies_ = nullptr;
+    QLineEdit* folderOutput_ = nullptr;
+    QCheckBox* saveIsoFile_ = nullptr;
+    QLineEdit* mpegOutput_ = nullptr;
+    QVBoxLayout* burnVideoLayout_ = nullptr;
+    QVBoxLayout* burnFolderLayout_ = nullptr;
+    QGridLayout* sourceGrid_ = nullptr;
+    QRadioButton* sourceFolder_ = nullptr;
+    QRadioButton* sourceIso_ = nullptr;
+    QWidget* sourceRow_ = nullptr;
+    QLineEdit* source_ = nullptr;
+    QLabel* sourceHint_ = nullptr;
+    QList<QWidget*> firstColumn_; // captions and choices that start the rows of the options
 };

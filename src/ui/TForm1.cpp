@@ -53,6 +53,8 @@ TForm1::TForm1(QWidget* parent)
 TForm1::~TForm1() {
     // The workspace's thumbnail work first, then the production object.
     workspace_.reset();
+    // The burn page's run ends before the production object and the burner go.
+    delete burnPage_;
 }
 
 void TForm1::Post(std::function<void()> work) {
