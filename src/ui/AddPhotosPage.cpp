@@ -1,9 +1,11 @@
 #include "ui/AddPhotosPage.h"
+#include "ui/AlbumListDelegate.h"
 #include "ui/PhotoGridDelegate.h"
 #include "workflow/AlbumWorkspace.h"
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
@@ -15,15 +17,11 @@ AddPhotosPage::AddPhotosPage(AlbumWorkspace& workspace, QWidget* parent)
     albumList_ = new QListView(this);
     albumList_->setAccessibleName("Albums");
     albumList_->setModel(&workspace_.AlbumList());
-    albumList_->setViewMode(QListView::IconMode);
-    albumList_->setFlow(QListView::TopToBottom);
-    albumList_->setWrapping(false);
-    albumList_->setMovement(QListView::Static);
-    albumList_->setIconSize(QSize(110, 80));
-    albumList_->setGridSize(QSize(150, 112));
+    albumList_->setItemDelegate(new AlbumListDelegate(albumList_));
     albumList_->setUniformItemSizes(true);
+    albumList_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     albumList_->setSelectionMode(QAbstractItemView::SingleSelection);
-    albumList_->setFixedWidth(172);
+    albumList_->setFixedWidth(AlbumListDelegate::kCell.width() + 24);
     connect(albumList_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { workspace_.SelectAlbum(current.row()); });
 
@@ -83,6 +81,7 @@ AddPhotosPage::AddPhotosPage(AlbumWorkspace& workspace, QWidget* parent)
     commandLayout->addStretch(1);
 
     auto* albumColumn = new QVBoxLayout;
+    albumColumn->addWidget(ListTitle("Albums"));
     albumColumn->addWidget(albumList_, 1);
     auto* arrows = new QHBoxLayout;
     arrows->addStretch(1);
@@ -90,12 +89,23 @@ AddPhotosPage::AddPhotosPage(AlbumWorkspace& workspace, QWidget* parent)
     arrows->addWidget(down);
     arrows->addStretch(1);
     albumColumn->addLayout(arrows);
+    auto* photoColumn = new QVBoxLayout;
+    photoColumn->addWidget(ListTitle("Photos of the album"));
+    photoColumn->addWidget(photoGrid_, 1);
     auto* lists = new QHBoxLayout;
     lists->addLayout(albumColumn);
-    lists->addWidget(photoGrid_, 1);
+    lists->addLayout(photoColumn, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(commands_);
     layout->addLayout(lists, 1);
+}
+
+QLabel* AddPhotosPage::ListTitle(const QString& text) {
+    auto* title = new QLabel(text, this);
+    QFont font = title->font();
+    font.setBold(true);
+    title->setFont(font);
+    return title;
 }
 
 QPushButton* AddPhotosPage::AddButton(const QString& caption, const QString& hint) {

@@ -2,6 +2,7 @@
 #include <QWidget>
 
 class AlbumWorkspace;
+class QLabel;
 class QListView;
 class QMenu;
 class QPushButton;
@@ -24,6 +25,7 @@ protected:
 
 private:
     QPushButton* AddButton(const QString& caption, const QString& hint);
+    QLabel* ListTitle(const QString& text);
     // "Add Pictures" / "Add Directory" into a new album or the current one.
     void OfferAdding(bool newAlbum);
     void AddPicturesFromDialog(bool newAlbum);

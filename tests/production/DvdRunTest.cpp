@@ -148,19 +148,16 @@ TEST_F(DvdRunTest, FailingAuthoringIsReportedAndCleanedUp) {
     EXPECT_EQ(QFileInfo(production.ISOFile).size(), 0) << "no image of a failed folder";
 }
 
+// The cancel comes from the second album's first report, whichever thread
+// makes it: the clock's while the album renders, or the production thread's
+// when the album ended before the first tick. Either way no folder is made.
 TEST_F(DvdRunTest, CancelledRunStillRemovesTheWorkFiles) {
     AddAlbum(0, 1);
     AddAlbum(1, 8);
-    std::atomic<bool> secondAlbum{false};
-    production.OnAlbumProgress = [&](TDovodAZI&, int album, int) {
-        if (album == 1) secondAlbum = true;
+    production.OnAlbumProgress = [&](TDovodAZI& sender, int album, int) {
+        if (album == 1) sender.Cancel();
     };
-    production.RunMode = 0;
-    production.Resume();
-    while (!secondAlbum)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    production.Cancel();
-    production.WaitUntilIdle();
+    Run(false);
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(production.LastRunSucceeded());
     EXPECT_TRUE(WorkFiles().isEmpty()) << WorkFiles().join(", ").toStdString();
