@@ -6,11 +6,20 @@
 TDVDMenuWidget::TDVDMenuWidget(TDVDMenu& menu, QWidget* parent) : QWidget(parent), menu_(menu) {
     setMouseTracking(true);
     setAccessibleName("Disc menu");
-    menu_.OnRepaint = [this](TDVDMenu&) { update(); };
+    menu_.OnRepaint = [this](TDVDMenu&) {
+        // The menu's size follows the video format.
+        if (size() != sizeHint()) updateGeometry();
+        update();
+    };
 }
 
 QSize TDVDMenuWidget::sizeHint() const {
-    return menu_.Bounds.size().isEmpty() ? QSize(320, 240) : menu_.Bounds.size();
+    const QImage& picture = menu_.Composite();
+    return picture.isNull() ? QSize(320, 240) : picture.size();
+}
+
+QSize TDVDMenuWidget::minimumSizeHint() const {
+    return sizeHint();
 }
 
 void TDVDMenuWidget::paintEvent(QPaintEvent*) {

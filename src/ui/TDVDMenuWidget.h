@@ -11,6 +11,7 @@ public:
     TDVDMenuWidget(TDVDMenu& menu, QWidget* parent);
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
