@@ -1,6 +1,18 @@
 #include "burn/TCMD.h"
 
+namespace {
+
+// The command whose runner thread this is: set by the thread itself, so that
+// asking needs no look at the std::thread object Start may still be writing.
+thread_local const TCMD* runningHere = nullptr;
+
+} // namespace
+
 TCMD::TCMD(CommandChain command) : command_(std::move(command)) {}
+
+bool TCMD::IsRunnerThread() const {
+    return runningHere == this;
+}
 
 TCMD::~TCMD() {
     if (!thread_.joinable()) return;
@@ -14,6 +26,7 @@ TCMD::~TCMD() {
 
 void TCMD::Start() {
     thread_ = std::thread([this] {
+        runningHere = this;
         outcome_ = RunCommandChain(runner_, command_, false);
         if (OnTerminate) OnTerminate(*this);
         {

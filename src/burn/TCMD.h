@@ -28,7 +28,8 @@ public:
     void Wait();
     // True once OnTerminate has returned.
     bool Finished() const { return finished_; }
-    bool IsRunnerThread() const { return std::this_thread::get_id() == thread_.get_id(); }
+    // True on this command's own runner thread (in OnTerminate).
+    bool IsRunnerThread() const;
     // Valid from the call of OnTerminate on.
     const CommandOutcome& Outcome() const { return outcome_; }
 
