@@ -4,17 +4,11 @@
 // decoding the same files at 1/8 with TurboJPEG, in turns in the same run so
 // that a shared machine's changing load hits all three alike. The counters
 // give the three times and the two ratios, in wall time and in CPU time.
-//
-// The photos are made once with the ffmpeg command line (variations of the
-// menu background photo, Mandelbrot views, soft gradients with texture, all
-// with film grain) and kept in the temporary folder for later runs.
+#include "BenchPhotos.h"
 #include "GuiBenchmarkMain.h"
-#include "core/AppPaths.h"
 #include "render/ThumbnailService.h"
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -24,60 +18,6 @@
 #include <turbojpeg.h>
 
 namespace {
-
-constexpr int kPhotoCount = 200;
-
-struct PhotoSource {
-    QString prefix;
-    int count;
-    QStringList arguments; // ffmpeg input and filters, before the output options
-};
-
-QList<PhotoSource> PhotoSources() {
-    const QString grain = "noise=alls=7:allf=t";
-    const QString menuPhoto = AppPaths::DataFolder() + "/MenuBack/01.jpg";
-    return {
-        {"photo",
-         80,
-         {"-loop", "1", "-framerate", "1", "-i", menuPhoto, "-vf",
-          "crop=w=iw*0.75:h=ih*0.75:x=(iw-ow)*abs(sin(t*0.9)):y=(ih-oh)*abs(cos(t*0.7)),"
-          "scale=4000:3000:flags=lanczos,hue=h=t*29:s=1+0.3*sin(t)," +
-              grain}},
-        {"mandelbrot",
-         60,
-         {"-f", "lavfi", "-i", "mandelbrot=size=1000x750:rate=1:maxiter=400:start_scale=2.5:end_scale=0.3",
-          "-vf", "scale=4000:3000:flags=lanczos,hue=h=t*11," + grain}},
-        {"sky",
-         60,
-         {"-f", "lavfi", "-i", "gradients=size=4000x3000:rate=1:n=3:speed=0.1", "-f", "lavfi", "-i",
-          "cellauto=size=1000x750:rate=1:rule=110", "-filter_complex",
-          "[1]scale=4000:3000:flags=neighbor,format=rgb24[c];[0]format=rgb24[g];"
-          "[g][c]blend=all_mode=softlight:all_opacity=0.35," +
-              grain}},
-    };
-}
-
-// The photos, made on the first run.
-QStringList Photos() {
-    const QDir folder(QDir::tempPath() + "/quendra-bench-thumbnails");
-    folder.mkpath(".");
-    QStringList photos;
-    for (const PhotoSource& source : PhotoSources()) {
-        QStringList made;
-        for (int i = 1; i <= source.count; ++i)
-            made.append(folder.filePath(QString("%1-%2.jpg").arg(source.prefix).arg(i, 3, 10, QChar('0'))));
-        if (!QFile::exists(made.last())) {
-            QProcess ffmpeg;
-            ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            ffmpeg.start("ffmpeg", QStringList{"-loglevel", "error", "-y"} + source.arguments +
-                                       QStringList{"-frames:v", QString::number(source.count), "-q:v", "2",
-                                                   folder.filePath(source.prefix + "-%03d.jpg")});
-            ffmpeg.waitForFinished(-1);
-        }
-        photos += made;
-    }
-    return photos;
-}
 
 struct Cost {
     double seconds = 0;    // wall clock
@@ -145,7 +85,7 @@ int MakeGridThumbnails(const QStringList& photos, const QString& cacheFolder) {
 
 void BM_GridThumbnails200(benchmark::State& state) {
     const QStringList photos = Photos();
-    if (photos.size() != kPhotoCount || !DecodeAllAtEighth(photos)) {
+    if (photos.size() != kBenchPhotoCount || !DecodeAllAtEighth(photos)) {
         state.SkipWithError("the photos could not be made");
         return;
     }
@@ -157,7 +97,7 @@ void BM_GridThumbnails200(benchmark::State& state) {
         int made = 0;
         cold += Measure([&] { made = MakeGridThumbnails(photos, cache.path()); });
         warm += Measure([&] { made += MakeGridThumbnails(photos, cache.path()); });
-        complete = complete && made == 2 * kPhotoCount;
+        complete = complete && made == 2 * kBenchPhotoCount;
     }
     if (!complete) state.SkipWithError("some thumbnails were not made");
     using benchmark::Counter;

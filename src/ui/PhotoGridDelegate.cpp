@@ -19,7 +19,7 @@ void PhotoGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         painter->drawImage(target, picture);
     }
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const QImage icon = EffectIcon(index.data(PhotoGridModel::EffectCodeRole).toInt(), kIconSize, ratio);
+    const QImage icon = Icon(index.data(PhotoGridModel::EffectCodeRole).toInt(), ratio);
     painter->drawImage(QRect(QPoint(box.left(), box.bottom() - kIconSize + 1), QSize(kIconSize, kIconSize)),
                        icon);
     if (option.state & QStyle::State_HasFocus) {
@@ -27,6 +27,13 @@ void PhotoGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         painter->drawRect(cell.adjusted(0, 0, -1, -1));
     }
     painter->restore();
+}
+
+QImage PhotoGridDelegate::Icon(int code, qreal ratio) const {
+    const std::pair<int, qreal> key{code, ratio};
+    auto found = icons_.find(key);
+    if (found == icons_.end()) found = icons_.emplace(key, EffectIcon(code, kIconSize, ratio)).first;
+    return found->second;
 }
 
 QSize PhotoGridDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {

@@ -1,5 +1,8 @@
 #pragma once
+#include <QImage>
 #include <QStyledItemDelegate>
+#include <map>
+#include <utility>
 
 // Draws one photo grid entry: the thumbnail centred in its 50x50 box (a
 // quiet placeholder until it has arrived) and the icon of its motion effect
@@ -15,4 +18,11 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    // Each effect's icon is drawn once per device pixel ratio: a grid paints
+    // hundreds of them while pictures arrive.
+    QImage Icon(int code, qreal ratio) const;
+
+    mutable std::map<std::pair<int, qreal>, QImage> icons_;
 };

@@ -18,10 +18,14 @@
 
 const QString TForm1::kCaption = QStringLiteral("Quendra DVD Slideshow ");
 
-TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), prompter_(std::make_unique<QtPrompter>(this)),
-      production_(std::make_unique<TDovodAZI>()), burner_(std::make_unique<TCDDVDBurner>()),
-      menu_(std::make_unique<TDVDMenu>()) {
+TForm1::TForm1(QWidget* parent) : TForm1(std::make_unique<QtPrompter>(this), nullptr, parent) {}
+
+TForm1::TForm1(Prompter& prompter, QWidget* parent) : TForm1(nullptr, &prompter, parent) {}
+
+TForm1::TForm1(std::unique_ptr<Prompter> ownPrompter, Prompter* prompter, QWidget* parent)
+    : QMainWindow(parent), ownPrompter_(std::move(ownPrompter)),
+      prompter_(prompter ? prompter : ownPrompter_.get()), production_(std::make_unique<TDovodAZI>()),
+      burner_(std::make_unique<TCDDVDBurner>()), menu_(std::make_unique<TDVDMenu>()) {
     setWindowTitle(kCaption);
     setMinimumSize(760, 560);
     resize(800, 600);

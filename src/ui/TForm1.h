@@ -33,6 +33,8 @@ public:
     static const QString kCaption;
 
     explicit TForm1(QWidget* parent = nullptr);
+    // With another prompter than the message boxes (tests), kept by the caller.
+    explicit TForm1(Prompter& prompter, QWidget* parent = nullptr);
     ~TForm1() override;
 
     TDovodAZI& Production() { return *production_; }
@@ -66,7 +68,10 @@ private:
     QWidget* MakeStepButtons();
     QWidget* MakeSizeBar();
 
-    std::unique_ptr<Prompter> prompter_;
+    TForm1(std::unique_ptr<Prompter> ownPrompter, Prompter* prompter, QWidget* parent);
+
+    std::unique_ptr<Prompter> ownPrompter_;
+    Prompter* prompter_;
     std::unique_ptr<TDovodAZI> production_;
     std::unique_ptr<TCDDVDBurner> burner_;
     std::unique_ptr<TDVDMenu> menu_;

@@ -1,0 +1,267 @@
+// How long the main window's UI thread stays away from its event loop, on
+// the offscreen platform with the photographs of the thumbnail benchmark:
+// while a folder of 200 photos of 12 megapixels is added, while a selected
+// album of 500 photos is shown again with a warm thumbnail cache, and while
+// the album MPEG files of a small album are made. A 1 ms timer ticks on the
+// UI thread; the largest gap between two ticks is how long the window could
+// not answer the user (on a loaded machine that includes waiting for a
+// core), the largest CPU time of the UI thread between two ticks is the part
+// its own work had in it. Goals: under 50 ms while adding and while producing,
+// the 500-photo grid complete in under 1 s.
+#include "BenchPhotos.h"
+#include "GuiBenchmarkMain.h"
+#include "core/Prompter.h"
+#include "production/TDovodAZI.h"
+#include "ui/AddPhotosPage.h"
+#include "ui/BurnPage.h"
+#include "ui/TForm1.h"
+#include "workflow/AlbumWorkspace.h"
+#include "workflow/ExportWorkflow.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QListView>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Answers nothing and shows nothing; keeps the messages for the report.
+class SilentPrompter : public Prompter {
+public:
+    void message(const QString& text, const QString&, Icon) override { messages.append(text); }
+    bool question(const QString&, const QString&, Icon) override { return false; }
+    Answer questionYesNoCancel(const QString&, const QString&, Icon) override { return Answer::Cancel; }
+    QString chooseOpenFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString chooseFolder(const QString&, const QString&) override { return {}; }
+
+    QStringList messages;
+};
+
+// The user's folders of the program (settings, thumbnail cache) in a
+// temporary folder for the life of the object.
+class TemporaryHome {
+public:
+    TemporaryHome() {
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+            saved_.append({name, qgetenv(name)});
+            qputenv(name, (folder_.path() + "/" + name).toUtf8());
+        }
+    }
+    ~TemporaryHome() {
+        for (const auto& [name, value] : saved_)
+            qputenv(name, value);
+    }
+
+private:
+    QTemporaryDir folder_;
+    QList<std::pair<const char*, QByteArray>> saved_;
+};
+
+// CPU time of the calling thread.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Runs the UI thread's event loop until `done` holds (or `timeoutMs` passed)
+// with a 1 ms timer: the largest gap between its ticks (wall clock), the
+// largest CPU time the UI thread spent between two ticks (its own work,
+// whatever else runs on the machine) and the time taken.
+struct LoopWatch {
+    double maxGapMs = 0;
+    double maxBusyMs = 0;
+    double elapsedMs = 0;
+    bool done = false;
+
+    // Another run's figures: the times add up, the gaps keep the largest.
+    void Add(const LoopWatch& other) {
+        maxGapMs = std::max(maxGapMs, other.maxGapMs);
+        maxBusyMs = std::max(maxBusyMs, other.maxBusyMs);
+        elapsedMs += other.elapsedMs;
+    }
+};
+
+LoopWatch RunUntil(const std::function<bool()>& done, int timeoutMs = 600000) {
+    LoopWatch watch;
+    QEventLoop loop;
+    QElapsedTimer clock;
+    qint64 lastTick = 0;
+    double lastCpu = ThreadCpuMs();
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        watch.maxGapMs = std::max(watch.maxGapMs, (now - lastTick) / 1e6);
+        const double cpu = ThreadCpuMs();
+        watch.maxBusyMs = std::max(watch.maxBusyMs, cpu - lastCpu);
+        lastCpu = cpu;
+        lastTick = now;
+        if (done()) {
+            watch.done = true;
+            loop.quit();
+        } else if (now / 1000000 > timeoutMs) {
+            loop.quit();
+        }
+    });
+    clock.start();
+    ticker.start();
+    loop.exec();
+    watch.elapsedMs = clock.nsecsElapsed() / 1e6;
+    return watch;
+}
+
+// The main window as the program shows it, with its own user folders.
+struct Window {
+    TemporaryHome home;
+    QTemporaryDir work;
+    SilentPrompter prompter;
+    TForm1 form{prompter};
+    Window() {
+        form.Production().SetWorkFolder(work.path());
+        form.show();
+        QApplication::processEvents();
+    }
+};
+
+// The control of type T named `accessibleName`.
+template <typename T> T* Find(QWidget* root, const QString& accessibleName) {
+    for (T* widget : root->findChildren<T*>())
+        if (widget->accessibleName() == accessibleName) return widget;
+    qFatal("no control named %s", qPrintable(accessibleName));
+}
+
+// No adding runs and every picture of the grid and the album list is in.
+bool WorkspaceComplete(AlbumWorkspace& workspace) {
+    if (workspace.Adding()) return false;
+    PhotoGridModel& grid = workspace.PhotoGrid();
+    for (int row = 0; row < grid.rowCount(); ++row)
+        if (grid.data(grid.index(row), Qt::DecorationRole).value<QImage>().isNull()) return false;
+    AlbumListModel& albums = workspace.AlbumList();
+    for (int entry = 0; entry < albums.EntryCount(); ++entry)
+        if (albums.Picture(entry).isNull()) return false;
+    return true;
+}
+
+void Report(benchmark::State& state, const LoopWatch& total, double goalMs) {
+    using benchmark::Counter;
+    state.counters["max_ui_gap_ms"] = total.maxGapMs;
+    state.counters["max_ui_busy_ms"] = total.maxBusyMs;
+    state.counters["gap_goal_ms"] = goalMs;
+    state.counters["complete_ms"] = Counter(total.elapsedMs, Counter::kAvgIterations);
+}
+
+bool PhotosReady(benchmark::State& state, const QStringList& photos) {
+    if (photos.size() == kBenchPhotoCount) return true;
+    state.SkipWithError("the photos could not be made");
+    return false;
+}
+
+// A folder of 200 photos added into a new album with an empty cache.
+void BM_AddFolderOf200(benchmark::State& state) {
+    if (!PhotosReady(state, Photos())) return;
+    LoopWatch total;
+    for (auto _ : state) {
+        Window window;
+        AlbumWorkspace& workspace = window.form.Workspace();
+        const LoopWatch watch = RunUntil([&, started = false]() mutable {
+            if (!started) workspace.AddDirectory(BenchPhotoFolder(), true);
+            started = true;
+            return WorkspaceComplete(workspace);
+        });
+        if (!watch.done || workspace.PhotoGrid().rowCount() != kBenchPhotoCount)
+            state.SkipWithError("the folder was not added");
+        total.Add(watch);
+    }
+    Report(state, total, 50);
+}
+
+// An album of 500 photos (the 200 repeated) selected again after another
+// album, its thumbnails in the cache from the first time.
+void BM_ShowAlbumOf500Again(benchmark::State& state) {
+    const QStringList photos = Photos();
+    if (!PhotosReady(state, photos)) return;
+    Window window;
+    TDovodAZI& production = window.form.Production();
+    for (int i = 0; i < 500; ++i)
+        production.Albums[0].AddPhoto(photos[i % photos.size()], "9");
+    production.Albums[1].AddPhoto(photos[0], "9");
+    AlbumWorkspace& workspace = window.form.Workspace();
+    QListView* albumList = window.form.findChild<AddPhotosPage*>()->AlbumList();
+    auto select = [&](int album) {
+        albumList->selectionModel()->setCurrentIndex(workspace.AlbumList().index(album),
+                                                     QItemSelectionModel::ClearAndSelect);
+    };
+    workspace.RebuildWorkspace();
+    select(0); // the first time: the cache fills
+    if (!RunUntil([&] { return WorkspaceComplete(workspace); }).done) state.SkipWithError("no first pass");
+
+    LoopWatch total;
+    for (auto _ : state) {
+        select(1);
+        RunUntil([&] { return WorkspaceComplete(workspace); });
+        const LoopWatch watch = RunUntil([&, started = false]() mutable {
+            if (!started) select(0);
+            started = true;
+            return WorkspaceComplete(workspace);
+        });
+        if (!watch.done || workspace.PhotoGrid().rowCount() != 500)
+            state.SkipWithError("the grid did not fill");
+        total.Add(watch);
+    }
+    Report(state, total, 50);
+    state.counters["complete_goal_ms"] = 1000;
+}
+
+// "Make Mpeg File" of an album of 5 photos, started with the burn page's
+// Start button; the export dialog shows the progress.
+void BM_ProduceSmallAlbum(benchmark::State& state) {
+    const QStringList photos = Photos();
+    if (!PhotosReady(state, photos)) return;
+    LoopWatch total;
+    for (auto _ : state) {
+        Window window;
+        TDovodAZI& production = window.form.Production();
+        production.ToolFolder = QFileInfo(QStandardPaths::findExecutable("dvdauthor")).absolutePath();
+        production.SetDurations(2, 1);
+        for (int i = 0; i < 5; ++i)
+            production.Albums[0].AddPhoto(photos[i * 37], "9");
+        window.form.Workspace().RebuildWorkspace();
+        window.form.findChild<QPushButton*>("MorvikButton3")->click();
+        Find<QComboBox>(&window.form, "Export Type")->setCurrentIndex(int(ExportType::MakeMpegFiles));
+        ExportWorkflow& workflow = window.form.Burn().Workflow();
+        const LoopWatch watch = RunUntil([&, started = false]() mutable {
+            if (!started) Find<QPushButton>(&window.form, "Start")->click();
+            started = true;
+            const RunPhase phase = workflow.Phase();
+            return phase != RunPhase::Producing && !production.Busy;
+        });
+        if (workflow.Phase() != RunPhase::Succeeded) {
+            const std::string reason =
+                "the run failed: " + window.prompter.messages.join(" / ").toStdString();
+            state.SkipWithError(reason.c_str());
+        }
+        total.Add(watch);
+    }
+    Report(state, total, 50);
+}
+
+BENCHMARK(BM_AddFolderOf200)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShowAlbumOf500Again)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ProduceSmallAlbum)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunGuiBenchmarks<QApplication>(argc, argv);
+}
