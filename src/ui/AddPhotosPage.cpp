@@ -40,9 +40,13 @@ AddPhotosPage::AddPhotosPage(AlbumWorkspace& workspace, QWidget* parent)
     photoGrid_->setAccessibleName("Photos");
     photoGrid_->setModel(&workspace_.PhotoGrid());
     photoGrid_->setItemDelegate(new PhotoGridDelegate(photoGrid_));
-    photoGrid_->setViewMode(QListView::IconMode);
+    // A wrapping list rather than icon mode: there every drop, also one on
+    // empty space, goes to the model and reorders the album; icon mode would
+    // only move an icon on the screen.
+    photoGrid_->setViewMode(QListView::ListMode);
+    photoGrid_->setFlow(QListView::LeftToRight);
+    photoGrid_->setWrapping(true);
     photoGrid_->setResizeMode(QListView::Adjust);
-    photoGrid_->setMovement(QListView::Snap);
     photoGrid_->setUniformItemSizes(true);
     photoGrid_->setGridSize(PhotoGridDelegate::kCell);
     photoGrid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
