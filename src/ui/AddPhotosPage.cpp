@@ -116,6 +116,15 @@ QPushButton* AddPhotosPage::AddButton(const QString& caption, const QString& hin
     return button;
 }
 
+QPushButton* AddPhotosPage::AddCommandButton(const QString& caption, const QString& hint) {
+    auto* layout = static_cast<QHBoxLayout*>(commands_->layout());
+    auto* button = new QPushButton(caption, commands_);
+    button->setAccessibleName(caption);
+    button->setToolTip(hint);
+    layout->insertWidget(layout->count() - 1, button); // before the closing stretch
+    return button;
+}
+
 void AddPhotosPage::OfferAdding(bool newAlbum) {
     if (workspace_.Adding()) return;
     if (newAlbum && !workspace_.MayCreateAlbum()) return;

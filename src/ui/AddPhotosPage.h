@@ -20,6 +20,12 @@ public:
     QListView* AlbumList() const { return albumList_; }
     QListView* PhotoGrid() const { return photoGrid_; }
 
+    // The grid's focused photo (-1 for none) and its selection set.
+    int FocusedRow() const;
+    QList<int> SelectedRows() const;
+    // A further command button after the page's own (the slide dialogs).
+    QPushButton* AddCommandButton(const QString& caption, const QString& hint);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -29,8 +35,6 @@ private:
     // "Add Pictures" / "Add Directory" into a new album or the current one.
     void OfferAdding(bool newAlbum);
     void AddPicturesFromDialog(bool newAlbum);
-    QList<int> SelectedRows() const;
-    int FocusedRow() const;
 
     AlbumWorkspace& workspace_;
     QListView* albumList_;

@@ -7,6 +7,7 @@
 #include "ui/BurnPage.h"
 #include "ui/MenuPage.h"
 #include "ui/QtPrompter.h"
+#include "ui/SlideEditCommands.h"
 #include "workflow/AlbumWorkspace.h"
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -44,6 +45,7 @@ TForm1::TForm1(QWidget* parent)
     layout->addWidget(MakeSizeBar());
     layout->addWidget(MakeStepButtons());
     setCentralWidget(central);
+    slideEditCommands_ = new SlideEditCommands(*production_, *workspace_, *prompter_, *addPhotosPage_, this);
     addPhotoForm_ = new AddPhotoForm(this);
     connect(addPhotoForm_, &AddPhotoForm::CancelRequested, this, [this] { workspace_->CancelAdding(); });
     PageChanged(1);

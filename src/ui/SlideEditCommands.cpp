@@ -1,0 +1,20 @@
+#include "ui/SlideEditCommands.h"
+#include "ui/AddPhotosPage.h"
+#include "ui/TEffectForm.h"
+#include "workflow/AlbumWorkspace.h"
+#include <QPushButton>
+
+SlideEditCommands::SlideEditCommands(TProject& project, AlbumWorkspace& workspace, Prompter& prompter,
+                                     AddPhotosPage& page, QWidget* dialogParent)
+    : QObject(dialogParent), project_(project), workspace_(workspace), page_(page) {
+    effectForm_ = new TEffectForm(project_, prompter, dialogParent);
+    effectForm_->Picker().OnPhotoChanged = [this](int photo) { workspace_.RefreshPhoto(photo); };
+    connect(page_.AddCommandButton("Effect", "Choose the motion effect of the focused photo"),
+            &QPushButton::clicked, this, &SlideEditCommands::Effect);
+}
+
+void SlideEditCommands::Effect() {
+    const int photo = page_.FocusedRow();
+    if (workspace_.Adding() || workspace_.CurrentAlbum() < 0 || photo < 0) return;
+    effectForm_->Execute(workspace_.CurrentAlbum(), photo);
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <QObject>
+
+class AddPhotosPage;
+class AlbumWorkspace;
+class Prompter;
+class TEffectForm;
+class TProject;
+
+// The commands of the "Add Photos" page that open the slide dialogs: their
+// buttons on the page, the dialogs (created once, reused) and the refresh of
+// the page's lists after them. UI thread only.
+class SlideEditCommands : public QObject {
+    Q_OBJECT
+public:
+    SlideEditCommands(TProject& project, AlbumWorkspace& workspace, Prompter& prompter, AddPhotosPage& page,
+                      QWidget* dialogParent);
+
+    TEffectForm& EffectForm() { return *effectForm_; }
+    // "Effect": needs a focused photo.
+    void Effect();
+
+private:
+    TProject& project_;
+    AlbumWorkspace& workspace_;
+    AddPhotosPage& page_;
+    TEffectForm* effectForm_;
+};
