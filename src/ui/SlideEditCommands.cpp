@@ -1,5 +1,6 @@
 #include "ui/SlideEditCommands.h"
 #include "ui/AddPhotosPage.h"
+#include "ui/TAdjustForm.h"
 #include "ui/TEffectForm.h"
 #include "workflow/AlbumWorkspace.h"
 #include <QPushButton>
@@ -11,10 +12,21 @@ SlideEditCommands::SlideEditCommands(TProject& project, AlbumWorkspace& workspac
     effectForm_->Picker().OnPhotoChanged = [this](int photo) { workspace_.RefreshPhoto(photo); };
     connect(page_.AddCommandButton("Effect", "Choose the motion effect of the focused photo"),
             &QPushButton::clicked, this, &SlideEditCommands::Effect);
+    adjustForm_ = new TAdjustForm(project_, prompter, dialogParent);
+    adjustForm_->Editor().OnPhotoChanged = [this](int photo) { workspace_.RefreshPhoto(photo); };
+    adjustForm_->Editor().OnAlbumEntryChanged = [this](int album) { workspace_.RefreshAlbumEntry(album); };
+    connect(page_.AddCommandButton("Adjust", "Rotate, flip and adjust the colours of the selected photos"),
+            &QPushButton::clicked, this, &SlideEditCommands::Adjust);
 }
 
 void SlideEditCommands::Effect() {
     const int photo = page_.FocusedRow();
     if (workspace_.Adding() || workspace_.CurrentAlbum() < 0 || photo < 0) return;
     effectForm_->Execute(workspace_.CurrentAlbum(), photo);
+}
+
+void SlideEditCommands::Adjust() {
+    const int photo = page_.FocusedRow();
+    if (workspace_.Adding() || workspace_.CurrentAlbum() < 0 || photo < 0) return;
+    adjustForm_->Execute(workspace_.CurrentAlbum(), photo, page_.SelectedRows());
 }

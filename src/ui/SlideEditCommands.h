@@ -4,6 +4,7 @@
 class AddPhotosPage;
 class AlbumWorkspace;
 class Prompter;
+class TAdjustForm;
 class TEffectForm;
 class TProject;
 
@@ -17,12 +18,15 @@ public:
                       QWidget* dialogParent);
 
     TEffectForm& EffectForm() { return *effectForm_; }
-    // "Effect": needs a focused photo.
+    TAdjustForm& AdjustForm() { return *adjustForm_; }
+    // "Effect" and "Adjust": need a focused photo.
     void Effect();
+    void Adjust();
 
 private:
     TProject& project_;
     AlbumWorkspace& workspace_;
     AddPhotosPage& page_;
     TEffectForm* effectForm_;
+    TAdjustForm* adjustForm_;
 };
