@@ -1,6 +1,8 @@
 #include "ui/SlideEditCommands.h"
+#include "core/TProject.h"
 #include "ui/AddPhotosPage.h"
 #include "ui/TAdjustForm.h"
+#include "ui/TAudioForm.h"
 #include "ui/TEffectForm.h"
 #include "workflow/AlbumWorkspace.h"
 #include <QPushButton>
@@ -8,6 +10,9 @@
 SlideEditCommands::SlideEditCommands(TProject& project, AlbumWorkspace& workspace, Prompter& prompter,
                                      AddPhotosPage& page, QWidget* dialogParent)
     : QObject(dialogParent), project_(project), workspace_(workspace), page_(page) {
+    audioForm_ = new TAudioForm(prompter, dialogParent);
+    connect(page_.AddCommandButton("Music", "Choose the music of the selected album"), &QPushButton::clicked,
+            this, &SlideEditCommands::Music);
     effectForm_ = new TEffectForm(project_, prompter, dialogParent);
     effectForm_->Picker().OnPhotoChanged = [this](int photo) { workspace_.RefreshPhoto(photo); };
     connect(page_.AddCommandButton("Effect", "Choose the motion effect of the focused photo"),
@@ -29,4 +34,12 @@ void SlideEditCommands::Adjust() {
     const int photo = page_.FocusedRow();
     if (workspace_.Adding() || workspace_.CurrentAlbum() < 0 || photo < 0) return;
     adjustForm_->Execute(workspace_.CurrentAlbum(), photo, page_.SelectedRows());
+}
+
+void SlideEditCommands::Music() {
+    const int album = workspace_.CurrentAlbum();
+    if (workspace_.Adding() || album < 0) return;
+    QStringList& musics = project_.Albums[size_t(album)].Musics;
+    if (const auto edited = audioForm_->Execute(QString("Album %1 Background Music").arg(album + 1), musics))
+        musics = *edited;
 }

@@ -5,6 +5,7 @@ class AddPhotosPage;
 class AlbumWorkspace;
 class Prompter;
 class TAdjustForm;
+class TAudioForm;
 class TEffectForm;
 class TProject;
 
@@ -19,7 +20,9 @@ public:
 
     TEffectForm& EffectForm() { return *effectForm_; }
     TAdjustForm& AdjustForm() { return *adjustForm_; }
-    // "Effect" and "Adjust": need a focused photo.
+    TAudioForm& AudioForm() { return *audioForm_; }
+    // "Music": needs a selected album; "Effect" and "Adjust": a focused photo.
+    void Music();
     void Effect();
     void Adjust();
 
@@ -29,4 +32,5 @@ private:
     AddPhotosPage& page_;
     TEffectForm* effectForm_;
     TAdjustForm* adjustForm_;
+    TAudioForm* audioForm_;
 };
