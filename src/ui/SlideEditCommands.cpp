@@ -4,6 +4,7 @@
 #include "ui/TAdjustForm.h"
 #include "ui/TAudioForm.h"
 #include "ui/TEffectForm.h"
+#include "ui/TTextsForm.h"
 #include "workflow/AlbumWorkspace.h"
 #include <QPushButton>
 
@@ -22,6 +23,9 @@ SlideEditCommands::SlideEditCommands(TProject& project, AlbumWorkspace& workspac
     adjustForm_->Editor().OnAlbumEntryChanged = [this](int album) { workspace_.RefreshAlbumEntry(album); };
     connect(page_.AddCommandButton("Adjust", "Rotate, flip and adjust the colours of the selected photos"),
             &QPushButton::clicked, this, &SlideEditCommands::Adjust);
+    textsForm_ = new TTextsForm(prompter, dialogParent);
+    connect(page_.AddCommandButton("Text", "Put texts on the focused photo"), &QPushButton::clicked, this,
+            &SlideEditCommands::Text);
 }
 
 void SlideEditCommands::Effect() {
@@ -42,4 +46,18 @@ void SlideEditCommands::Music() {
     QStringList& musics = project_.Albums[size_t(album)].Musics;
     if (const auto edited = audioForm_->Execute(QString("Album %1 Background Music").arg(album + 1), musics))
         musics = *edited;
+}
+
+void SlideEditCommands::Text() {
+    const int album = workspace_.CurrentAlbum();
+    const int photo = page_.FocusedRow();
+    if (workspace_.Adding() || album < 0 || photo < 0) return;
+    TSlideLists& slides = project_.Albums[size_t(album)];
+    if (photo >= slides.PhotoCount()) return;
+    const auto edited =
+        textsForm_->Execute(TextsEditor::SlidePicture(project_, album, photo), slides.Adjusts[photo]);
+    if (!edited) return;
+    slides.Adjusts[photo] = *edited;
+    workspace_.RefreshPhoto(photo);
+    if (photo == slides.EffectiveThumbIndex()) workspace_.RefreshAlbumEntry(album);
 }

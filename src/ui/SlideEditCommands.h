@@ -8,6 +8,7 @@ class TAdjustForm;
 class TAudioForm;
 class TEffectForm;
 class TProject;
+class TTextsForm;
 
 // The commands of the "Add Photos" page that open the slide dialogs: their
 // buttons on the page, the dialogs (created once, reused) and the refresh of
@@ -21,8 +22,10 @@ public:
     TEffectForm& EffectForm() { return *effectForm_; }
     TAdjustForm& AdjustForm() { return *adjustForm_; }
     TAudioForm& AudioForm() { return *audioForm_; }
-    // "Music": needs a selected album; "Effect" and "Adjust": a focused photo.
+    TTextsForm& TextsForm() { return *textsForm_; }
+    // "Music": needs a selected album; "Effect", "Adjust" and "Text": a focused photo.
     void Music();
+    void Text();
     void Effect();
     void Adjust();
 
@@ -33,4 +36,5 @@ private:
     TEffectForm* effectForm_;
     TAdjustForm* adjustForm_;
     TAudioForm* audioForm_;
+    TTextsForm* textsForm_;
 };
