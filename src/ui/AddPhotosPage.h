@@ -2,6 +2,7 @@
 #include <QWidget>
 
 class AlbumWorkspace;
+class QHBoxLayout;
 class QLabel;
 class QListView;
 class QMenu;
@@ -23,7 +24,7 @@ public:
     // The grid's focused photo (-1 for none) and its selection set.
     int FocusedRow() const;
     QList<int> SelectedRows() const;
-    // A further command button after the page's own (the slide dialogs).
+    // A further command button, in the grid's title row (the slide dialogs).
     QPushButton* AddCommandButton(const QString& caption, const QString& hint);
 
 protected:
@@ -40,5 +41,6 @@ private:
     QListView* albumList_;
     QListView* photoGrid_;
     QWidget* commands_;
+    QHBoxLayout* photoCommands_;
     QString lastPictureFolder_;
 };
