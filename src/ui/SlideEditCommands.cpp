@@ -1,4 +1,5 @@
 #include "ui/SlideEditCommands.h"
+#include "core/Prompter.h"
 #include "core/TProject.h"
 #include "ui/AddPhotosPage.h"
 #include "ui/TAdjustForm.h"
@@ -7,11 +8,15 @@
 #include "ui/TTextsForm.h"
 #include "workflow/AlbumWorkspace.h"
 #include <QPushButton>
+#include <QTimer>
 
 SlideEditCommands::SlideEditCommands(TProject& project, AlbumWorkspace& workspace, Prompter& prompter,
                                      AddPhotosPage& page, QWidget* dialogParent)
     : QObject(dialogParent), project_(project), workspace_(workspace), page_(page) {
     audioForm_ = new TAudioForm(prompter, dialogParent);
+    // Told once, when the window runs; the program goes on without sound.
+    if (const QString status = audioForm_->Music().AudioStatus(); !status.isEmpty())
+        QTimer::singleShot(0, this, [&prompter, status] { prompter.message(status); });
     connect(page_.AddCommandButton("Music", "Choose the music of the selected album"), &QPushButton::clicked,
             this, &SlideEditCommands::Music);
     effectForm_ = new TEffectForm(project_, prompter, dialogParent);

@@ -1,4 +1,5 @@
 #include "ui/TAdjustForm.h"
+#include "ui/DialogButtons.h"
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -24,12 +25,6 @@ constexpr SliderInfo kSliderInfo[] = {
     {Control::Gamma, "Gamma:"},           {Control::Red, "Red:"},
     {Control::Green, "Green:"},           {Control::Blue, "Blue:"},
 };
-
-QPushButton* Button(const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setAccessibleName(caption);
-    return button;
-}
 
 QComboBox* List(const QString& name, const QStringList& items, QWidget* parent) {
     auto* list = new QComboBox(parent);
@@ -80,8 +75,8 @@ TAdjustForm::TAdjustForm(TProject& project, Prompter& prompter, QWidget* parent)
     settingsLayout->addLayout(left);
     settingsLayout->addLayout(right, 1);
 
-    auto* resetAll = Button("Reset All Photos", this);
-    auto* reset = Button("Reset", this);
+    auto* resetAll = NamedButton("Reset All Photos", this);
+    auto* reset = NamedButton("Reset", this);
     connect(resetAll, &QPushButton::clicked, this, [this] {
         editor_.ResetAllPhotos();
         ShowValues();
@@ -92,14 +87,7 @@ TAdjustForm::TAdjustForm(TProject& project, Prompter& prompter, QWidget* parent)
         ShowValues();
         ShowPreview();
     });
-    auto* buttons = new QDialogButtonBox(this);
-    auto* ok = Button("OK", buttons);
-    auto* cancel = Button("Cancel", buttons);
-    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cancel, QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = OkCancelButtons(this);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(resetAll);
     bottom->addWidget(reset);

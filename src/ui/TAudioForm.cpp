@@ -1,4 +1,5 @@
 #include "ui/TAudioForm.h"
+#include "ui/DialogButtons.h"
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -50,7 +51,7 @@ TAudioForm::TAudioForm(Prompter& prompter, QWidget* parent) : QDialog(parent), m
     };
 
     auto* side = new QVBoxLayout;
-    QPushButton* add = Button("Add");
+    QPushButton* add = NamedButton("Add", this);
     connect(add, &QPushButton::clicked, this, &TAudioForm::AddFiles);
     side->addWidget(add);
     const std::pair<const char*, std::function<void()>> commands[] = {
@@ -59,12 +60,12 @@ TAudioForm::TAudioForm(Prompter& prompter, QWidget* parent) : QDialog(parent), m
         {"Stop", [this] { music_.Stop(); }},
     };
     for (const auto& [caption, action] : commands) {
-        QPushButton* button = Button(caption);
+        QPushButton* button = NamedButton(caption, this);
         connect(button, &QPushButton::clicked, this, action);
         side->addWidget(button);
     }
     side->addStretch(1);
-    QPushButton* close = Button("Close");
+    QPushButton* close = NamedButton("Close", this);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     side->addWidget(close);
 
@@ -78,14 +79,6 @@ TAudioForm::TAudioForm(Prompter& prompter, QWidget* parent) : QDialog(parent), m
 }
 
 TAudioForm::~TAudioForm() = default;
-
-QPushButton* TAudioForm::Button(const QString& caption) {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(caption);
-    button->setAccessibleName(caption.trimmed());
-    button->setAutoDefault(false);
-    return button;
-}
 
 std::optional<QStringList> TAudioForm::Execute(const QString& title, const QStringList& paths) {
     setWindowTitle(title);

@@ -34,7 +34,6 @@ public:
     void done(int result) override;
 
 private:
-    QPushButton* Button(const QString& caption);
     void AddFiles();
     void ShowAudition();
     void ShowSelection();

@@ -2,6 +2,7 @@
 #include "core/EffectCodes.h"
 #include "render/EffectIcons.h"
 #include "render/TransitionEffects.h"
+#include "ui/DialogButtons.h"
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,11 +16,6 @@ namespace {
 constexpr int kIconSize = 32;
 constexpr int kRepaintMs = 100;
 
-QPushButton* Button(const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setAccessibleName(caption);
-    return button;
-}
 } // namespace
 
 TEffectForm::TEffectForm(TProject& project, Prompter& prompter, QWidget* parent)
@@ -53,19 +49,12 @@ TEffectForm::TEffectForm(TProject& project, Prompter& prompter, QWidget* parent)
         ShowPreview();
     });
 
-    auto* setAll = Button("Set All Photos Effect Use Current Effect", this);
-    auto* randomAll = Button("Random All Photos Effect", this);
+    auto* setAll = NamedButton("Set All Photos Effect Use Current Effect", this);
+    auto* randomAll = NamedButton("Random All Photos Effect", this);
     connect(setAll, &QPushButton::clicked, this, [this] { picker_.SetAllToCurrent(); });
     connect(randomAll, &QPushButton::clicked, this, [this] { picker_.RandomizeAll(); });
 
-    auto* buttons = new QDialogButtonBox(this);
-    auto* ok = Button("OK", buttons);
-    auto* cancel = Button("Cancel", buttons);
-    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cancel, QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = OkCancelButtons(this);
 
     auto* previewBox = new QGroupBox("Preview", this);
     auto* previewLayout = new QVBoxLayout(previewBox);

@@ -1,5 +1,6 @@
 #include "ui/TTextsForm.h"
 #include "render/WindowsColor.h"
+#include "ui/DialogButtons.h"
 #include "ui/TTextEditorWidget.h"
 #include <QColorDialog>
 #include <QComboBox>
@@ -80,17 +81,11 @@ TTextsForm::TTextsForm(Prompter& prompter, QWidget* parent) : QDialog(parent), t
     grid->addWidget(opacity_, 3, 1, 1, 6);
     grid->setColumnStretch(2, 1);
 
-    QPushButton* add = Button("Add");
-    QPushButton* remove = Button("Delete");
+    QPushButton* add = NamedButton("Add", this);
+    QPushButton* remove = NamedButton("Delete", this);
     connect(add, &QPushButton::clicked, this, [this] { texts_.Add(); });
     connect(remove, &QPushButton::clicked, this, [this] { texts_.Delete(); });
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = Button("OK");
-    QPushButton* cancel = Button("Cancel");
-    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cancel, QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = OkCancelButtons(this);
     auto* commands = new QVBoxLayout;
     commands->addWidget(add);
     commands->addWidget(remove);
@@ -115,13 +110,6 @@ TTextsForm::TTextsForm(Prompter& prompter, QWidget* parent) : QDialog(parent), t
         caption_->selectAll();
     };
     Refresh();
-}
-
-QPushButton* TTextsForm::Button(const QString& caption) {
-    auto* button = new QPushButton(caption, this);
-    button->setAccessibleName(caption);
-    button->setAutoDefault(false);
-    return button;
 }
 
 QToolButton* TTextsForm::StyleButton(const QString& caption, const QString& name) {

@@ -30,7 +30,6 @@ public:
     void done(int result) override;
 
 private:
-    QPushButton* Button(const QString& caption);
     QToolButton* StyleButton(const QString& caption, const QString& name);
     QPushButton* Swatch(const QString& name);
     void ChooseColour(int32_t& colour);

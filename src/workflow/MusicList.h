@@ -59,6 +59,8 @@ public:
     int SliderMaximum() const { return sliderMaximum_; }
     int SliderValue() const { return sliderValue_; }
     bool IsPlaying() const { return player_.IsPlaying(); }
+    // "Error initializing audio!" when no sound output could be had, else empty.
+    QString AudioStatus() const { return player_.StatusMessage(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
