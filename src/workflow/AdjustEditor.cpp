@@ -3,6 +3,7 @@
 #include "core/TProject.h"
 #include "render/Adjustments.h"
 #include "render/PictureLoader.h"
+#include "workflow/PhotoLookup.h"
 #include <algorithm>
 
 namespace {
@@ -74,9 +75,9 @@ AdjustEditor::AdjustEditor(TProject& project, Prompter& prompter) : project_(pro
 
 void AdjustEditor::Open(int album, int photo) {
     Close();
-    if (album < 0 || album >= TProject::kAlbumSlots) return;
-    const TSlideLists& slides = project_.Albums[size_t(album)];
-    if (photo < 0 || photo >= slides.PhotoCount()) return;
+    const TSlideLists* found = AlbumWithPhoto(project_, album, photo);
+    if (!found) return;
+    const TSlideLists& slides = *found;
     album_ = album;
     photo_ = photo;
     values_ = slides.Adjusts[photo];

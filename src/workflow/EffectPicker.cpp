@@ -4,6 +4,7 @@
 #include "core/TProject.h"
 #include "render/TSlideshow.h"
 #include "render/TransitionEffects.h"
+#include "workflow/PhotoLookup.h"
 #include <QTimer>
 
 namespace {
@@ -22,9 +23,9 @@ EffectPicker::~EffectPicker() {
 
 void EffectPicker::Open(int album, int photo) {
     Close();
-    if (album < 0 || album >= TProject::kAlbumSlots) return;
-    const TSlideLists& slides = project_.Albums[size_t(album)];
-    if (photo < 0 || photo >= slides.PhotoCount()) return;
+    const TSlideLists* found = AlbumWithPhoto(project_, album, photo);
+    if (!found) return;
+    const TSlideLists& slides = *found;
     album_ = album;
     photo_ = photo;
     path_ = slides.Photos[photo];
