@@ -94,7 +94,11 @@ AddPhotosPage::AddPhotosPage(AlbumWorkspace& workspace, QWidget* parent)
     arrows->addStretch(1);
     albumColumn->addLayout(arrows);
     auto* photoColumn = new QVBoxLayout;
-    photoColumn->addWidget(ListTitle("Photos of the album"));
+    // The title row of the grid also holds the slide dialogs' buttons.
+    photoCommands_ = new QHBoxLayout;
+    photoCommands_->addWidget(ListTitle("Photos of the album"));
+    photoCommands_->addStretch(1);
+    photoColumn->addLayout(photoCommands_);
     photoColumn->addWidget(photoGrid_, 1);
     auto* lists = new QHBoxLayout;
     lists->addLayout(albumColumn);
@@ -117,6 +121,14 @@ QPushButton* AddPhotosPage::AddButton(const QString& caption, const QString& hin
     button->setAccessibleName(caption);
     button->setToolTip(hint);
     commands_->layout()->addWidget(button);
+    return button;
+}
+
+QPushButton* AddPhotosPage::AddCommandButton(const QString& caption, const QString& hint) {
+    auto* button = new QPushButton(caption, this);
+    button->setAccessibleName(caption);
+    button->setToolTip(hint);
+    photoCommands_->addWidget(button);
     return button;
 }
 

@@ -2,6 +2,7 @@
 #include <QWidget>
 
 class AlbumWorkspace;
+class QHBoxLayout;
 class QLabel;
 class QListView;
 class QMenu;
@@ -20,6 +21,12 @@ public:
     QListView* AlbumList() const { return albumList_; }
     QListView* PhotoGrid() const { return photoGrid_; }
 
+    // The grid's focused photo (-1 for none) and its selection set.
+    int FocusedRow() const;
+    QList<int> SelectedRows() const;
+    // A further command button, in the grid's title row (the slide dialogs).
+    QPushButton* AddCommandButton(const QString& caption, const QString& hint);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -29,12 +36,11 @@ private:
     // "Add Pictures" / "Add Directory" into a new album or the current one.
     void OfferAdding(bool newAlbum);
     void AddPicturesFromDialog(bool newAlbum);
-    QList<int> SelectedRows() const;
-    int FocusedRow() const;
 
     AlbumWorkspace& workspace_;
     QListView* albumList_;
     QListView* photoGrid_;
     QWidget* commands_;
+    QHBoxLayout* photoCommands_;
     QString lastPictureFolder_;
 };

@@ -7,6 +7,7 @@
 #include "ui/BurnPage.h"
 #include "ui/MenuPage.h"
 #include "ui/QtPrompter.h"
+#include "ui/SlideEditCommands.h"
 #include "workflow/AlbumWorkspace.h"
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -48,6 +49,7 @@ TForm1::TForm1(std::unique_ptr<Prompter> ownPrompter, Prompter* prompter, QWidge
     layout->addWidget(MakeSizeBar());
     layout->addWidget(MakeStepButtons());
     setCentralWidget(central);
+    slideEditCommands_ = new SlideEditCommands(*production_, *workspace_, *prompter_, *addPhotosPage_, this);
     addPhotoForm_ = new AddPhotoForm(this);
     connect(addPhotoForm_, &AddPhotoForm::CancelRequested, this, [this] { workspace_->CancelAdding(); });
     PageChanged(1);
@@ -55,10 +57,12 @@ TForm1::TForm1(std::unique_ptr<Prompter> ownPrompter, Prompter* prompter, QWidge
 }
 
 TForm1::~TForm1() {
-    // The workspace's thumbnail work first, then the production object.
-    workspace_.reset();
-    // The burn page's run ends before the production object and the burner go.
+    // What works on the project goes before the project: the slide dialogs
+    // (and their preview), the burn page's run, then the workspace's
+    // thumbnail work; the production object and the burner go last.
+    delete slideEditCommands_;
     delete burnPage_;
+    workspace_.reset();
 }
 
 void TForm1::Post(std::function<void()> work) {

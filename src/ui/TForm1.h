@@ -12,6 +12,7 @@ class BurnPage;
 class MenuPage;
 class Prompter;
 class QLabel;
+class SlideEditCommands;
 class QProgressBar;
 class QPushButton;
 class QStackedWidget;
@@ -78,6 +79,7 @@ private:
     std::unique_ptr<AlbumWorkspace> workspace_;
     QStackedWidget* pages_ = nullptr;
     AddPhotosPage* addPhotosPage_ = nullptr;
+    SlideEditCommands* slideEditCommands_ = nullptr;
     MenuPage* menuPage_ = nullptr;
     BurnPage* burnPage_ = nullptr;
     std::array<QPushButton*, 3> stepButtons_{};

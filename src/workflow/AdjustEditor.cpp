@@ -1,0 +1,153 @@
+#include "workflow/AdjustEditor.h"
+#include "core/Prompter.h"
+#include "core/TProject.h"
+#include "render/Adjustments.h"
+#include "render/PictureLoader.h"
+#include "workflow/PhotoLookup.h"
+#include <algorithm>
+
+namespace {
+const char* const kResetAllQuestion = "All photos adjust will be using reset\nDo you want to continue?";
+
+int32_t& Field(TAdjust& adjust, AdjustEditor::Control control) {
+    using C = AdjustEditor::Control;
+    switch (control) {
+    case C::Rotate:
+        return adjust.Rotate;
+    case C::Flip:
+        return adjust.Flip;
+    case C::Brightness:
+        return adjust.Brightness;
+    case C::Contrast:
+        return adjust.Contrast;
+    case C::Gamma:
+        return adjust.Gamma;
+    case C::Red:
+        return adjust.Red;
+    case C::Green:
+        return adjust.Green;
+    case C::Blue:
+        return adjust.Blue;
+    }
+    return adjust.Rotate;
+}
+
+// The eight adjustment values; the texts stay.
+void CopyValues(const TAdjust& from, TAdjust& to) {
+    to.Rotate = from.Rotate;
+    to.Flip = from.Flip;
+    to.Brightness = from.Brightness;
+    to.Contrast = from.Contrast;
+    to.Gamma = from.Gamma;
+    to.Red = from.Red;
+    to.Green = from.Green;
+    to.Blue = from.Blue;
+}
+} // namespace
+
+AdjustEditor::Range AdjustEditor::RangeOf(Control control) {
+    switch (control) {
+    case Control::Rotate:
+        return {0, 3};
+    case Control::Flip:
+        return {0, 2};
+    case Control::Gamma:
+        return {1, 100};
+    default:
+        return {-100, 100};
+    }
+}
+
+QString AdjustEditor::ValueText(Control control, int value) {
+    if (control == Control::Gamma) return QString::number(value / 10.0, 'f', 2);
+    return QString::number(value);
+}
+
+QStringList AdjustEditor::RotateItems() {
+    return {"None", "Rotate by 90°", "Rotate by 180°", "Rotate by 270°"};
+}
+
+QStringList AdjustEditor::FlipItems() {
+    return {"None", "Flip Horizontal", "Flip Vertical"};
+}
+
+AdjustEditor::AdjustEditor(TProject& project, Prompter& prompter) : project_(project), prompter_(prompter) {}
+
+void AdjustEditor::Open(int album, int photo) {
+    Close();
+    const TSlideLists* found = AlbumWithPhoto(project_, album, photo);
+    if (!found) return;
+    const TSlideLists& slides = *found;
+    album_ = album;
+    photo_ = photo;
+    values_ = slides.Adjusts[photo];
+    QImage picture;
+    const auto fitted = [](QSize full) {
+        return full.width() > full.height() ? QSize(kPreviewSize.width(), 0)
+                                            : QSize(0, kPreviewSize.height());
+    };
+    const auto target = [&](QSize full) {
+        const QSize fit = fitted(full);
+        return fit.width() ? full.scaled(fit.width(), INT_MAX, Qt::KeepAspectRatio)
+                           : full.scaled(INT_MAX, fit.height(), Qt::KeepAspectRatio);
+    };
+    if (PictureLoader::LoadFitted(slides.Photos[photo], picture, target) && !picture.isNull())
+        source_ = picture.scaled(target(picture.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+int AdjustEditor::Value(Control control) const {
+    return Field(const_cast<TAdjust&>(values_), control);
+}
+
+void AdjustEditor::SetValue(Control control, int value) {
+    const Range range = RangeOf(control);
+    Field(values_, control) = std::clamp(value, range.minimum, range.maximum);
+}
+
+QImage AdjustEditor::Preview() const {
+    if (source_.isNull()) return {};
+    QImage preview = source_;
+    ApplyAdjustments(preview, values_);
+    return preview;
+}
+
+void AdjustEditor::Reset() {
+    CopyValues(TAdjust(), values_);
+}
+
+void AdjustEditor::ResetAllPhotos() {
+    if (!IsOpen() || !prompter_.question(kResetAllQuestion, "Note", Prompter::Icon::Warning)) return;
+    Reset();
+    TSlideLists& slides = project_.Albums[size_t(album_)];
+    for (int photo = 0; photo < slides.PhotoCount(); ++photo) {
+        CopyValues(TAdjust(), slides.Adjusts[photo]);
+        Changed(album_, photo);
+    }
+}
+
+void AdjustEditor::Accept(const QList<int>& selection) {
+    if (!IsOpen()) return;
+    TSlideLists& slides = project_.Albums[size_t(album_)];
+    CopyValues(values_, slides.Adjusts[photo_]);
+    QList<int> photos = selection;
+    if (!photos.contains(photo_)) photos.append(photo_);
+    for (int index = int(photos.size()) - 1; index >= 0; --index) {
+        const int photo = photos[index];
+        if (photo < 0 || photo >= slides.PhotoCount()) continue;
+        CopyValues(values_, slides.Adjusts[photo]);
+        Changed(album_, photo);
+    }
+    Close();
+}
+
+void AdjustEditor::Close() {
+    album_ = -1;
+    photo_ = -1;
+    source_ = QImage();
+}
+
+void AdjustEditor::Changed(int album, int photo) {
+    if (OnPhotoChanged) OnPhotoChanged(photo);
+    if (photo == project_.Albums[size_t(album)].EffectiveThumbIndex() && OnAlbumEntryChanged)
+        OnAlbumEntryChanged(album);
+}

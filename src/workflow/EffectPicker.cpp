@@ -1,0 +1,134 @@
+#include "workflow/EffectPicker.h"
+#include "core/EffectCodes.h"
+#include "core/Prompter.h"
+#include "core/TProject.h"
+#include "render/TSlideshow.h"
+#include "render/TransitionEffects.h"
+#include "workflow/PhotoLookup.h"
+#include <QTimer>
+
+namespace {
+const char* const kSetAllQuestion =
+    "All photos effect will be using current effect\nDo you want to continue?";
+const char* const kRandomQuestion = "All photos effect will be using random effect\nDo you want to continue?";
+} // namespace
+
+EffectPicker::EffectPicker(TProject& project, Prompter& prompter, Post post)
+    : project_(project), prompter_(prompter), post_(std::move(post)) {}
+
+EffectPicker::~EffectPicker() {
+    *alive_ = false;
+    StopPreview();
+}
+
+void EffectPicker::Open(int album, int photo) {
+    Close();
+    const TSlideLists* found = AlbumWithPhoto(project_, album, photo);
+    if (!found) return;
+    const TSlideLists& slides = *found;
+    album_ = album;
+    photo_ = photo;
+    path_ = slides.Photos[photo];
+    adjust_ = slides.Adjusts[photo];
+    code_ = std::max(0, EffectCodeFromText(slides.Transitions.value(photo)));
+    previewRuns_ = 0;
+    lastPicture_ = QImage(kPreviewSize, QImage::Format_RGB32);
+    lastPicture_.fill(Qt::black);
+    StartPreview();
+}
+
+void EffectPicker::Choose(int code) {
+    if (!IsOpen() || code < EffectCodes::kNone || code > EffectCodes::kLast) return;
+    code_ = code;
+    StartPreview();
+}
+
+void EffectPicker::SetAllToCurrent() {
+    if (!IsOpen() || !prompter_.question(kSetAllQuestion, "Note", Prompter::Icon::Warning)) return;
+    TSlideLists& slides = project_.Albums[size_t(album_)];
+    for (int photo = 0; photo < slides.PhotoCount(); ++photo) {
+        slides.Transitions[photo] = EffectCodes::Text(code_);
+        if (OnPhotoChanged) OnPhotoChanged(photo);
+    }
+}
+
+void EffectPicker::RandomizeAll() {
+    if (!IsOpen() || !prompter_.question(kRandomQuestion, "Note", Prompter::Icon::Warning)) return;
+    TSlideLists& slides = project_.Albums[size_t(album_)];
+    EffectCodes::RandomizeAll(slides);
+    for (int photo = 0; photo < slides.PhotoCount(); ++photo)
+        if (OnPhotoChanged) OnPhotoChanged(photo);
+}
+
+void EffectPicker::Accept() {
+    if (!IsOpen()) return;
+    TSlideLists& slides = project_.Albums[size_t(album_)];
+    if (photo_ < slides.Transitions.size()) {
+        slides.Transitions[photo_] = EffectCodes::Text(code_);
+        if (OnPhotoChanged) OnPhotoChanged(photo_);
+    }
+    Close();
+}
+
+void EffectPicker::Close() {
+    StopPreview();
+    album_ = -1;
+    photo_ = -1;
+    path_.clear();
+}
+
+QImage EffectPicker::PreviewPicture() const {
+    return preview_ && preview_->FrameIndex() > 0 ? preview_->Picture() : lastPicture_;
+}
+
+void EffectPicker::StopPreview() {
+    ++run_; // an end already on its way to this thread is dropped
+    if (!preview_) return;
+    preview_->DetachEvents();
+    preview_->Stop();
+    lastPicture_ = preview_->Picture(); // shown until the next run's first frame
+    preview_.reset();
+}
+
+void EffectPicker::StartPreview() {
+    StopPreview();
+    const quint64 run = run_;
+    preview_ = std::make_unique<TSlideshow>();
+    TSlideshow& show = *preview_;
+    show.SetTimeline({.photos = {path_},
+                      .transitions = {EffectCodes::Text(code_)},
+                      .adjusts =
+                          [&] {
+                              TAdjusts adjusts;
+                              adjusts.AddCopy(adjust_);
+                              return adjusts;
+                          }(),
+                      .backColor = project_.BackColor,
+                      .photoDuration = kPreviewPhotoSeconds,
+                      .transDuration = kPreviewTransitionSeconds,
+                      .frameRate = project_.FrameRate,
+                      .frameSize = kPreviewSize,
+                      .cutting = kPreviewCutting,
+                      .amplitude = kPreviewAmplitude,
+                      .half = true});
+    show.OnScreen = true;
+    show.Async = true;
+    std::weak_ptr<bool> alive = alive_;
+    show.OnEndOne = [this, alive, run](TSlideshow&) {
+        post_([this, alive, run] {
+            if (alive.lock()) PreviewEnded(run);
+        });
+    };
+    ++previewRuns_;
+    show.Start();
+}
+
+// On the UI thread: the renderer of `run` has finished its slide.
+void EffectPicker::PreviewEnded(quint64 run) {
+    if (run != run_ || !IsOpen()) return;
+    StopPreview();
+    const quint64 restart = run_;
+    QTimer::singleShot(kRestartDelayMs, &timerContext_, [this, restart] {
+        if (restart == run_ && IsOpen()) StartPreview();
+    });
+}

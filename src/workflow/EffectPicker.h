@@ -1,0 +1,84 @@
+#pragma once
+#include "core/TAdjust.h"
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class Prompter;
+class TProject;
+class TSlideshow;
+
+// The "Photo Effect" dialog without widgets: the chosen effect code of one
+// photo, its looping live preview, and the two commands that give every photo
+// of the album an effect at once. Picking a code only changes the preview;
+// Accept stores it into the photo.
+//
+// The preview is a slideshow of the one photo at the preview box's size
+// (photo 2 s, transition 1 s, margin 20, amplitude 80, the project's frame
+// rate, no music). Its end arrives on the rendering thread and is handed to
+// the UI thread through `post`; there the finished renderer is stopped and
+// freed, and a new one starts 50 ms later, so the effect plays in a loop.
+//
+// Threads: everything here runs on the UI thread (the restart timer too).
+class EffectPicker {
+public:
+    using Post = std::function<void(std::function<void()> work)>;
+    static constexpr QSize kPreviewSize{249, 241};
+    static constexpr int kRestartDelayMs = 50;
+    static constexpr int kPreviewPhotoSeconds = 2;
+    static constexpr int kPreviewTransitionSeconds = 1;
+    static constexpr int kPreviewCutting = 20;
+    static constexpr int kPreviewAmplitude = 80;
+
+    EffectPicker(TProject& project, Prompter& prompter, Post post);
+    ~EffectPicker();
+    EffectPicker(const EffectPicker&) = delete;
+    EffectPicker& operator=(const EffectPicker&) = delete;
+
+    // A photo of the current album whose code changed: its grid icon is redrawn.
+    std::function<void(int photo)> OnPhotoChanged;
+
+    // Opens on a photo: its code is chosen and the preview starts.
+    void Open(int album, int photo);
+    bool IsOpen() const { return album_ >= 0; }
+    int Code() const { return code_; }
+    // A list entry clicked: its code is chosen and the preview restarts.
+    void Choose(int code);
+    // "Set All Photos Effect Use Current Effect" and "Random All Photos
+    // Effect": after a Yes, every photo of the album at once (a later Cancel
+    // keeps them).
+    void SetAllToCurrent();
+    void RandomizeAll();
+    // "OK": the photo takes the chosen code. Both OK and Cancel then Close.
+    void Accept();
+    // Stops and frees the preview and lets go of the photo.
+    void Close();
+
+    // What the preview shows now (the background before the first frame).
+    QImage PreviewPicture() const;
+    // How many times the preview has been started since opening.
+    int PreviewRuns() const { return previewRuns_; }
+
+private:
+    void StartPreview();
+    void StopPreview();
+    void PreviewEnded(quint64 run);
+
+    TProject& project_;
+    Prompter& prompter_;
+    Post post_;
+    int album_ = -1;
+    int photo_ = -1;
+    int code_ = 0;
+    QString path_;
+    TAdjust adjust_;
+    std::unique_ptr<TSlideshow> preview_;
+    QImage lastPicture_;
+    quint64 run_ = 0; // the preview run whose end counts; older ends are dropped
+    int previewRuns_ = 0;
+    QObject timerContext_; // pending restarts die with it or with Close
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};

@@ -1,0 +1,167 @@
+#include "workflow/TextsEditor.h"
+#include "core/Prompter.h"
+#include "core/TProject.h"
+#include "core/VideoFormat.h"
+#include "render/SlideComposer.h"
+
+namespace {
+constexpr int kBold = 1, kItalic = 2, kUnderline = 4;
+} // namespace
+
+QStringList TextsEditor::SizeItems() {
+    return {"8", "10", "12", "14", "16", "18", "20", "24", "28", "32", "48", "72"};
+}
+
+QImage TextsEditor::SlidePicture(const TProject& project, int album, int photo) {
+    const TSlideLists& slides = project.Albums[size_t(album)];
+    QImage picture(VideoFormat::FrameWidth(), VideoFormat::FrameHeight(), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    if (!ComposeSlide(slides.Photos.value(photo), picture, project.BackColor, project.Cutting,
+                      slides.Adjusts[photo], picture.height(), picture.width()))
+        ComposeSlide(kBlankSlide, picture, project.BackColor, project.Cutting, TAdjust(), picture.height(),
+                     picture.width());
+    return picture;
+}
+
+TextsEditor::TextsEditor(Prompter& prompter) : prompter_(prompter) {
+    editor_.OnClickButton = [this](TTextEditor&, TText&) { TextClicked(); };
+}
+
+void TextsEditor::SetUp(const QImage& picture, const TAdjust& adjust) {
+    editor_.LoadBitmap(picture, adjust);
+    editor_.SetSelected(-1);
+    rows_.clear();
+    for (int index = 0; index < adjust.TextCount(); ++index)
+        rows_.append(adjust.Texts[size_t(index)].Caption);
+    controlsEnabled_ = !rows_.isEmpty();
+    selectedRow_ = -1;
+    Blank();
+    if (!rows_.isEmpty()) {
+        editor_.SetSelected(0);
+        ShowTextProperties(0);
+    }
+    editor_.Paint();
+    Changed();
+}
+
+void TextsEditor::Add() {
+    TAdjust& record = *editor_.Texts();
+    controlsEnabled_ = true;
+    if (!record.Texts[kTextCount - 1].Caption.isEmpty()) {
+        Changed();
+        prompter_.message("Max 10 text");
+        return;
+    }
+    const int index = record.TextCount();
+    TText& text = record.Texts[size_t(index)];
+    text.Caption = kNewCaption;
+    text.X = editor_.ControlSize().width() / 2 - 50;
+    text.Y = editor_.ControlSize().height() / 2 - 50;
+    rows_.append(text.Caption);
+    editor_.SetSelected(index);
+    editor_.Paint();
+    ShowTextProperties(index);
+    Changed();
+}
+
+void TextsEditor::Delete() {
+    const int current = editor_.Selected();
+    if (selectedRow_ < 0 || selectedRow_ != current) return;
+    TAdjust& record = *editor_.Texts();
+    for (int index = current; index < kTextCount - 1; ++index)
+        record.Texts[size_t(index)] = record.Texts[size_t(index) + 1];
+    record.Texts[kTextCount - 1].Caption.clear();
+    rows_.removeAt(selectedRow_);
+    selectedRow_ = -1;
+    if (rows_.isEmpty()) {
+        editor_.SetSelected(-1);
+        controlsEnabled_ = false;
+        Blank();
+    }
+    editor_.Paint();
+    Changed();
+}
+
+void TextsEditor::SelectRow(int row) {
+    if (row < 0 || row >= rows_.size()) return;
+    editor_.SetSelected(row);
+    ShowTextProperties(row);
+    editor_.Paint();
+    Changed();
+}
+
+void TextsEditor::TextClicked() {
+    ShowTextProperties(editor_.Selected());
+    Changed();
+}
+
+void TextsEditor::Edit(const Controls& controls) {
+    const int current = editor_.Selected();
+    if (current < 0 || current >= kTextCount) return;
+    TText& text = editor_.Texts()->Texts[size_t(current)];
+    if (text.Caption.isEmpty()) return;
+    shown_ = controls;
+    selectedRow_ = current;
+    if (current < rows_.size()) rows_[current] = controls.caption;
+    bool sizeIsNumber = false;
+    const int size = controls.sizeText.trimmed().toInt(&sizeIsNumber);
+    if (!sizeIsNumber) {
+        Changed();
+        prompter_.message(QString("'%1' is not a valid integer value").arg(controls.sizeText));
+        return;
+    }
+    TText edited;
+    edited.X = text.X;
+    edited.Y = text.Y;
+    edited.Caption = controls.caption;
+    edited.FName = controls.fontName;
+    edited.FSize = size;
+    edited.FStyle =
+        (controls.bold ? kBold : 0) + (controls.italic ? kItalic : 0) + (controls.underline ? kUnderline : 0);
+    edited.FColor = controls.color;
+    edited.bColor = controls.shadowColor;
+    edited.Trans = controls.opacity;
+    text = edited; // Rotate, bX and bY back to 0, 2 and 2
+    editor_.Paint();
+    Changed();
+}
+
+void TextsEditor::Accept() {
+    if (editor_.Texts()) result_ = *editor_.Texts();
+    Close();
+}
+
+void TextsEditor::Close() {
+    controlsEnabled_ = false;
+    Blank();
+    rows_.clear();
+    selectedRow_ = -1;
+    editor_.SetSelected(-1);
+    Changed();
+}
+
+void TextsEditor::ShowTextProperties(int index) {
+    if (index < 0 || index >= kTextCount) return;
+    const TText& text = editor_.Texts()->Texts[size_t(index)];
+    if (text.Caption.isEmpty()) return;
+    const bool known = text.FStyle >= 1 && text.FStyle <= 7;
+    shown_ = {.caption = text.Caption,
+              .fontName = text.FName,
+              .sizeText = QString::number(text.FSize),
+              .bold = known && (text.FStyle & kBold),
+              .italic = known && (text.FStyle & kItalic),
+              .underline = known && (text.FStyle & kUnderline),
+              .color = text.FColor,
+              .shadowColor = text.bColor,
+              .opacity = text.Trans};
+    selectedRow_ = index;
+    if (OnFocusCaption) OnFocusCaption();
+}
+
+void TextsEditor::Blank() {
+    shown_ = Controls();
+}
+
+void TextsEditor::Changed() {
+    if (OnChanged) OnChanged();
+}

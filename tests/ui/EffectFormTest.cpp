@@ -1,0 +1,81 @@
+// The "Photo Effect" dialog as real widgets offscreen: its list, the preview
+// and what OK, Cancel and the window's close box keep.
+#include "DialogTestSupport.h"
+#include "core/TProject.h"
+#include "support/FlatPhoto.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempEnvironment.h"
+#include "ui/TEffectForm.h"
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+class EffectFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString photo = WriteFlatPhoto(env.File("photo.jpg"), {1200, 900}, QColor(200, 120, 40));
+        project.Albums[0].AddPhoto(photo, "0");
+        project.Albums[0].AddPhoto(photo, "14");
+        form.Picker().OnPhotoChanged = [this](int photo) { redrawn.push_back(photo); };
+    }
+    QListWidget* List() { return FindControl<QListWidget>(&form, "Effects"); }
+    void Press(const QString& caption) { FindControl<QPushButton>(&form, caption)->click(); }
+
+    TempEnvironment env;
+    TProject project;
+    ScriptedPrompter prompter;
+    TEffectForm form{project, prompter, nullptr};
+    std::vector<int> redrawn;
+};
+
+} // namespace
+
+TEST_F(EffectFormTest, ListsTheEffectsInCodeOrderWithIcons) {
+    QListWidget* list = List();
+    ASSERT_EQ(list->count(), 21);
+    EXPECT_EQ(list->item(0)->text(), "None");
+    EXPECT_EQ(list->item(9)->text(), "Right, Zoom+");
+    EXPECT_EQ(list->item(20)->text(), "Turn Right, Zoom-");
+    EXPECT_EQ(list->iconSize(), QSize(32, 32));
+    EXPECT_FALSE(list->item(5)->icon().isNull());
+    EXPECT_EQ(form.windowTitle(), "Photo Effect");
+}
+
+TEST_F(EffectFormTest, OkOnNoneKeepsItWhileThePreviewPlays) {
+    bool previewShown = false;
+    WhenShown(&form, [&] {
+        EXPECT_EQ(List()->currentRow(), 0);
+        auto* preview = FindControl<QLabel>(&form, "Effect preview");
+        previewShown = WaitUntil([&] {
+            const QImage shown = preview->pixmap().toImage();
+            return !shown.isNull() && shown.pixelColor(shown.width() / 2, shown.height() / 2).red() > 150;
+        });
+        Press("OK");
+    });
+    EXPECT_TRUE(form.Execute(0, 0));
+    EXPECT_TRUE(previewShown);
+    EXPECT_EQ(project.Albums[0].Transitions, QStringList({"0", "14"}));
+    EXPECT_EQ(redrawn, std::vector<int>({0}));
+}
+
+TEST_F(EffectFormTest, CancelAndTheCloseBoxDropTheChoiceButSetAllStays) {
+    WhenShown(&form, [&] {
+        EXPECT_EQ(List()->currentRow(), 14);
+        List()->setCurrentRow(3);
+        Press("Cancel");
+    });
+    EXPECT_FALSE(form.Execute(0, 1));
+    EXPECT_EQ(project.Albums[0].Transitions, QStringList({"0", "14"}));
+
+    prompter.Script({"Yes"});
+    WhenShown(&form, [&] {
+        List()->setCurrentRow(6);
+        Press("Set All Photos Effect Use Current Effect");
+        form.close();
+    });
+    EXPECT_FALSE(form.Execute(0, 1));
+    EXPECT_EQ(project.Albums[0].Transitions, QStringList({"6", "6"}));
+    EXPECT_EQ(redrawn, std::vector<int>({0, 1}));
+}

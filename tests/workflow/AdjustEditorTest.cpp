@@ -1,0 +1,132 @@
+// The "Adjust" dialog without widgets: value texts, the fitted preview, OK on
+// a selection and "Reset All Photos", over a real project.
+#include "workflow/AdjustEditor.h"
+#include "core/TProject.h"
+#include "render/Adjustments.h"
+#include "support/FlatPhoto.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempEnvironment.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+using Control = AdjustEditor::Control;
+
+class AdjustEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wide = WriteFlatPhoto(env.File("wide.png"), {400, 200}, QColor(100, 150, 200));
+        for (int i = 0; i < 4; ++i) {
+            project.Albums[0].AddPhoto(wide, "9");
+            project.Albums[0].Adjusts[i].Texts[0].Caption = QString("text %1").arg(i);
+        }
+        editor.OnPhotoChanged = [this](int photo) { photosRedrawn.push_back(photo); };
+        editor.OnAlbumEntryChanged = [this](int album) { albumsRedrawn.push_back(album); };
+    }
+    TAdjust& Record(int photo) { return project.Albums[0].Adjusts[photo]; }
+
+    TempEnvironment env;
+    QString wide;
+    TProject project;
+    ScriptedPrompter prompter;
+    AdjustEditor editor{project, prompter};
+    std::vector<int> photosRedrawn;
+    std::vector<int> albumsRedrawn;
+};
+
+struct TextCase {
+    Control control;
+    int value;
+    const char* shown;
+};
+const TextCase kTextCases[] = {
+    {Control::Gamma, 1, "0.10"},  {Control::Gamma, 100, "10.00"},      {Control::Gamma, 10, "1.00"},
+    {Control::Gamma, 15, "1.50"}, {Control::Brightness, -100, "-100"}, {Control::Blue, 42, "42"},
+};
+
+} // namespace
+
+TEST(AdjustEditorValues, BoxesShowIntegersAndGammaInTenths) {
+    for (const TextCase& c : kTextCases)
+        EXPECT_EQ(AdjustEditor::ValueText(c.control, c.value), c.shown) << c.value;
+    EXPECT_EQ(AdjustEditor::RangeOf(Control::Gamma).minimum, 1);
+    EXPECT_EQ(AdjustEditor::RangeOf(Control::Gamma).maximum, 100);
+    EXPECT_EQ(AdjustEditor::RangeOf(Control::Red).minimum, -100);
+    EXPECT_EQ(AdjustEditor::RotateItems().size(), 4);
+    EXPECT_EQ(AdjustEditor::FlipItems().size(), 3);
+}
+
+TEST_F(AdjustEditorTest, PreviewIsTheFittedPictureThroughTheFrameAdjustments) {
+    const QString tall = WriteFlatPhoto(env.File("tall.png"), {200, 400}, QColor(100, 150, 200));
+    project.Albums[0].AddPhoto(tall, "9");
+    editor.Open(0, 4);
+    EXPECT_EQ(editor.Preview().size(), QSize(108, 217));
+    editor.Open(0, 0);
+    const QImage neutral = editor.Preview();
+    EXPECT_EQ(neutral.size(), QSize(273, 136));
+    editor.SetValue(Control::Brightness, 30);
+    editor.SetValue(Control::Gamma, 5);
+    editor.SetValue(Control::Rotate, 1);
+    QImage expected = neutral;
+    ApplyAdjustments(expected, editor.Values());
+    EXPECT_EQ(editor.Preview(), expected);
+    EXPECT_EQ(editor.Preview().size(), QSize(136, 273));
+    editor.SetValue(Control::Gamma, 0);
+    EXPECT_EQ(editor.Value(Control::Gamma), 1);
+}
+
+TEST_F(AdjustEditorTest, OkCopiesTheEightValuesToTheSelectionAndLeavesTextsAlone) {
+    project.Albums[0].ThumbIndex = 3;
+    editor.Open(0, 1);
+    editor.SetValue(Control::Flip, 2);
+    editor.SetValue(Control::Contrast, -40);
+    editor.SetValue(Control::Green, 25);
+    editor.Accept({1, 3, 2});
+    for (int photo : {1, 2, 3}) {
+        EXPECT_EQ(Record(photo).Flip, 2);
+        EXPECT_EQ(Record(photo).Contrast, -40);
+        EXPECT_EQ(Record(photo).Green, 25);
+        EXPECT_EQ(Record(photo).Texts[0].Caption, QString("text %1").arg(photo));
+    }
+    EXPECT_TRUE(Record(0).IsNeutral());
+    EXPECT_EQ(photosRedrawn, std::vector<int>({2, 3, 1}));
+    EXPECT_EQ(albumsRedrawn, std::vector<int>({0}));
+    EXPECT_FALSE(editor.IsOpen());
+}
+
+TEST_F(AdjustEditorTest, ResetAllPhotosActsAtOnceAndSurvivesCancel) {
+    project.Albums[0].ThumbIndex = 2;
+    for (int photo = 0; photo < 4; ++photo)
+        Record(photo).Rotate = 1;
+    editor.Open(0, 0);
+    editor.SetValue(Control::Red, 50);
+    prompter.Script({"No", "Yes"});
+    editor.ResetAllPhotos();
+    EXPECT_EQ(Record(2).Rotate, 1);
+    EXPECT_EQ(editor.Value(Control::Red), 50);
+    editor.ResetAllPhotos();
+    EXPECT_EQ(prompter.ShownPrompts().back().text,
+              "All photos adjust will be using reset\nDo you want to continue?");
+    EXPECT_EQ(prompter.ShownPrompts().back().title, "Note");
+    EXPECT_TRUE(editor.Values().IsNeutral());
+    editor.Close(); // Cancel
+    for (int photo = 0; photo < 4; ++photo) {
+        EXPECT_TRUE(Record(photo).IsNeutral());
+        EXPECT_EQ(Record(photo).Texts[0].Caption, QString("text %1").arg(photo));
+    }
+    EXPECT_EQ(photosRedrawn, std::vector<int>({0, 1, 2, 3}));
+    EXPECT_EQ(albumsRedrawn, std::vector<int>({0}));
+}
+
+TEST_F(AdjustEditorTest, APictureThatDoesNotLoadStillHasEditableValues) {
+    project.Albums[0].Photos[0] = env.File("missing.jpg");
+    editor.Open(0, 0);
+    EXPECT_TRUE(editor.IsOpen());
+    EXPECT_TRUE(editor.Preview().isNull());
+    editor.SetValue(Control::Blue, -20);
+    editor.Reset();
+    EXPECT_EQ(editor.Value(Control::Blue), 0);
+    editor.SetValue(Control::Blue, -20);
+    editor.Accept({});
+    EXPECT_EQ(Record(0).Blue, -20);
+}

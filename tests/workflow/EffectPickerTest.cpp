@@ -1,0 +1,125 @@
+// The "Photo Effect" dialog without widgets: the chosen code, the commands on
+// every photo and the looping preview, over a real project and renderer.
+#include "workflow/EffectPicker.h"
+#include "core/TProject.h"
+#include "support/FlatPhoto.h"
+#include "support/PostQueue.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempEnvironment.h"
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class EffectPickerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString photo = WriteFlatPhoto(env.File("photo.png"), {320, 240}, Qt::darkCyan);
+        for (const char* code : {"0", "12", "5"})
+            project.Albums[0].AddPhoto(photo, code);
+        picker.OnPhotoChanged = [this](int photo) { changed.push_back(photo); };
+    }
+    // Runs the posted work and the restart timer until `done` holds.
+    bool Until(const std::function<bool()>& done) {
+        return queue.DrainUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                return done();
+            },
+            20s);
+    }
+    const QStringList& Codes() const { return project.Albums[0].Transitions; }
+
+    TempEnvironment env;
+    TProject project;
+    ScriptedPrompter prompter;
+    PostQueue queue;
+    EffectPicker picker{project, prompter, queue.Poster()};
+    std::vector<int> changed;
+};
+
+} // namespace
+
+TEST_F(EffectPickerTest, OkWithoutAChoiceKeepsCodeZeroAndOkAfterAChoiceStoresIt) {
+    picker.Open(0, 0);
+    EXPECT_EQ(picker.Code(), 0);
+    picker.Accept();
+    EXPECT_EQ(Codes(), QStringList({"0", "12", "5"}));
+    EXPECT_FALSE(picker.IsOpen());
+
+    picker.Open(0, 2);
+    EXPECT_EQ(picker.Code(), 5);
+    picker.Choose(17);
+    picker.Accept();
+    EXPECT_EQ(Codes(), QStringList({"0", "12", "17"}));
+    EXPECT_EQ(changed, std::vector<int>({0, 2}));
+}
+
+TEST_F(EffectPickerTest, CancelStoresNothingButTheCommandsOnAllPhotosStay) {
+    picker.Open(0, 1);
+    picker.Choose(3);
+    prompter.Script({"No", "Yes"});
+    picker.SetAllToCurrent();
+    EXPECT_EQ(Codes(), QStringList({"0", "12", "5"}));
+    picker.SetAllToCurrent();
+    picker.Choose(8);
+    picker.Close(); // Cancel
+    EXPECT_EQ(Codes(), QStringList({"3", "3", "3"}));
+    EXPECT_EQ(changed, std::vector<int>({0, 1, 2}));
+    ASSERT_EQ(prompter.ShownPrompts().size(), 2u);
+    EXPECT_EQ(prompter.ShownPrompts()[0].text,
+              "All photos effect will be using current effect\nDo you want to continue?");
+    EXPECT_EQ(prompter.ShownPrompts()[0].title, "Note");
+}
+
+TEST_F(EffectPickerTest, RandomAllPhotosNeverGivesNone) {
+    for (int i = 0; i < 60; ++i)
+        project.Albums[0].AddPhoto(project.Albums[0].Photos[0], "0");
+    picker.Open(0, 0);
+    prompter.Script({"Yes"});
+    picker.RandomizeAll();
+    EXPECT_EQ(prompter.ShownPrompts().back().text,
+              "All photos effect will be using random effect\nDo you want to continue?");
+    std::set<int> drawn;
+    for (const QString& code : Codes()) {
+        EXPECT_GE(code.toInt(), 1);
+        EXPECT_LE(code.toInt(), 20);
+        drawn.insert(code.toInt());
+    }
+    EXPECT_GT(drawn.size(), 5u);
+    EXPECT_EQ(changed.size(), size_t(Codes().size()));
+}
+
+TEST_F(EffectPickerTest, PreviewShowsThePhotoAndRestartsAfterEachEnd) {
+    project.FrameRate = 25;
+    picker.Open(0, 1);
+    EXPECT_EQ(picker.PreviewPicture().size(), EffectPicker::kPreviewSize);
+    // One slide lasts three seconds; the loop starts it again after 50 ms.
+    const auto showsPhoto = [&] {
+        const QImage frame = picker.PreviewPicture();
+        const QColor centre = frame.pixelColor(frame.width() / 2, frame.height() / 2);
+        return frame.size() == EffectPicker::kPreviewSize && centre.red() < 10 &&
+               std::abs(centre.green() - 128) < 10 && std::abs(centre.blue() - 128) < 10;
+    };
+    ASSERT_TRUE(Until(showsPhoto));
+    ASSERT_TRUE(Until([&] { return picker.PreviewRuns() >= 2; }));
+    ASSERT_TRUE(Until([&] { return picker.PreviewRuns() >= 2 && showsPhoto(); }));
+    picker.Close();
+    const int runs = picker.PreviewRuns();
+    queue.DrainUntil([] { return false; }, 200ms); // nothing restarts a closed picker
+    QCoreApplication::processEvents();
+    EXPECT_EQ(picker.PreviewRuns(), runs);
+}
+
+TEST_F(EffectPickerTest, ChoosingRestartsAtOnceAndAnOldEndIsIgnored) {
+    picker.Open(0, 0);
+    picker.Choose(4);
+    picker.Choose(6);
+    EXPECT_EQ(picker.PreviewRuns(), 3);
+    picker.Close();
+    picker.Open(0, 0);
+    EXPECT_EQ(picker.PreviewRuns(), 1);
+}
