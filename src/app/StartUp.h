@@ -1,6 +1,9 @@
 #pragma once
 #include "app/DesktopIntegration.h"
+#include "ui/MainMenu.h"
+#include "workflow/ProjectCommands.h"
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -67,15 +70,16 @@ public:
     // Starts the desktop's database tools after the desktop files were
     // written (detached unless changed).
     DesktopIntegration::ToolStarter StartDesktopTool = DesktopIntegration::StartDetached;
-    // The project's file: where a save writes without asking for a name.
-    // Empty until the project has been saved or opened by the project commands.
-    QString ProjectFileName;
+    // New, Open, Save, the save question and the project's file; the
+    // window's "File" menu forwards to them.
+    ProjectCommands& Commands() { return commands_; }
+    MainMenu& Menus() { return *menus_; }
 
 private:
-    bool SaveProject();
-
     TForm1& window_;
     Prompter& prompter_;
+    ProjectCommands commands_;
+    QPointer<MainMenu> menus_; // a child of the window
     bool showWizard_ = false;
     QObject timers_; // owns the pending start timers: they end with this object
 };

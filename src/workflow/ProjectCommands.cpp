@@ -81,7 +81,7 @@ bool ProjectCommands::Open() {
     return Load(path);
 }
 
-bool ProjectCommands::Load(const QString& path) {
+bool ProjectCommands::Load(const QString& path, Source source) {
     if (!MayReplaceProject()) return false;
     IniFile ini;
     QString error;
@@ -102,7 +102,7 @@ bool ProjectCommands::Load(const QString& path) {
         return false;
     }
     static_cast<TProject&>(production_) = loaded;
-    openedName_ = path;
+    openedName_ = source == Source::Chosen ? path : QString();
     savedName_.clear();
     Remember(path);
     workspace_.RebuildWorkspace(); // the size estimate included

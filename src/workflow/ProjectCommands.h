@@ -38,11 +38,15 @@ public:
     bool Open();
     bool Save();
     bool SaveAs();
-    // Replaces the project by the file's and rebuilds the workspace; the file
-    // becomes the opened name. A file that is not a project, or that does not
-    // load, is reported and the current project stays. Photos and music the
-    // file names but that are gone are listed to the user.
-    bool Load(const QString& path);
+    // Replaces the project by the file's and rebuilds the workspace. A file
+    // chosen by the user (Open, the recent list) becomes the opened name; one
+    // given by the command line or another start leaves both names empty, so
+    // that a save asks where to write rather than overwrite another file. A
+    // file that is not a project, or that does not load, is reported and the
+    // current project stays. Photos and music the file names but that are
+    // gone are listed to the user.
+    enum class Source { Chosen, CommandLine };
+    bool Load(const QString& path, Source source = Source::Chosen);
     // The save question, asked when the album list holds an album: false
     // for Cancel, and for Yes when the save was cancelled or failed, so that
     // nothing is dropped unsaved.

@@ -278,3 +278,17 @@ TEST_F(ProjectCommandsTest, RecentProjectsKeepTheLastFewThatStillExist) {
     EXPECT_EQ(commands->RecentFiles(),
               (QStringList{written[3], written[0], written[2], written[4], written[5]}));
 }
+
+// A project handed over by the command line is not the file the last Open
+// chose: a save asks, so that it cannot overwrite that file.
+TEST_F(ProjectCommandsTest, AProjectFromTheCommandLineIsSavedUnderANameTheUserChooses) {
+    const QString a = WriteProject("a", 1);
+    OpenProject(a);
+    const QByteArray aBefore = ReadAll(a);
+    ASSERT_TRUE(commands->Load(WriteProject("b", 2), ProjectCommands::Source::CommandLine));
+    EXPECT_TRUE(commands->CurrentFile().isEmpty());
+    prompter.Script({""});
+    EXPECT_FALSE(commands->Save());
+    EXPECT_EQ(Kinds().back(), "chooseSaveFile");
+    EXPECT_EQ(ReadAll(a), aBefore);
+}
