@@ -13,6 +13,7 @@
 #include "production/TDovodAZI.h"
 #include "ui/MainMenu.h"
 #include "ui/TForm1.h"
+#include "ui/TSettingForm.h"
 #include "workflow/AlbumWorkspace.h"
 #include <QApplication>
 #include <QDir>
@@ -60,8 +61,20 @@ void StartUp::PrepareFolders() {
 StartUp::StartUp(TForm1& window, Prompter& prompter)
     : window_(window), prompter_(prompter), commands_(window.Production(), window.Menu(), window.Workspace(),
                                                       prompter, AppPaths::StateFile("recent-projects")),
+      settings_(window.Production(), window.Menu(), prompter, AppPaths::ConfigFile()),
       menus_(new MainMenu(window, commands_)) {
     window_.OnCloseRequest = [this] { return CloseRequested(); };
+    settings_.OnApplied = [this] {
+        AlbumWorkspace& workspace = window_.Workspace();
+        for (int album = 0; album < workspace.AlbumList().EntryCount(); ++album)
+            workspace.UpdateAlbumCaption(album);
+        workspace.UpdateSizeEstimate();
+    };
+    menus_->OpenSettings = [this] {
+        TSettingForm form(settings_, &window_);
+        form.Run();
+        window_.update();
+    };
     menus_->OpenWizard = [this] {
         if (OpenWizard) OpenWizard();
     };

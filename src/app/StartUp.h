@@ -2,6 +2,7 @@
 #include "app/DesktopIntegration.h"
 #include "ui/MainMenu.h"
 #include "workflow/ProjectCommands.h"
+#include "workflow/SettingFormModel.h"
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -79,6 +80,7 @@ private:
     TForm1& window_;
     Prompter& prompter_;
     ProjectCommands commands_;
+    SettingFormModel settings_;
     QPointer<MainMenu> menus_; // a child of the window
     bool showWizard_ = false;
     QObject timers_; // owns the pending start timers: they end with this object
