@@ -75,6 +75,7 @@ StartUp::StartUp(TForm1& window, Prompter& prompter)
         form.Run();
         window_.update();
     };
+    OpenWizard = [this] { ShowWizard(); };
     menus_->OpenWizard = [this] {
         if (OpenWizard) OpenWizard();
     };
@@ -83,6 +84,7 @@ StartUp::StartUp(TForm1& window, Prompter& prompter)
 StartUp::~StartUp() {
     window_.OnCloseRequest = nullptr;
     commands_.OnFileChanged = nullptr;
+    delete wizard_;
     delete menus_;
 }
 
@@ -118,6 +120,16 @@ void StartUp::TakeHandOver(const QString& commandLineText) {
     LoadProject(path);
     window_.raise();
     window_.activateWindow();
+}
+
+void StartUp::ShowWizard() {
+    if (!wizard_) {
+        const BurnPage::Services services{
+            window_.Production(), window_.Burner(), prompter_,
+            [this](std::function<void()> work) { window_.Post(std::move(work)); }};
+        wizard_ = new TWizardForm(commands_, services, &window_);
+    }
+    wizard_->Run();
 }
 
 bool StartUp::LoadProject(const QString& path) {

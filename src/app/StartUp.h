@@ -1,6 +1,7 @@
 #pragma once
 #include "app/DesktopIntegration.h"
 #include "ui/MainMenu.h"
+#include "ui/TWizardForm.h"
 #include "workflow/ProjectCommands.h"
 #include "workflow/SettingFormModel.h"
 #include <QObject>
@@ -66,7 +67,7 @@ public:
     // The window is asked to close: false keeps it open.
     bool CloseRequested();
 
-    // Opens the start wizard; set by the wizard. Unset: nothing happens.
+    // Opens the start wizard (made at its first showing). Unset: nothing happens.
     std::function<void()> OpenWizard;
     // Starts the desktop's database tools after the desktop files were
     // written (detached unless changed).
@@ -77,11 +78,14 @@ public:
     MainMenu& Menus() { return *menus_; }
 
 private:
+    void ShowWizard();
+
     TForm1& window_;
     Prompter& prompter_;
     ProjectCommands commands_;
     SettingFormModel settings_;
-    QPointer<MainMenu> menus_; // a child of the window
+    QPointer<MainMenu> menus_;     // a child of the window
+    QPointer<TWizardForm> wizard_; // likewise
     bool showWizard_ = false;
     QObject timers_; // owns the pending start timers: they end with this object
 };

@@ -76,9 +76,15 @@ bool ProjectCommands::New() {
 
 bool ProjectCommands::Open() {
     if (!MayReplaceProject() || !AskToSave()) return false;
-    const QString path = prompter_.chooseOpenFile("Open", QFileInfo(CurrentFile()).path(), kFilter);
+    const QString path = ChooseProjectToOpen();
     if (path.isEmpty()) return false;
     return Load(path);
+}
+
+QString ProjectCommands::ChooseProjectToOpen() {
+    const QString current = CurrentFile();
+    return prompter_.chooseOpenFile("Open", current.isEmpty() ? QString() : QFileInfo(current).path(),
+                                    kFilter);
 }
 
 bool ProjectCommands::Load(const QString& path, Source source) {

@@ -51,6 +51,8 @@ public:
     // for Cancel, and for Yes when the save was cancelled or failed, so that
     // nothing is dropped unsaved.
     bool AskToSave();
+    // The open dialog; empty when cancelled.
+    QString ChooseProjectToOpen();
     // The saved name, as a save dialog would have set it.
     void SetSavedName(const QString& path);
 
