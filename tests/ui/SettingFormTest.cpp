@@ -3,6 +3,7 @@
 #include "core/TProject.h"
 #include "core/VideoFormat.h"
 #include "production/TDVDMenu.h"
+#include "support/FindControl.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempEnvironment.h"
 #include "support/WrittenSetting.h"
@@ -36,7 +37,7 @@ protected:
         form.LoadFields();
     }
     void TearDown() override { VideoFormat::SetNtsc(); }
-    void Click(const QString& name) { Find<QPushButton>(&form, name)->click(); }
+    void Click(const QString& name) { FindControl<QPushButton>(&form, name)->click(); }
 
     TempEnvironment env;
     TProject project;
@@ -49,10 +50,10 @@ protected:
 } // namespace
 
 TEST_F(SettingFormTest, ShowsTheProjectsSettingsWithTheirRanges) {
-    EXPECT_EQ(Find<QLineEdit>(&form, "Photo Duration (Sec):")->text(), "5");
-    EXPECT_EQ(Find<QLineEdit>(&form, "Trans Duration (Sec):")->text(), "2");
-    QSlider* cutting = Find<QSlider>(&form, "Image Cutting:");
-    QSlider* amplitude = Find<QSlider>(&form, "Image Amplitude:");
+    EXPECT_EQ(FindControl<QLineEdit>(&form, "Photo Duration (Sec):")->text(), "5");
+    EXPECT_EQ(FindControl<QLineEdit>(&form, "Trans Duration (Sec):")->text(), "2");
+    QSlider* cutting = FindControl<QSlider>(&form, "Image Cutting:");
+    QSlider* amplitude = FindControl<QSlider>(&form, "Image Amplitude:");
     EXPECT_EQ(std::pair(cutting->minimum(), cutting->maximum()), std::pair(-100, 100));
     EXPECT_EQ(std::pair(amplitude->minimum(), amplitude->maximum()), std::pair(0, 200));
     EXPECT_EQ(cutting->value(), -30);
@@ -66,15 +67,15 @@ TEST_F(SettingFormTest, ShowsTheProjectsSettingsWithTheirRanges) {
     for (QLabel* label : form.findChildren<QLabel*>())
         labels.append(label->text());
     EXPECT_TRUE(labels.contains("120 pixels"));
-    EXPECT_TRUE(Find<QRadioButton>(&form, "PAL (EURO)")->isChecked());
-    EXPECT_TRUE(Find<QCheckBox>(&form, "Loop Music")->isChecked());
-    EXPECT_TRUE(Find<QLineEdit>(&form, "Work Folder:")->isReadOnly());
+    EXPECT_TRUE(FindControl<QRadioButton>(&form, "PAL (EURO)")->isChecked());
+    EXPECT_TRUE(FindControl<QCheckBox>(&form, "Loop Music")->isChecked());
+    EXPECT_TRUE(FindControl<QLineEdit>(&form, "Work Folder:")->isReadOnly());
 }
 
 TEST_F(SettingFormTest, ResetThenOkWritesAOneSecondTransition) {
     Click("Reset");
-    EXPECT_EQ(Find<QLineEdit>(&form, "Trans Duration (Sec):")->text(), "1");
-    EXPECT_EQ(Find<QSlider>(&form, "Image Cutting:")->value(), 20);
+    EXPECT_EQ(FindControl<QLineEdit>(&form, "Trans Duration (Sec):")->text(), "1");
+    EXPECT_EQ(FindControl<QSlider>(&form, "Image Cutting:")->value(), 20);
     Click("OK");
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(project.Albums[3].TransDuration, 1);
@@ -83,7 +84,7 @@ TEST_F(SettingFormTest, ResetThenOkWritesAOneSecondTransition) {
 }
 
 TEST_F(SettingFormTest, ATypedDurationIsWrittenAsTypedAndTextIsRefused) {
-    QLineEdit* photo = Find<QLineEdit>(&form, "Photo Duration (Sec):");
+    QLineEdit* photo = FindControl<QLineEdit>(&form, "Photo Duration (Sec):");
     photo->setText("abc");
     Click("OK");
     EXPECT_NE(form.result(), QDialog::Accepted);
@@ -98,7 +99,7 @@ TEST_F(SettingFormTest, ATypedDurationIsWrittenAsTypedAndTextIsRefused) {
 }
 
 TEST_F(SettingFormTest, TheDurationArrowsStopAtOneSecond) {
-    QLineEdit* trans = Find<QLineEdit>(&form, "Trans Duration (Sec):");
+    QLineEdit* trans = FindControl<QLineEdit>(&form, "Trans Duration (Sec):");
     QAction* down = nullptr;
     for (QAction* action : trans->actions())
         if (action->text().endsWith("down")) down = action;

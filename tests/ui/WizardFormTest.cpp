@@ -4,6 +4,7 @@
 #include "core/ProjectFile.h"
 #include "core/Settings.h"
 #include "production/TDovodAZI.h"
+#include "support/FindControl.h"
 #include "support/FlatPhoto.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempEnvironment.h"
@@ -43,7 +44,7 @@ protected:
         delete wizard;
         EXPECT_TRUE(prompter.AllAnswersUsed());
     }
-    void Click(const QString& name) { Find<QPushButton>(wizard, name)->click(); }
+    void Click(const QString& name) { FindControl<QPushButton>(wizard, name)->click(); }
     QString WriteProject() {
         TProject project;
         project.Albums[0].AddPhoto(WriteFlatPhoto(env.File("p.png"), {64, 48}, Qt::red), "9");
@@ -64,14 +65,14 @@ protected:
 TEST_F(WizardFormTest, StartPageOffersTheThreeWays) {
     EXPECT_EQ(wizard->size(), QSize(529, 324));
     EXPECT_EQ(wizard->CurrentPage(), 1);
-    EXPECT_EQ(Find<QPushButton>(wizard, "New Project")->text(), "     New Project");
-    EXPECT_EQ(Find<QPushButton>(wizard, "Open Project")->text(), "     Open Project");
-    EXPECT_EQ(Find<QPushButton>(wizard, "Burn ISO File or DVD Folder")->text(),
+    EXPECT_EQ(FindControl<QPushButton>(wizard, "New Project")->text(), "     New Project");
+    EXPECT_EQ(FindControl<QPushButton>(wizard, "Open Project")->text(), "     Open Project");
+    EXPECT_EQ(FindControl<QPushButton>(wizard, "Burn ISO File or DVD Folder")->text(),
               "   Burn ISO File or DVD Folder");
 }
 
 TEST_F(WizardFormTest, TheCheckBoxGovernsTheNextStart) {
-    QCheckBox* box = Find<QCheckBox>(wizard, "Show this window in next time");
+    QCheckBox* box = FindControl<QCheckBox>(wizard, "Show this window in next time");
     EXPECT_EQ(box->isChecked(), Settings::ReadShowWizard(AppPaths::SettingsFileToRead()));
     for (bool show : {!box->isChecked(), box->isChecked()}) {
         box->click();
@@ -92,7 +93,7 @@ TEST_F(WizardFormTest, OpenProjectStaysOnCancelAndClosesWithTheProjectOpened) {
     prompter.Script({"", project});
     Click("Open Project");
     EXPECT_TRUE(wizard->isVisible()) << "a cancelled open dialog keeps the wizard";
-    EXPECT_TRUE(Find<QPushButton>(wizard, "New Project")->isEnabled());
+    EXPECT_TRUE(FindControl<QPushButton>(wizard, "New Project")->isEnabled());
     Click("Open Project");
     EXPECT_FALSE(wizard->isVisible());
     EXPECT_EQ(window->Workspace().AlbumList().EntryCount(), 1);
@@ -102,11 +103,11 @@ TEST_F(WizardFormTest, OpenProjectStaysOnCancelAndClosesWithTheProjectOpened) {
 TEST_F(WizardFormTest, BurnShowsTheFolderOrImageBurnOptionsAndPreviousReturns) {
     Click("Burn ISO File or DVD Folder");
     EXPECT_EQ(wizard->CurrentPage(), 2);
-    QComboBox* type = Find<QComboBox>(&wizard->Burn(), "Export Type");
+    QComboBox* type = FindControl<QComboBox>(&wizard->Burn(), "Export Type");
     EXPECT_EQ(type->currentText(), "  Burn DVD Folder or ISO");
     EXPECT_FALSE(type->isEnabled());
     for (const char* name : {"Drive", "Speed", "Disc Name", "DVD Folder", "DVD ISO", "Start"})
-        EXPECT_NE(Find<QWidget>(&wizard->Burn(), name), nullptr) << name;
+        EXPECT_NE(FindControl<QWidget>(&wizard->Burn(), name), nullptr) << name;
     Click("Previous");
     EXPECT_EQ(wizard->CurrentPage(), 1);
 }
