@@ -91,12 +91,17 @@ QWidget* TWizardForm::MakeBurnPage(const BurnPage::Services& burnServices) {
     row->addWidget(previous);
     row->addStretch();
     layout->addLayout(row);
-    connect(previous, &QPushButton::clicked, this, [this] { pages_->setCurrentIndex(0); });
+    connect(previous, &QPushButton::clicked, this, [this] { ShowStartPage(); });
     return group;
 }
 
-int TWizardForm::Run() {
+void TWizardForm::ShowStartPage() {
     pages_->setCurrentIndex(0);
+    setFixedSize(kWidth, kHeight);
+}
+
+int TWizardForm::Run() {
+    ShowStartPage();
     if (parentWidget()) move(parentWidget()->geometry().center() - rect().center());
     return exec();
 }
@@ -120,4 +125,7 @@ void TWizardForm::OpenProject() {
 void TWizardForm::ShowBurnPage() {
     burnPage_->SelectExportType(kBurnFolderOrIso);
     pages_->setCurrentIndex(1);
+    // The burn options need more room than the start page: the wizard grows
+    // for them and takes its own size again on "Previous".
+    setFixedSize(sizeHint().expandedTo(QSize(kWidth, kHeight)));
 }

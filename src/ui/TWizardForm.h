@@ -31,6 +31,7 @@ private:
     QWidget* MakeBurnPage(const BurnPage::Services& burnServices);
     void OpenProject();
     void ShowBurnPage();
+    void ShowStartPage();
 
     ProjectCommands& commands_;
     Prompter& prompter_;

@@ -110,4 +110,5 @@ TEST_F(WizardFormTest, BurnShowsTheFolderOrImageBurnOptionsAndPreviousReturns) {
         EXPECT_NE(FindControl<QWidget>(&wizard->Burn(), name), nullptr) << name;
     Click("Previous");
     EXPECT_EQ(wizard->CurrentPage(), 1);
+    EXPECT_EQ(wizard->size(), QSize(529, 324));
 }
