@@ -11,7 +11,9 @@
 #include "production/MenuPictures.h"
 #include "production/TDVDMenu.h"
 #include "production/TDovodAZI.h"
+#include "ui/MainMenu.h"
 #include "ui/TForm1.h"
+#include "ui/TSettingForm.h"
 #include "workflow/AlbumWorkspace.h"
 #include <QApplication>
 #include <QDir>
@@ -19,13 +21,7 @@
 #include <QIcon>
 #include <QTimer>
 
-namespace {
-
-const QString kSaveQuestion = "The project has changed.\nDo you want to save the changes?";
-const QString kMakingDvd = "Making dvd now...";
-const QString kProjectFilter = "*.ids (*.ids)";
-
-} // namespace
+namespace {} // namespace
 
 int StartUp::Run(const QStringList& arguments) {
     const QString commandLineText = CommandLineText(arguments);
@@ -62,12 +58,34 @@ void StartUp::PrepareFolders() {
     QDir().mkdir(AppPaths::DefaultWorkFolder());
 }
 
-StartUp::StartUp(TForm1& window, Prompter& prompter) : window_(window), prompter_(prompter) {
+StartUp::StartUp(TForm1& window, Prompter& prompter)
+    : window_(window), prompter_(prompter), commands_(window.Production(), window.Menu(), window.Workspace(),
+                                                      prompter, AppPaths::StateFile("recent-projects")),
+      settings_(window.Production(), window.Menu(), prompter, AppPaths::ConfigFile()),
+      menus_(new MainMenu(window, commands_)) {
     window_.OnCloseRequest = [this] { return CloseRequested(); };
+    settings_.OnApplied = [this] {
+        AlbumWorkspace& workspace = window_.Workspace();
+        for (int album = 0; album < workspace.AlbumList().EntryCount(); ++album)
+            workspace.UpdateAlbumCaption(album);
+        workspace.UpdateSizeEstimate();
+    };
+    menus_->OpenSettings = [this] {
+        TSettingForm form(settings_, &window_);
+        form.Run();
+        window_.update();
+    };
+    OpenWizard = [this] { ShowWizard(); };
+    menus_->OpenWizard = [this] {
+        if (OpenWizard) OpenWizard();
+    };
 }
 
 StartUp::~StartUp() {
     window_.OnCloseRequest = nullptr;
+    commands_.OnFileChanged = nullptr;
+    delete wizard_;
+    delete menus_;
 }
 
 void StartUp::Prepare() {
@@ -104,62 +122,27 @@ void StartUp::TakeHandOver(const QString& commandLineText) {
     window_.activateWindow();
 }
 
+void StartUp::ShowWizard() {
+    if (!wizard_) {
+        const BurnPage::Services services{
+            window_.Production(), window_.Burner(), prompter_,
+            [this](std::function<void()> work) { window_.Post(std::move(work)); }};
+        wizard_ = new TWizardForm(commands_, services, &window_);
+    }
+    wizard_->Run();
+}
+
 bool StartUp::LoadProject(const QString& path) {
-    TDovodAZI& production = window_.Production();
-    if (window_.Workspace().Adding()) return false;
-    // The production thread reads the project while it runs.
-    if (production.Busy) {
-        prompter_.message(kMakingDvd);
-        return false;
-    }
-    // Loaded into a copy, so that a file that fails half-way leaves the
-    // current project whole.
-    TProject loaded = production;
-    QString error;
-    if (!ProjectFile::Load(loaded, path, &error)) {
-        prompter_.message(error);
-        return false;
-    }
-    static_cast<TProject&>(production) = loaded;
-    window_.Workspace().RebuildWorkspace(); // the size estimate included
-    return true;
+    return commands_.Load(path, ProjectCommands::Source::CommandLine);
 }
 
 bool StartUp::CloseRequested() {
     QString error;
     if (!Settings::SaveFromMainWindow(window_.Production(), AppPaths::ConfigFile(), &error))
         prompter_.message(error);
-    if (window_.Workspace().AlbumList().EntryCount() > 0) {
-        switch (prompter_.questionYesNoCancel(kSaveQuestion, "Confirm")) {
-        case Prompter::Answer::Cancel:
-            return false;
-        case Prompter::Answer::Yes:
-            if (!SaveProject()) return false;
-            break;
-        case Prompter::Answer::No:
-            break;
-        }
-    }
+    // A cancelled or failed save keeps the window open, so that nothing the
+    // user wanted to keep is lost.
+    if (!commands_.AskToSave()) return false;
     WindowPlacement::Save(window_);
-    return true;
-}
-
-// A cancelled chooser or a failed write keeps the window open, so that
-// nothing the user wanted to keep is lost.
-bool StartUp::SaveProject() {
-    QString path = ProjectFileName;
-    if (path.isEmpty()) {
-        path = prompter_.chooseSaveFile("Save As", {}, kProjectFilter);
-        if (path.isEmpty()) return false;
-        if (QFileInfo(path).suffix().isEmpty()) path += ".ids";
-    }
-    // On the "Edit Menu" page the menu control holds the buttons being edited.
-    const IMenuButtons* menu = window_.ActivePage() == 2 ? &window_.Menu() : nullptr;
-    QString error;
-    if (!ProjectFile::Save(window_.Production(), path, menu, &error)) {
-        prompter_.message(error);
-        return false;
-    }
-    ProjectFileName = path;
     return true;
 }

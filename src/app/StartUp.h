@@ -1,6 +1,11 @@
 #pragma once
 #include "app/DesktopIntegration.h"
+#include "ui/MainMenu.h"
+#include "ui/TWizardForm.h"
+#include "workflow/ProjectCommands.h"
+#include "workflow/SettingFormModel.h"
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -62,20 +67,25 @@ public:
     // The window is asked to close: false keeps it open.
     bool CloseRequested();
 
-    // Opens the start wizard; set by the wizard. Unset: nothing happens.
+    // Opens the start wizard (made at its first showing). Unset: nothing happens.
     std::function<void()> OpenWizard;
     // Starts the desktop's database tools after the desktop files were
     // written (detached unless changed).
     DesktopIntegration::ToolStarter StartDesktopTool = DesktopIntegration::StartDetached;
-    // The project's file: where a save writes without asking for a name.
-    // Empty until the project has been saved or opened by the project commands.
-    QString ProjectFileName;
+    // New, Open, Save, the save question and the project's file; the
+    // window's "File" menu forwards to them.
+    ProjectCommands& Commands() { return commands_; }
+    MainMenu& Menus() { return *menus_; }
 
 private:
-    bool SaveProject();
+    void ShowWizard();
 
     TForm1& window_;
     Prompter& prompter_;
+    ProjectCommands commands_;
+    SettingFormModel settings_;
+    QPointer<MainMenu> menus_;     // a child of the window
+    QPointer<TWizardForm> wizard_; // likewise
     bool showWizard_ = false;
     QObject timers_; // owns the pending start timers: they end with this object
 };

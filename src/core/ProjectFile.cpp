@@ -95,7 +95,8 @@ void WriteAlbum(IniFile& ini, int index, const TSlideLists& album) {
 // the key being read so that a conversion error can name it.
 class ProjectReader {
 public:
-    ProjectReader(const IniFile& ini, TProject& project) : ini_(ini), project_(project) {}
+    ProjectReader(const IniFile& ini, TProject& project, QStringList* missing)
+        : ini_(ini), project_(project), missing_(missing) {}
 
     void Read() {
         const int albums = std::min(Integer("Slides", "Count"), TProject::kAlbumSlots);
@@ -143,7 +144,10 @@ private:
         QStringList paths;
         for (int k : EntryNumbers(sectionName, prefix, Integer(sectionName, "Count"))) {
             const QString path = Text(sectionName, prefix + QString::number(k));
-            if (IsExistingFile(path)) paths.append(path);
+            if (IsExistingFile(path))
+                paths.append(path);
+            else
+                NoteMissing(path);
         }
         return paths;
     }
@@ -169,7 +173,10 @@ private:
 
     void ReadPhoto(const QString& name, int j, TSlideLists& album) {
         const QString path = Text(name, QString("Photo%1").arg(j));
-        if (!IsExistingFile(path)) return;
+        if (!IsExistingFile(path)) {
+            NoteMissing(path);
+            return;
+        }
         album.AddPhoto(path, Text(name, QString("Trans%1").arg(j)));
         TAdjust& adjust = album.Adjusts[album.Adjusts.Count() - 1];
         for (const AdjustKey& adjustKey : kAdjustKeys) {
@@ -190,8 +197,13 @@ private:
             text.*textKey.field = Integer(name, TextKeyName(photo, textKey.name, k));
     }
 
+    void NoteMissing(const QString& path) {
+        if (missing_) missing_->append(path);
+    }
+
     const IniFile& ini_;
     TProject& project_;
+    QStringList* missing_;
 };
 
 } // namespace
@@ -220,14 +232,14 @@ bool ProjectFile::Save(TProject& project, const QString& path, const IMenuButton
     return ini.Save(path, error);
 }
 
-bool ProjectFile::Load(TProject& project, const QString& path, QString* error) {
+bool ProjectFile::Load(TProject& project, const QString& path, QString* error, QStringList* missing) {
     IniFile ini;
     if (!ini.Load(path, error)) return false;
     if (!QFileInfo(path).isFile()) {
         if (error) *error = QString("The project file \"%1\" does not exist").arg(path);
         return false;
     }
-    ProjectReader reader(ini, project);
+    ProjectReader reader(ini, project, missing);
     try {
         reader.Read();
     } catch (const ConversionError& conversion) {

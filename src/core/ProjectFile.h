@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class TProject;
 class IMenuButtons;
@@ -17,7 +18,8 @@ public:
     // and music are skipped with everything of their entry. A number that is
     // not a whole number ends the load there: false, with `error` naming the
     // file, section and key; albums already read keep what was read.
-    static bool Load(TProject& project, const QString& path, QString* error);
+    // `missing`, when given, receives the skipped photo and music paths.
+    static bool Load(TProject& project, const QString& path, QString* error, QStringList* missing = nullptr);
 
     // Whether a photo, music or picture path can be written to a project
     // file and read back: a line break cannot. Checked when files are added;

@@ -82,6 +82,20 @@ bool Settings::SaveFromMainWindow(TProject& project, const QString& path, QStrin
     return EnsureFolderOf(path, error) && ini.Save(path, error);
 }
 
+bool Settings::SaveFromDialog(const DialogFields& fields, const QString& path, QString* error) {
+    IniFile ini;
+    if (!LoadForUpdate(ini, path, error)) ini.Clear();
+    ini.WriteString(kSection, "PhotoDuration", fields.photoDuration);
+    ini.WriteString(kSection, "TransDuration", fields.transDuration);
+    ini.WriteInteger(kSection, "BackColor", fields.backColor);
+    ini.WriteInteger(kSection, "Cutting", fields.cutting);
+    ini.WriteInteger(kSection, "Amplitude", fields.amplitude);
+    ini.WriteString(kSection, "AudioLoop", fields.audioLoop ? "1" : "0");
+    ini.WriteInteger(kSection, "VideoFormat", fields.pal ? 1 : 0);
+    ini.WriteExactString(kSection, "WorkFolder", fields.workFolder);
+    return EnsureFolderOf(path, error) && ini.Save(path, error);
+}
+
 bool Settings::ReadShowWizard(const QString& path) {
     IniFile ini;
     if (!ini.Load(path)) return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <cstdint>
 
 class TProject;
 
@@ -8,6 +9,18 @@ class TProject;
 // and DVD counter that apply to every project.
 class Settings {
 public:
+    // What the settings dialog shows and writes; durations as typed.
+    struct DialogFields {
+        QString photoDuration;
+        QString transDuration;
+        int32_t backColor = 0;
+        int cutting = 20;
+        int amplitude = 50;
+        bool audioLoop = true;
+        bool pal = false;
+        QString workFolder;
+    };
+
     // Reads the file into the project. A missing file reads every key as "0".
     // A value that is not a whole number stops the load there: false, and
     // `error` names the file, the key and the value.
@@ -18,6 +31,11 @@ public:
     // Falls back to the second default work folder in memory when the work
     // folder is gone. The old file stays intact when the write fails.
     static bool SaveFromMainWindow(TProject& project, const QString& path, QString* error);
+
+    // The settings dialog's save: its fields, keys in the dialog's order,
+    // the durations as typed; the file's other keys (DVDNumber, ShowWizard)
+    // stay as they are. The old file stays intact when the write fails.
+    static bool SaveFromDialog(const DialogFields& fields, const QString& path, QString* error);
 
     // "ShowWizard": read at start-up (from AppPaths::SettingsFileToRead),
     // written by the wizard's check box; like the main window's save, the

@@ -226,7 +226,7 @@ TEST_F(StartUpTest, ClosingSavesTheSettingsAndAsksForAProjectWithAlbums) {
         if (c.albums > 0) {
             ASSERT_TRUE(startUp->LoadProject(WriteProject("show", c.albums)));
         }
-        if (c.knownFile) startUp->ProjectFileName = env.File("known.ids");
+        if (c.knownFile) startUp->Commands().SetSavedName(env.File("known.ids"));
         prompter.Script(c.answers);
         const size_t shownBefore = prompter.ShownPrompts().size();
 

@@ -1,0 +1,78 @@
+#include "ui/MainMenu.h"
+#include "ui/TForm1.h"
+#include "workflow/HelpLinks.h"
+#include "workflow/ProjectCommands.h"
+#include <QAction>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QAction* AddAction(QMenu* menu, const QString& caption, const std::function<void()>& run,
+                   const QKeySequence& shortcut = {}) {
+    QAction* action = menu->addAction(caption);
+    action->setShortcut(shortcut);
+    // Seen by the window before its controls.
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, menu, [run] { run(); });
+    return action;
+}
+
+} // namespace
+
+MainMenu::MainMenu(TForm1& window, ProjectCommands& commands)
+    : QObject(&window), window_(window), commands_(commands), OpenUrl(&QDesktopServices::openUrl) {
+    QMenuBar* bar = window.menuBar();
+    bar->setAccessibleName("Main menu");
+    QMenu* file = bar->addMenu("File");
+    AddAction(
+        file, "New Slideshow", [this] { commands_.New(); }, QKeySequence("Ctrl+N"));
+    AddAction(
+        file, "Load Slideshow", [this] { commands_.Open(); }, QKeySequence("Ctrl+O"));
+    AddAction(
+        file, "Save Slideshow", [this] { commands_.Save(); }, QKeySequence("Ctrl+S"));
+    AddAction(file, "Save as...", [this] { commands_.SaveAs(); });
+    recentMenu_ = file->addMenu("Recent Slideshows");
+    connect(recentMenu_, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+    file->addSeparator();
+    AddAction(file, "Exit", [this] { window_.close(); });
+
+    QMenu* edit = bar->addMenu("Edit");
+    AddAction(edit, "Options...", [this] {
+        if (OpenSettings) OpenSettings();
+    });
+    AddAction(edit, "Wizard...", [this] {
+        if (OpenWizard) OpenWizard();
+    });
+
+    QMenu* help = bar->addMenu("Help");
+    AddAction(help, "Help", [this] { OpenUrl(HelpLinks::Help()); });
+    AddAction(help, "Submit Question or Bug", [this] { OpenUrl(HelpLinks::Contact()); });
+    AddAction(help, "Home page", [this] { OpenUrl(HelpLinks::HomePage()); });
+
+    commands_.OnFileChanged = [this] { Refresh(); };
+    Refresh();
+}
+
+void MainMenu::Refresh() {
+    const QString file = commands_.CurrentFile();
+    window_.setWindowTitle(file.isEmpty() ? TForm1::kCaption
+                                          : TForm1::kCaption + "- " + QFileInfo(file).fileName());
+    recentMenu_->setEnabled(!commands_.RecentFiles().isEmpty());
+}
+
+void MainMenu::FillRecentMenu() {
+    recentMenu_->clear();
+    const QStringList files = commands_.RecentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files[i];
+        QAction* action =
+            recentMenu_->addAction(QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        action->setToolTip(path);
+        connect(action, &QAction::triggered, this, [this, path] {
+            if (commands_.AskToSave()) commands_.Load(path);
+        });
+    }
+}

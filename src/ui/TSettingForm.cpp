@@ -1,0 +1,197 @@
+#include "ui/TSettingForm.h"
+#include "render/WindowsColor.h"
+#include "workflow/SettingFormModel.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* Button(const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setAccessibleName(caption);
+    return button;
+}
+
+// The arrows of a duration field: one second up or down, never below the minimum.
+void StepDuration(QLineEdit* field, int step) {
+    bool number = false;
+    const int value = field->text().trimmed().toInt(&number);
+    const int next = number ? value + step : SettingFormModel::kMinDuration;
+    field->setText(
+        QString::number(std::clamp(next, SettingFormModel::kMinDuration, SettingFormModel::kMaxDuration)));
+}
+
+} // namespace
+
+TSettingForm::TSettingForm(SettingFormModel& model, QWidget* parent)
+    : QDialog(parent), model_(model), ChooseColor([this](const QColor& current) {
+          return QColorDialog::getColor(current, this, "Back Color");
+      }),
+      OpenUrl(&QDesktopServices::openUrl) {
+    setWindowTitle("Options");
+    setAccessibleName("Options");
+    auto* layout = new QVBoxLayout(this);
+
+    auto* slides = new QGroupBox("Slides", this);
+    auto* grid = new QGridLayout(slides);
+    grid->addWidget(new QLabel("Photo Duration (Sec):", slides), 0, 0);
+    grid->addWidget(photoDuration_ = MakeDurationField("Photo Duration (Sec):"), 0, 1, 1, 2);
+    grid->addWidget(new QLabel("Trans Duration (Sec):", slides), 1, 0);
+    grid->addWidget(transDuration_ = MakeDurationField("Trans Duration (Sec):"), 1, 1, 1, 2);
+    grid->addWidget(new QLabel("Image Cutting:", slides), 2, 0);
+    cutting_ = MakeSlider("Image Cutting:", SettingFormModel::kMinCutting, SettingFormModel::kMaxCutting,
+                          &cuttingLabel_);
+    grid->addWidget(cutting_, 2, 1);
+    grid->addWidget(cuttingLabel_, 2, 2);
+    grid->addWidget(new QLabel("Image Amplitude:", slides), 3, 0);
+    amplitude_ = MakeSlider("Image Amplitude:", SettingFormModel::kMinAmplitude,
+                            SettingFormModel::kMaxAmplitude, &amplitudeLabel_);
+    grid->addWidget(amplitude_, 3, 1);
+    grid->addWidget(amplitudeLabel_, 3, 2);
+    grid->addWidget(new QLabel("Back Color:", slides), 4, 0);
+    color_ = Button({}, slides);
+    color_->setAccessibleName("Back Color:");
+    color_->setFixedSize(60, 22);
+    connect(color_, &QPushButton::clicked, this, [this] {
+        const QColor chosen = ChooseColor(WindowsColorToQColor(backColor_));
+        if (!chosen.isValid()) return;
+        backColor_ = RgbToWindowsColor(chosen.rgb());
+        ShowColor();
+    });
+    grid->addWidget(color_, 4, 1, Qt::AlignLeft);
+    loop_ = new QCheckBox("Loop Music", slides);
+    loop_->setAccessibleName("Loop Music");
+    grid->addWidget(loop_, 5, 0, 1, 3);
+    layout->addWidget(slides);
+
+    auto* format = new QGroupBox("Video Format", this);
+    auto* formatRow = new QHBoxLayout(format);
+    ntsc_ = new QRadioButton("NTSC (USA)", format);
+    pal_ = new QRadioButton("PAL (EURO)", format);
+    for (QRadioButton* choice : {ntsc_, pal_}) {
+        choice->setAccessibleName(choice->text());
+        formatRow->addWidget(choice);
+    }
+    formatRow->addStretch();
+    layout->addWidget(format);
+
+    auto* folder = new QGroupBox("Work Folder:", this);
+    auto* folderRow = new QHBoxLayout(folder);
+    workFolder_ = new QLineEdit(folder);
+    workFolder_->setReadOnly(true);
+    workFolder_->setAccessibleName("Work Folder:");
+    QPushButton* browse = Button("Browse", folder);
+    QPushButton* open = Button("Open", folder);
+    folderRow->addWidget(workFolder_, 1);
+    folderRow->addWidget(browse);
+    folderRow->addWidget(open);
+    connect(browse, &QPushButton::clicked, this, [this] {
+        StoreFields();
+        model_.ChooseWorkFolder();
+        workFolder_->setText(model_.Fields.workFolder);
+    });
+    connect(open, &QPushButton::clicked, this, [this] { OpenUrl(QUrl::fromLocalFile(workFolder_->text())); });
+    layout->addWidget(folder);
+
+    auto* buttons = new QHBoxLayout;
+    QPushButton* reset = Button("Reset", this);
+    QPushButton* ok = Button("OK", this);
+    QPushButton* cancel = Button("Cancel", this);
+    ok->setDefault(true);
+    buttons->addWidget(reset);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(reset, &QPushButton::clicked, this, [this] {
+        StoreFields();
+        model_.Reset();
+        LoadFields();
+    });
+    connect(ok, &QPushButton::clicked, this, [this] { Accept(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QLineEdit* TSettingForm::MakeDurationField(const QString& name) {
+    auto* field = new QLineEdit(this);
+    field->setAccessibleName(name);
+    field->setMaximumWidth(80);
+    // Up and down arrows inside the field, as a spin box has them.
+    for (const auto& [arrow, step, hint] :
+         {std::tuple{Qt::UpArrow, 1, "up"}, std::tuple{Qt::DownArrow, -1, "down"}}) {
+        QAction* action = field->addAction(
+            style()->standardIcon(arrow == Qt::UpArrow ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown),
+            QLineEdit::TrailingPosition);
+        action->setText(name + " " + hint);
+        connect(action, &QAction::triggered, field, [field, step] { StepDuration(field, step); });
+    }
+    return field;
+}
+
+QSlider* TSettingForm::MakeSlider(const QString& name, int minimum, int maximum, QLabel** label) {
+    auto* slider = new QSlider(Qt::Horizontal, this);
+    slider->setRange(minimum, maximum);
+    slider->setAccessibleName(name);
+    slider->setMinimumWidth(200);
+    *label = new QLabel(this);
+    (*label)->setMinimumWidth(80);
+    QLabel* shown = *label;
+    connect(slider, &QSlider::valueChanged, shown,
+            [shown](int value) { shown->setText(SettingFormModel::PixelsLabel(value)); });
+    return slider;
+}
+
+int TSettingForm::Run() {
+    model_.Show();
+    LoadFields();
+    return exec();
+}
+
+void TSettingForm::LoadFields() {
+    const Settings::DialogFields& fields = model_.Fields;
+    photoDuration_->setText(fields.photoDuration);
+    transDuration_->setText(fields.transDuration);
+    cutting_->setValue(fields.cutting);
+    amplitude_->setValue(fields.amplitude);
+    cuttingLabel_->setText(SettingFormModel::PixelsLabel(fields.cutting));
+    amplitudeLabel_->setText(SettingFormModel::PixelsLabel(fields.amplitude));
+    backColor_ = fields.backColor;
+    ShowColor();
+    loop_->setChecked(fields.audioLoop);
+    (fields.pal ? pal_ : ntsc_)->setChecked(true);
+    workFolder_->setText(fields.workFolder);
+}
+
+void TSettingForm::StoreFields() {
+    Settings::DialogFields& fields = model_.Fields;
+    fields.photoDuration = photoDuration_->text();
+    fields.transDuration = transDuration_->text();
+    fields.cutting = cutting_->value();
+    fields.amplitude = amplitude_->value();
+    fields.backColor = backColor_;
+    fields.audioLoop = loop_->isChecked();
+    fields.pal = pal_->isChecked();
+    fields.workFolder = workFolder_->text();
+}
+
+void TSettingForm::ShowColor() {
+    color_->setStyleSheet(QString("background-color: %1; border: 1px solid gray;")
+                              .arg(WindowsColorToQColor(backColor_).name()));
+}
+
+void TSettingForm::Accept() {
+    StoreFields();
+    if (model_.Accept()) accept();
+}

@@ -1,0 +1,175 @@
+#include "workflow/ProjectCommands.h"
+#include "core/IniFile.h"
+#include "core/ProjectFile.h"
+#include "core/Prompter.h"
+#include "production/MenuPictures.h"
+#include "production/TDVDMenu.h"
+#include "production/TDovodAZI.h"
+#include "workflow/AlbumWorkspace.h"
+#include <QFileInfo>
+
+const QString ProjectCommands::kSaveQuestion = "The project has changed.\nDo you want to save the changes?";
+const QString ProjectCommands::kFilter = "*.ids (*.ids)";
+
+namespace {
+
+const QString kMakingDvd = "Making dvd now...";
+constexpr int kMenuPageNumber = 2;
+constexpr int kListedMissingFiles = 10;
+
+QString MissingFilesNote(const QStringList& missing) {
+    QString text =
+        QString("%1 file(s) of this project were not found and are left out of it:\n").arg(missing.size());
+    text += missing.mid(0, kListedMissingFiles).join('\n');
+    if (missing.size() > kListedMissingFiles)
+        text += QString("\n... and %1 more").arg(missing.size() - kListedMissingFiles);
+    return text + "\n\nSaving the project now leaves them out of the file as well.";
+}
+
+} // namespace
+
+ProjectCommands::ProjectCommands(TDovodAZI& production, TDVDMenu& menu, AlbumWorkspace& workspace,
+                                 Prompter& prompter, const QString& recentListFile)
+    : production_(production), menu_(menu), workspace_(workspace), prompter_(prompter),
+      recent_(recentListFile) {}
+
+bool ProjectCommands::MayReplaceProject() {
+    if (workspace_.Adding()) return false;
+    // The production thread reads the project while it runs.
+    if (production_.Busy) {
+        prompter_.message(kMakingDvd);
+        return false;
+    }
+    return true;
+}
+
+bool ProjectCommands::AskToSave() {
+    if (workspace_.AlbumList().EntryCount() == 0) return true;
+    switch (prompter_.questionYesNoCancel(kSaveQuestion, "Confirm", Prompter::Icon::Question)) {
+    case Prompter::Answer::Cancel:
+        return false;
+    case Prompter::Answer::No:
+        return true;
+    case Prompter::Answer::Yes:
+        break;
+    }
+    return Save();
+}
+
+bool ProjectCommands::New() {
+    if (!MayReplaceProject() || !AskToSave()) return false;
+    openedName_.clear();
+    savedName_.clear();
+    // The music, the button captions, fonts and places and the menu stay.
+    for (TSlideLists& album : production_.Albums) {
+        album.Photos.clear();
+        album.Transitions.clear();
+        album.Adjusts.Clear();
+        album.ThumbIndex = 0;
+    }
+    workspace_.ClearWorkspace();
+    workspace_.ShowPage(1);
+    workspace_.UpdateSizeEstimate();
+    if (OnFileChanged) OnFileChanged();
+    return true;
+}
+
+bool ProjectCommands::Open() {
+    if (!MayReplaceProject() || !AskToSave()) return false;
+    const QString path = ChooseProjectToOpen();
+    if (path.isEmpty()) return false;
+    return Load(path);
+}
+
+QString ProjectCommands::ChooseProjectToOpen() {
+    const QString current = CurrentFile();
+    return prompter_.chooseOpenFile("Open", current.isEmpty() ? QString() : QFileInfo(current).path(),
+                                    kFilter);
+}
+
+bool ProjectCommands::Load(const QString& path, Source source) {
+    if (!MayReplaceProject()) return false;
+    IniFile ini;
+    QString error;
+    if (!ini.Load(path, &error)) {
+        prompter_.message(error);
+        return false;
+    }
+    if (QFileInfo(path).isFile() && !ini.HasSection("Slides")) {
+        prompter_.message(QString("\"%1\" is not a Quendra DVD Slideshow project.").arg(path));
+        return false;
+    }
+    // Loaded into a copy, so that a file that fails half-way leaves the
+    // current project whole.
+    TProject loaded = production_;
+    QStringList missing;
+    if (!ProjectFile::Load(loaded, path, &error, &missing)) {
+        prompter_.message(error);
+        return false;
+    }
+    static_cast<TProject&>(production_) = loaded;
+    openedName_ = source == Source::Chosen ? path : QString();
+    savedName_.clear();
+    Remember(path);
+    workspace_.RebuildWorkspace(); // the size estimate included
+    if (!missing.isEmpty()) prompter_.message(MissingFilesNote(missing), "Note", Prompter::Icon::Warning);
+    return true;
+}
+
+bool ProjectCommands::RefuseEmptyProject() {
+    if (workspace_.AlbumList().EntryCount() > 0) return false;
+    prompter_.message("No Image in Project", "Can't save", Prompter::Icon::Warning);
+    return true;
+}
+
+bool ProjectCommands::Save() {
+    if (RefuseEmptyProject()) return false;
+    if (CurrentFile().isEmpty()) return SaveAs();
+    return WriteTo(CurrentFile());
+}
+
+bool ProjectCommands::SaveAs() {
+    if (RefuseEmptyProject()) return false;
+    QString path = prompter_.chooseSaveFile("Save As", CurrentFile(), kFilter);
+    if (path.isEmpty()) return false;
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += ".ids";
+        // The dialog asked about the name as typed, not about this one.
+        if (QFileInfo::exists(path) &&
+            !prompter_.question(QString("%1 already exists.\nDo you want to replace it?").arg(path),
+                                "Confirm Save As", Prompter::Icon::Warning))
+            return false;
+    }
+    if (!WriteTo(path)) return false;
+    savedName_ = path;
+    if (OnFileChanged) OnFileChanged();
+    return true;
+}
+
+bool ProjectCommands::WriteTo(const QString& path) {
+    // On the "Edit Menu" page the menu control holds the buttons being
+    // edited: the writer copies them into the albums. Elsewhere the albums
+    // hold them, and the control is brought in line with them.
+    const bool menuPage = workspace_.Page() == kMenuPageNumber;
+    if (!menuPage) {
+        QString menuError;
+        RebuildMenu(production_, menu_, &menuError);
+    }
+    QString error;
+    if (!ProjectFile::Save(production_, path, menuPage ? &menu_ : nullptr, &error)) {
+        prompter_.message("The project was not saved.\n" + error, "Can't save", Prompter::Icon::Warning);
+        return false;
+    }
+    Remember(path);
+    return true;
+}
+
+void ProjectCommands::SetSavedName(const QString& path) {
+    savedName_ = path;
+    if (OnFileChanged) OnFileChanged();
+}
+
+void ProjectCommands::Remember(const QString& path) {
+    recent_.Add(path);
+    if (OnFileChanged) OnFileChanged();
+}

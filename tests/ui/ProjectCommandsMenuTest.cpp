@@ -1,0 +1,100 @@
+// The main window's "File", "Edit" and "Help" menus over the project
+// commands, with real widgets offscreen and the scripted prompter.
+#include "production/TDovodAZI.h"
+#include "support/FlatPhoto.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempEnvironment.h"
+#include "ui/MainMenu.h"
+#include "ui/TForm1.h"
+#include "workflow/AlbumWorkspace.h"
+#include "workflow/ProjectCommands.h"
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProjectCommandsMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<TForm1>();
+        commands = std::make_unique<ProjectCommands>(
+            window->Production(), window->Menu(), window->Workspace(), prompter, env.File("recent-projects"));
+        menus = new MainMenu(*window, *commands);
+        menus->OpenUrl = [this](const QUrl& url) {
+            opened.append(url);
+            return true;
+        };
+    }
+    void TearDown() override {
+        commands->OnFileChanged = nullptr;
+        window.reset();
+    }
+
+    QAction* Action(const QString& menuTitle, const QString& caption) {
+        for (QAction* top : window->menuBar()->actions()) {
+            if (top->text() != menuTitle) continue;
+            for (QAction* action : top->menu()->actions())
+                if (action->text() == caption) return action;
+        }
+        ADD_FAILURE() << "no action " << caption.toStdString();
+        return nullptr;
+    }
+
+    TempEnvironment env;
+    ScriptedPrompter prompter;
+    std::unique_ptr<TForm1> window;
+    std::unique_ptr<ProjectCommands> commands;
+    MainMenu* menus = nullptr;
+    QList<QUrl> opened;
+};
+
+} // namespace
+
+TEST_F(ProjectCommandsMenuTest, TheMenusHoldTheCommandsWithTheirShortcuts) {
+    QStringList titles;
+    for (QAction* top : window->menuBar()->actions())
+        titles.append(top->text());
+    EXPECT_EQ(titles, (QStringList{"File", "Edit", "Help"}));
+    EXPECT_EQ(Action("File", "New Slideshow")->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(Action("File", "Load Slideshow")->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(Action("File", "Save Slideshow")->shortcut(), QKeySequence("Ctrl+S"));
+    for (const char* caption : {"Save as...", "Exit"})
+        EXPECT_NE(Action("File", caption), nullptr);
+    for (const char* caption : {"Options...", "Wizard..."})
+        EXPECT_NE(Action("Edit", caption), nullptr);
+}
+
+TEST_F(ProjectCommandsMenuTest, SaveAsShowsTheFileNameInTheTitle) {
+    EXPECT_EQ(window->windowTitle(), TForm1::kCaption);
+    Action("File", "Save Slideshow")->trigger();
+    EXPECT_EQ(prompter.Messages(), QStringList{"No Image in Project"});
+
+    TProject& project = window->Production();
+    project.Albums[0].AddPhoto(WriteFlatPhoto(env.File("p.png"), {64, 48}, Qt::red), "9");
+    window->Workspace().RebuildWorkspace();
+    prompter.Script({env.File("holiday")});
+    Action("File", "Save as...")->trigger();
+    EXPECT_EQ(window->windowTitle(), TForm1::kCaption + "- holiday.ids");
+    EXPECT_TRUE(QFileInfo(env.File("holiday.ids")).isFile());
+
+    prompter.Script({"No"});
+    Action("File", "New Slideshow")->trigger();
+    EXPECT_EQ(window->windowTitle(), TForm1::kCaption);
+    EXPECT_TRUE(prompter.AllAnswersUsed());
+}
+
+TEST_F(ProjectCommandsMenuTest, HelpOpensTheHelpPageMailAndHomePage) {
+    Action("Help", "Help")->trigger();
+    Action("Help", "Submit Question or Bug")->trigger();
+    Action("Help", "Home page")->trigger();
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_TRUE(opened[0].isLocalFile());
+    EXPECT_TRUE(opened[0].toLocalFile().endsWith("/Help/index.html"));
+    EXPECT_TRUE(QFileInfo(opened[0].toLocalFile()).isFile()) << "the help ships with the program";
+    EXPECT_EQ(opened[1].scheme(), "mailto");
+    EXPECT_EQ(opened[1].toString(),
+              "mailto:support@quendra-dvd-slideshow.example?subject=Quendra DVD Slideshow");
+    EXPECT_EQ(opened[2].scheme(), "https");
+}

@@ -1,0 +1,118 @@
+// The settings dialog with real widgets offscreen.
+#include "core/AppPaths.h"
+#include "core/TProject.h"
+#include "core/VideoFormat.h"
+#include "production/TDVDMenu.h"
+#include "support/FindControl.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempEnvironment.h"
+#include "support/WrittenSetting.h"
+#include "ui/TSettingForm.h"
+#include "workflow/SettingFormModel.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename Widget> Widget* Find(QWidget* parent, const QString& accessibleName) {
+    for (Widget* widget : parent->findChildren<Widget*>())
+        if (widget->accessibleName() == accessibleName) return widget;
+    ADD_FAILURE() << "no control " << accessibleName.toStdString();
+    return nullptr;
+}
+
+class SettingFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VideoFormat::SetPal();
+        project.SetDurations(5, 2);
+        project.Cutting = -30;
+        model.Show();
+        form.LoadFields();
+    }
+    void TearDown() override { VideoFormat::SetNtsc(); }
+    void Click(const QString& name) { FindControl<QPushButton>(&form, name)->click(); }
+
+    TempEnvironment env;
+    TProject project;
+    TDVDMenu menu;
+    ScriptedPrompter prompter;
+    SettingFormModel model{project, menu, prompter, AppPaths::ConfigFile()};
+    TSettingForm form{model};
+};
+
+} // namespace
+
+TEST_F(SettingFormTest, ShowsTheProjectsSettingsWithTheirRanges) {
+    EXPECT_EQ(FindControl<QLineEdit>(&form, "Photo Duration (Sec):")->text(), "5");
+    EXPECT_EQ(FindControl<QLineEdit>(&form, "Trans Duration (Sec):")->text(), "2");
+    QSlider* cutting = FindControl<QSlider>(&form, "Image Cutting:");
+    QSlider* amplitude = FindControl<QSlider>(&form, "Image Amplitude:");
+    EXPECT_EQ(std::pair(cutting->minimum(), cutting->maximum()), std::pair(-100, 100));
+    EXPECT_EQ(std::pair(amplitude->minimum(), amplitude->maximum()), std::pair(0, 200));
+    EXPECT_EQ(cutting->value(), -30);
+    QStringList labels;
+    for (QLabel* label : form.findChildren<QLabel*>())
+        labels.append(label->text());
+    EXPECT_TRUE(labels.contains("-30 pixels"));
+    EXPECT_TRUE(labels.contains("50 pixels"));
+    amplitude->setValue(120);
+    labels.clear();
+    for (QLabel* label : form.findChildren<QLabel*>())
+        labels.append(label->text());
+    EXPECT_TRUE(labels.contains("120 pixels"));
+    EXPECT_TRUE(FindControl<QRadioButton>(&form, "PAL (EURO)")->isChecked());
+    EXPECT_TRUE(FindControl<QCheckBox>(&form, "Loop Music")->isChecked());
+    EXPECT_TRUE(FindControl<QLineEdit>(&form, "Work Folder:")->isReadOnly());
+}
+
+TEST_F(SettingFormTest, ResetThenOkWritesAOneSecondTransition) {
+    Click("Reset");
+    EXPECT_EQ(FindControl<QLineEdit>(&form, "Trans Duration (Sec):")->text(), "1");
+    EXPECT_EQ(FindControl<QSlider>(&form, "Image Cutting:")->value(), 20);
+    Click("OK");
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(project.Albums[3].TransDuration, 1);
+    EXPECT_EQ(WrittenSetting("TransDuration"), "1");
+    EXPECT_EQ(WrittenSetting("VideoFormat"), "1");
+}
+
+TEST_F(SettingFormTest, ATypedDurationIsWrittenAsTypedAndTextIsRefused) {
+    QLineEdit* photo = FindControl<QLineEdit>(&form, "Photo Duration (Sec):");
+    photo->setText("abc");
+    Click("OK");
+    EXPECT_NE(form.result(), QDialog::Accepted);
+    EXPECT_EQ(prompter.Messages().size(), 1);
+    EXPECT_EQ(project.Albums[0].PhotoDuration, 5);
+
+    photo->setText("08");
+    Click("OK");
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(project.Albums[0].PhotoDuration, 8);
+    EXPECT_EQ(WrittenSetting("PhotoDuration"), "08");
+}
+
+TEST_F(SettingFormTest, TheDurationArrowsStopAtOneSecond) {
+    QLineEdit* trans = FindControl<QLineEdit>(&form, "Trans Duration (Sec):");
+    QAction* down = nullptr;
+    for (QAction* action : trans->actions())
+        if (action->text().endsWith("down")) down = action;
+    ASSERT_NE(down, nullptr);
+    for (int i = 0; i < 3; ++i)
+        down->trigger();
+    EXPECT_EQ(trans->text(), "1");
+}
+
+TEST_F(SettingFormTest, BackColorTakesTheChosenColour) {
+    form.ChooseColor = [](const QColor&) { return QColor(0x11, 0x22, 0x33); };
+    Click("Back Color:");
+    Click("OK");
+    EXPECT_EQ(project.BackColor, 0x00332211);
+    EXPECT_EQ(WrittenSetting("BackColor"), QString::number(0x00332211));
+}

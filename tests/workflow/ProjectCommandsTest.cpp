@@ -1,0 +1,294 @@
+// The project commands without widgets: a real production object, menu
+// control and album workspace, the scripted prompter for the user.
+#include "workflow/ProjectCommands.h"
+#include "core/ProjectFile.h"
+#include "core/VideoFormat.h"
+#include "production/TDVDMenu.h"
+#include "production/TDovodAZI.h"
+#include "support/FlatPhoto.h"
+#include "support/PostQueue.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempEnvironment.h"
+#include "workflow/AlbumWorkspace.h"
+#include "workflow/AlbumWorkspaceView.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SilentView : public AlbumWorkspaceView {
+public:
+    void AddingStarted(bool) override {}
+    void AddingProgress(int) override {}
+    void AddingFinished() override {}
+    void CurrentAlbumChanged(int) override {}
+    void FocusPhoto(int) override {}
+    void SizeEstimateChanged(const QString&, int) override {}
+    void PageChanged(int) override {}
+};
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class ProjectCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VideoFormat::SetNtsc();
+        production.SetWorkFolder(env.File("work"));
+        workspace = std::make_unique<AlbumWorkspace>(production, menu, prompter, view, queue.Poster(),
+                                                     env.File("thumbnails"));
+        commands = std::make_unique<ProjectCommands>(production, menu, *workspace, prompter,
+                                                     env.File("state/recent-projects"));
+    }
+    void TearDown() override { EXPECT_TRUE(prompter.AllAnswersUsed()); }
+
+    // A project file of `albums` albums of `photos` photos each, the first
+    // album captioned `caption`.
+    QString WriteProject(const QString& name, int albums, int photos = 2, const QString& caption = "first") {
+        TProject project;
+        for (int album = 0; album < albums; ++album)
+            for (int photo = 0; photo < photos; ++photo)
+                project.Albums[album].AddPhoto(Photo(QString("%1-%2-%3.png").arg(name).arg(album).arg(photo)),
+                                               "9");
+        project.Albums[0].ThumbText = caption;
+        project.Albums[0].Musics = {Photo(name + "-music.png")};
+        const QString path = env.File(name + ".ids");
+        QString error;
+        EXPECT_TRUE(ProjectFile::Save(project, path, nullptr, &error)) << error.toStdString();
+        return path;
+    }
+    QString Photo(const QString& name) { return WriteFlatPhoto(env.File(name), {64, 48}, Qt::darkCyan); }
+    // Opens a project through the "Open" command (nothing to save before).
+    void OpenProject(const QString& path) {
+        prompter.Script({path});
+        ASSERT_TRUE(commands->Open());
+    }
+    int Albums() { return workspace->AlbumList().EntryCount(); }
+    TProject Saved(const QString& path) {
+        TProject saved;
+        QString error;
+        EXPECT_TRUE(ProjectFile::Load(saved, path, &error)) << error.toStdString();
+        return saved;
+    }
+    std::vector<QString> Kinds() const {
+        std::vector<QString> kinds;
+        for (const ScriptedPrompter::Shown& shown : prompter.ShownPrompts())
+            kinds.push_back(shown.kind);
+        return kinds;
+    }
+
+    TempEnvironment env;
+    TDovodAZI production;
+    TDVDMenu menu;
+    ScriptedPrompter prompter;
+    SilentView view;
+    PostQueue queue;
+    std::unique_ptr<AlbumWorkspace> workspace;
+    std::unique_ptr<ProjectCommands> commands;
+};
+
+} // namespace
+
+TEST_F(ProjectCommandsTest, NewOnAnEmptyProjectAsksNothing) {
+    EXPECT_TRUE(commands->New());
+    EXPECT_TRUE(prompter.ShownPrompts().empty());
+}
+
+TEST_F(ProjectCommandsTest, NewEmptiesThePhotosAndKeepsMusicAndButtons) {
+    OpenProject(WriteProject("show", 2));
+    prompter.Script({"No"});
+    ASSERT_TRUE(commands->New());
+    EXPECT_EQ(Albums(), 0);
+    EXPECT_EQ(production.AlbumCount(), 0);
+    EXPECT_EQ(production.Albums[0].Adjusts.Count(), 0);
+    EXPECT_EQ(production.Albums[0].Transitions.size(), 0);
+    EXPECT_EQ(production.Albums[0].ThumbText, "first");
+    EXPECT_EQ(production.Albums[0].Musics.size(), 1);
+    EXPECT_TRUE(commands->CurrentFile().isEmpty());
+    const ScriptedPrompter::Shown& question = prompter.ShownPrompts().back();
+    EXPECT_EQ(question.text, "The project has changed.\nDo you want to save the changes?");
+    EXPECT_EQ(question.title, "Confirm");
+    EXPECT_EQ(question.kind, "questionYesNoCancel");
+}
+
+TEST_F(ProjectCommandsTest, SaveWritesTheFileLastOpenedOrSaved) {
+    const QString a = WriteProject("a", 1);
+    OpenProject(a);
+    QFile::remove(a);
+    ASSERT_TRUE(commands->Save());
+    EXPECT_EQ(Saved(a).AlbumCount(), 1) << "Open a.ids, Save: a.ids is written again";
+
+    const QString b = env.File("b.ids");
+    prompter.Script({b});
+    ASSERT_TRUE(commands->SaveAs());
+    const QByteArray bBefore = ReadAll(b);
+    const QString c = WriteProject("c", 3);
+    prompter.Script({"No", c});
+    ASSERT_TRUE(commands->Open());
+    production.Albums[0].ThumbText = "changed";
+    ASSERT_TRUE(commands->Save());
+    EXPECT_EQ(Saved(c).Albums[0].ThumbText, "changed") << "Save writes c.ids";
+    EXPECT_EQ(ReadAll(b), bBefore) << "b.ids is untouched";
+    EXPECT_EQ(commands->CurrentFile(), c);
+    EXPECT_EQ(commands->RecentFiles(), (QStringList{c, b, a}));
+}
+
+TEST_F(ProjectCommandsTest, SaveAsAddsTheExtensionAndAsksBeforeReplacingThatFile) {
+    OpenProject(WriteProject("show", 1));
+    prompter.Script({env.File("myshow")});
+    ASSERT_TRUE(commands->SaveAs());
+    EXPECT_TRUE(QFileInfo(env.File("myshow.ids")).isFile());
+    EXPECT_FALSE(QFileInfo::exists(env.File("myshow")));
+    EXPECT_EQ(commands->CurrentFile(), env.File("myshow.ids"));
+
+    // myshow.ids exists now: the name typed without extension asks first.
+    production.Albums[0].ThumbText = "second";
+    prompter.Script({env.File("myshow"), "No"});
+    EXPECT_FALSE(commands->SaveAs());
+    EXPECT_EQ(Saved(env.File("myshow.ids")).Albums[0].ThumbText, "first");
+    prompter.Script({env.File("myshow"), "Yes"});
+    EXPECT_TRUE(commands->SaveAs());
+    EXPECT_EQ(Saved(env.File("myshow.ids")).Albums[0].ThumbText, "second");
+}
+
+TEST_F(ProjectCommandsTest, SaveOfAnEmptyProjectWritesNothing) {
+    for (bool saveAs : {false, true}) {
+        EXPECT_FALSE(saveAs ? commands->SaveAs() : commands->Save());
+        const ScriptedPrompter::Shown& shown = prompter.ShownPrompts().back();
+        EXPECT_EQ(shown.kind, "message");
+        EXPECT_EQ(shown.text, "No Image in Project");
+        EXPECT_EQ(shown.title, "Can't save");
+    }
+    EXPECT_EQ(prompter.ShownPrompts().size(), 2u);
+}
+
+// The menu control holds the buttons being edited only on the "Edit Menu"
+// page; elsewhere the albums' data are written.
+TEST_F(ProjectCommandsTest, SaveOnTheMenuPageKeepsTheEditedButtons) {
+    const QString path = WriteProject("show", 2);
+    OpenProject(path);
+    ASSERT_TRUE(workspace->ShowPage(2));
+    menu.SetCaption(0, "edited on the page");
+    ASSERT_TRUE(commands->Save());
+    EXPECT_EQ(Saved(path).Albums[0].ThumbText, "edited on the page");
+
+    ASSERT_TRUE(workspace->ShowPage(1));
+    production.Albums[1].ThumbText = "edited in the album";
+    menu.SetCaption(1, "stale control");
+    ASSERT_TRUE(commands->Save());
+    EXPECT_EQ(Saved(path).Albums[1].ThumbText, "edited in the album");
+    EXPECT_EQ(menu.Caption(1), "edited in the album");
+}
+
+// Yes, then a cancelled save dialog: the command is cancelled instead of
+// dropping the unsaved project.
+TEST_F(ProjectCommandsTest, YesThenACancelledSaveDialogCancelsTheCommand) {
+    WriteProject("other", 3);
+    for (const char* command : {"New", "Open", "AskToSave"}) {
+        production.Albums[0].AddPhoto(Photo("unsaved.png"), "9");
+        workspace->RebuildWorkspace();
+        ASSERT_EQ(Albums(), 1);
+        prompter.Script({"Yes", ""});
+        const QString name = command;
+        const bool done = name == "New"    ? commands->New()
+                          : name == "Open" ? commands->Open()
+                                           : commands->AskToSave();
+        EXPECT_FALSE(done) << command;
+        EXPECT_EQ(Albums(), 1) << command;
+        EXPECT_EQ(Kinds().back(), "chooseSaveFile") << command;
+    }
+}
+
+TEST_F(ProjectCommandsTest, AFileThatDoesNotLoadIsReportedAndTheProjectStays) {
+    const QString good = WriteProject("good", 2);
+    OpenProject(good);
+    const QString notProject = env.File("notes.ids");
+    QFile text(notProject);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("just some text\n");
+    text.close();
+    const QString badNumber = env.File("bad.ids");
+    QFile bad(badNumber);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("[Slides]\nCount=x\n");
+    bad.close();
+    const QString unreadable = env.File("unreadable.ids");
+    QFile::copy(good, unreadable);
+    QFile::setPermissions(unreadable, QFileDevice::WriteOwner);
+
+    const std::pair<QString, QString> cases[] = {
+        {notProject, "is not a Quendra DVD Slideshow project"},
+        {badNumber, "bad.ids"},
+        {unreadable, "Cannot read"},
+        {env.File("gone.ids"), "does not exist"},
+    };
+    for (const auto& [path, expected] : cases) {
+        if (path == unreadable && QFileInfo(unreadable).isReadable()) continue; // running as root
+        EXPECT_FALSE(commands->Load(path)) << path.toStdString();
+        EXPECT_TRUE(prompter.Messages().back().contains(expected))
+            << prompter.Messages().back().toStdString();
+        EXPECT_EQ(Albums(), 2);
+        EXPECT_EQ(production.AlbumCount(), 2);
+        EXPECT_EQ(commands->CurrentFile(), good);
+    }
+}
+
+TEST_F(ProjectCommandsTest, ALoadThatSkippedFilesSaysWhich) {
+    const QString path = WriteProject("show", 1, 3);
+    QFile::remove(env.File("show-0-1.png"));
+    QFile::remove(env.File("show-music.png"));
+    ASSERT_TRUE(commands->Load(path));
+    EXPECT_EQ(production.Albums[0].PhotoCount(), 2);
+    const ScriptedPrompter::Shown& note = prompter.ShownPrompts().back();
+    EXPECT_EQ(note.title, "Note");
+    EXPECT_TRUE(note.text.startsWith("2 file(s)")) << note.text.toStdString();
+    EXPECT_TRUE(note.text.contains(env.File("show-0-1.png")));
+    EXPECT_TRUE(note.text.contains(env.File("show-music.png")));
+}
+
+TEST_F(ProjectCommandsTest, ASaveIntoAReadOnlyFolderSaysSoAndKeepsTheOldFile) {
+    QDir().mkpath(env.File("locked"));
+    const QString path = env.File("locked/show.ids");
+    QFile::copy(WriteProject("show", 2), path);
+    OpenProject(path);
+    const QByteArray before = ReadAll(path);
+    QFile::setPermissions(env.File("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (QFileInfo(env.File("locked")).isWritable()) GTEST_SKIP() << "running as root";
+    production.Albums[0].ThumbText = "changed";
+    EXPECT_FALSE(commands->Save());
+    QFile::setPermissions(env.File("locked"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_TRUE(prompter.Messages().back().startsWith("The project was not saved."));
+}
+
+TEST_F(ProjectCommandsTest, RecentProjectsKeepTheLastFewThatStillExist) {
+    QStringList written;
+    for (int i = 0; i < RecentProjects::kMaxEntries + 2; ++i) {
+        written.prepend(WriteProject(QString("p%1").arg(i), 1));
+        ASSERT_TRUE(commands->Load(written.front()));
+    }
+    EXPECT_EQ(commands->RecentFiles(), written.mid(0, RecentProjects::kMaxEntries));
+    QFile::remove(written[1]);
+    ASSERT_TRUE(commands->Load(written[3]));
+    EXPECT_EQ(commands->RecentFiles(),
+              (QStringList{written[3], written[0], written[2], written[4], written[5]}));
+}
+
+// A project handed over by the command line is not the file the last Open
+// chose: a save asks, so that it cannot overwrite that file.
+TEST_F(ProjectCommandsTest, AProjectFromTheCommandLineIsSavedUnderANameTheUserChooses) {
+    const QString a = WriteProject("a", 1);
+    OpenProject(a);
+    const QByteArray aBefore = ReadAll(a);
+    ASSERT_TRUE(commands->Load(WriteProject("b", 2), ProjectCommands::Source::CommandLine));
+    EXPECT_TRUE(commands->CurrentFile().isEmpty());
+    prompter.Script({""});
+    EXPECT_FALSE(commands->Save());
+    EXPECT_EQ(Kinds().back(), "chooseSaveFile");
+    EXPECT_EQ(ReadAll(a), aBefore);
+}
