@@ -14,9 +14,41 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
+
+// Keeps a folder from taking new files for its lifetime: its write permission
+// is taken away, and where that does not bind (root) it is marked immutable
+// as the file system allows. Locked() is false when neither works.
+class FolderLock {
+public:
+    explicit FolderLock(const QString& folder) : folder_(folder) {
+        QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (!Writable()) return;
+        immutable_ = QProcess::execute("chattr", {"+i", folder_}) == 0;
+    }
+    ~FolderLock() {
+        if (immutable_) QProcess::execute("chattr", {"-i", folder_});
+        QFile::setPermissions(folder_,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    bool Locked() const { return !Writable(); }
+
+private:
+    // Tries it: root passes every permission check.
+    bool Writable() const {
+        QFile probe(folder_ + "/.probe");
+        if (!probe.open(QIODevice::WriteOnly)) return false;
+        probe.close();
+        probe.remove();
+        return true;
+    }
+
+    QString folder_;
+    bool immutable_ = false;
+};
 
 class SilentView : public AlbumWorkspaceView {
 public:
@@ -256,12 +288,12 @@ TEST_F(ProjectCommandsTest, ASaveIntoAReadOnlyFolderSaysSoAndKeepsTheOldFile) {
     QFile::copy(WriteProject("show", 2), path);
     OpenProject(path);
     const QByteArray before = ReadAll(path);
-    QFile::setPermissions(env.File("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(env.File("locked")).isWritable()) GTEST_SKIP() << "running as root";
-    production.Albums[0].ThumbText = "changed";
-    EXPECT_FALSE(commands->Save());
-    QFile::setPermissions(env.File("locked"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    {
+        const FolderLock lock(env.File("locked"));
+        if (!lock.Locked()) GTEST_SKIP() << "this file system lets root write into any folder";
+        production.Albums[0].ThumbText = "changed";
+        EXPECT_FALSE(commands->Save());
+    }
     EXPECT_EQ(ReadAll(path), before);
     EXPECT_TRUE(prompter.Messages().back().startsWith("The project was not saved."));
 }
