@@ -94,7 +94,7 @@ void StartUp::Prepare() {
     production.ApplyStartValues(AppPaths::DataFolder(), AppPaths::DefaultWorkFolder());
     production.ToolFolder = AppPaths::ToolFolder();
     RebuildMenu(production, window_.Menu());
-    window_.Burner().GetDriverID();
+    window_.Burn().RefreshDrives(); // the burn page shows what the scan finds
     QString error;
     if (!Settings::Load(production, AppPaths::SettingsFileToRead(), &error)) prompter_.message(error);
     DesktopIntegration::WriteWhenMissing(QApplication::applicationFilePath(), StartDesktopTool);

@@ -67,12 +67,6 @@ BurnPage::BurnPage(const Services& services, QWidget* parent)
       prompter_(services.prompter), post_(services.post),
       workflow_(services.production, services.burner, services.prompter, services.post) {
     workflow_.KeepResponsive = [] { QApplication::processEvents(QEventLoop::AllEvents, 20); };
-    burner_.OnGetDeviceDone = [this, self = QPointer<BurnPage>(this)](TCMD&, const QStringList& names) {
-        post_([self, names] {
-            if (self) self->ShowDrives(names);
-        });
-    };
-
     setStyleSheet("QGroupBox { font-weight: bold; }");
     layout_ = new QVBoxLayout(this);
     layout_->setSpacing(12);
@@ -324,6 +318,14 @@ void BurnPage::showEvent(QShowEvent* event) {
 
 void BurnPage::RefreshDrives() {
     drivesScanned_ = true;
+    // Installed for each scan: the burner may serve more than one burn page
+    // (the wizard has its own), and the scan's list belongs to the page that asked.
+    burner_.OnGetDeviceDone = [self = QPointer<BurnPage>(this), post = post_](TCMD&,
+                                                                              const QStringList& names) {
+        post([self, names] {
+            if (self) self->ShowDrives(names);
+        });
+    };
     burner_.SetExe(AppPaths::Tool("xorrecord"), AppPaths::Tool("genisoimage"));
     burner_.GetDriverID();
 }

@@ -21,9 +21,7 @@ const QString kNote = "Note";
 } // namespace
 
 ExportWorkflow::ExportWorkflow(TDovodAZI& production, TCDDVDBurner& burner, Prompter& prompter, Post post)
-    : production_(production), burner_(burner), prompter_(prompter), post_(std::move(post)) {
-    burner_.OnGetBurnDone = [this](TCMD&, const QStringList& textList) { BurnDone(textList); };
-}
+    : production_(production), burner_(burner), prompter_(prompter), post_(std::move(post)) {}
 
 ExportWorkflow::~ExportWorkflow() {
     cancelled_ = true;
@@ -247,6 +245,9 @@ void ExportWorkflow::BurnDispatcher(const QString& path, bool iso) {
     burning_ = true;
     PostToRun([this] { phase_ = RunPhase::Burning; });
     QString refusal = "The recorder is busy with another command; try again when it has ended.";
+    // Installed for each burn, as the production's handlers are for each run:
+    // the burner may serve more than one burn page (the wizard has its own).
+    burner_.OnGetBurnDone = [this](TCMD&, const QStringList& textList) { BurnDone(textList); };
     const bool started = iso ? burner_.BurnISO(path) : StartFolderBurn(path, &refusal);
     if (started) return;
     burning_ = false;

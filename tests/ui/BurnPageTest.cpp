@@ -281,6 +281,20 @@ TEST_F(BurnPageTest, ScanWithoutDriveLeavesTheChoiceEmptyAndEjectDoesNothing) {
     EXPECT_FALSE(QFile::exists(AppPaths::ConfigFile())) << "no folder made, nothing to save";
 }
 
+// The wizard has a burn page of its own on the same burner: a scan's list
+// still goes to the page that asked for it.
+TEST_F(BurnPageTest, ASecondPageOnTheSameBurnerLeavesTheFirstItsScans) {
+    BurnPage::Services services{production, burner, prompter, [this](std::function<void()> work) {
+                                    QMetaObject::invokeMethod(&context, std::move(work),
+                                                              Qt::QueuedConnection);
+                                }};
+    BurnPage second(services, nullptr);
+    Rescan("devices-two-drives.txt");
+    QComboBox* drives = Find<QComboBox>(page.get(), "Drive");
+    ASSERT_TRUE(WaitFor([&] { return drives->count() == 1; }, 10000));
+    EXPECT_EQ(Find<QComboBox>(&second, "Drive")->count(), 0);
+}
+
 TEST_F(BurnPageTest, MakeDvdFolderRunEndsInAllDoneWithEveryRowDone) {
     ChooseExportType(1);
     Find<QPushButton>(page.get(), "Start")->click();

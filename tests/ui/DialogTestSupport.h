@@ -1,18 +1,12 @@
 #pragma once
 // Finding controls by accessible name and driving modal dialogs offscreen.
+#include "support/FindControl.h"
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
-
-template <typename T> T* FindControl(QWidget* root, const QString& accessibleName) {
-    for (T* widget : root->findChildren<T*>())
-        if (widget->accessibleName() == accessibleName) return widget;
-    ADD_FAILURE() << "no control named " << accessibleName.toStdString();
-    return nullptr;
-}
 
 // Runs the event loop until `done` holds; false when the time ran out.
 inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 20000) {

@@ -20,13 +20,6 @@
 
 namespace {
 
-template <typename Widget> Widget* Find(QWidget* parent, const QString& accessibleName) {
-    for (Widget* widget : parent->findChildren<Widget*>())
-        if (widget->accessibleName() == accessibleName) return widget;
-    ADD_FAILURE() << "no control " << accessibleName.toStdString();
-    return nullptr;
-}
-
 class WizardFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
