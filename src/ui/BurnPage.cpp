@@ -6,6 +6,7 @@
 #include "production/TDovodAZI.h"
 #include "ui/ExportForm.h"
 #include "ui/TForm1.h"
+#include "workflow/HelpLinks.h"
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -67,11 +68,13 @@ BurnPage::BurnPage(const Services& services, QWidget* parent)
       prompter_(services.prompter), post_(services.post),
       workflow_(services.production, services.burner, services.prompter, services.post) {
     workflow_.KeepResponsive = [] { QApplication::processEvents(QEventLoop::AllEvents, 20); };
+    OpenUrl = &QDesktopServices::openUrl;
     setStyleSheet("QGroupBox { font-weight: bold; }");
     layout_ = new QVBoxLayout(this);
     layout_->setSpacing(12);
     layout_->addWidget(MakeExportTypeBox());
     layout_->addWidget(MakeOptionsBox(), 1);
+    layout_->addWidget(MakeContactLink());
     AlignFirstColumn();
     SelectExportType(kBurnVideoDvd);
 }
@@ -132,6 +135,15 @@ QWidget* BurnPage::MakeOptionsBox() {
     optionPages_->addWidget(MakeBurnFolderPage());
     layout->addWidget(optionPages_);
     return box;
+}
+
+QLabel* BurnPage::MakeContactLink() {
+    auto* link = new QLabel("<a href=\"contact\">Have question or suggestion? Please contact us.</a>", this);
+    link->setAccessibleName("Contact");
+    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    link->setToolTip(HelpLinks::kSupportAddress);
+    connect(link, &QLabel::linkActivated, this, [this] { OpenUrl(HelpLinks::Contact()); });
+    return link;
 }
 
 QWidget* BurnPage::MakeDrivePanel() {
@@ -344,17 +356,29 @@ void BurnPage::Eject() {
 }
 
 void BurnPage::BrowseOutputFolder(QLineEdit* field) {
-    const QString start = lastChosenFolder_.isEmpty() ? production_.WorkFolder : lastChosenFolder_;
-    const QString folder = prompter_.chooseFolder(kChooseFolderTitle, start);
+    const QString folder = prompter_.chooseFolder(kChooseFolderTitle, ChooserStartFolder());
     if (folder.isEmpty()) return;
-    lastChosenFolder_ = folder;
     field->setText(folder);
     production_.SetWorkFolder(folder);
+    RememberChosenFolder(folder);
     SaveSettings();
 }
 
+// The folder chosen last on this page, unless the work folder was moved
+// elsewhere since (the settings dialog): then that is the newer choice.
+QString BurnPage::ChooserStartFolder() const {
+    if (lastChosenFolder_.isEmpty() || production_.WorkFolder != workFolderAtLastChoice_)
+        return production_.WorkFolder;
+    return lastChosenFolder_;
+}
+
+void BurnPage::RememberChosenFolder(const QString& folder) {
+    lastChosenFolder_ = folder;
+    workFolderAtLastChoice_ = production_.WorkFolder;
+}
+
 void BurnPage::OpenFolder(const QString& folder) {
-    if (!folder.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    if (!folder.isEmpty()) OpenUrl(QUrl::fromLocalFile(folder));
 }
 
 // The source field and its buttons stand on the row of the chosen entry.
@@ -370,9 +394,8 @@ void BurnPage::BrowseSource() {
     if (sourceIso_->isChecked()) {
         chosen = prompter_.chooseOpenFile("Please choose ISO file", source_->text(), "DVD ISO (*.iso)");
     } else {
-        const QString start = lastChosenFolder_.isEmpty() ? production_.WorkFolder : lastChosenFolder_;
-        chosen = prompter_.chooseFolder(kChooseFolderTitle, start);
-        if (!chosen.isEmpty()) lastChosenFolder_ = chosen;
+        chosen = prompter_.chooseFolder(kChooseFolderTitle, ChooserStartFolder());
+        if (!chosen.isEmpty()) RememberChosenFolder(chosen);
     }
     if (!chosen.isEmpty()) source_->setText(chosen);
 }

@@ -2,6 +2,7 @@
 #include "workflow/ExportWorkflow.h"
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class ExportForm;
@@ -16,6 +17,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
+class QUrl;
 class QVBoxLayout;
 class TCDDVDBurner;
 class TDovodAZI;
@@ -54,6 +56,10 @@ public:
 
     ExportWorkflow& Workflow() { return workflow_; }
 
+    // Opens folders in the file browser and the contact link in the mail
+    // program; replaced in tests.
+    std::function<bool(const QUrl&)> OpenUrl;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -61,6 +67,7 @@ protected:
 private:
     QWidget* MakeExportTypeBox();
     QWidget* MakeOptionsBox();
+    QLabel* MakeContactLink();
     QWidget* MakeDrivePanel();
     QWidget* MakeOutputFolderPage(QLineEdit*& field, const QString& note, QCheckBox* option);
     QWidget* MakeSourcePanel();
@@ -76,6 +83,8 @@ private:
     void OpenFolder(const QString& folder);
     void ChooseSourceKind(bool iso);
     void BrowseSource();
+    QString ChooserStartFolder() const;
+    void RememberChosenFolder(const QString& folder);
     void Start();
     ExportChoices Choices() const;
     void SaveSettings();
@@ -87,6 +96,7 @@ private:
     ExportWorkflow workflow_;
     QPointer<ExportForm> exportForm_;
     QString lastChosenFolder_;
+    QString workFolderAtLastChoice_;
     bool drivesScanned_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 

@@ -13,6 +13,7 @@
 #include "support/TempEnvironment.h"
 #include "support/ToneFile.h"
 #include "ui/ExportForm.h"
+#include "workflow/HelpLinks.h"
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -256,6 +257,32 @@ TEST_F(BurnPageTest, OutputFolderBrowseMovesTheWorkFolderAndSavesTheSettings) {
     EXPECT_EQ(prompter.ShownPrompts()[0].title, "Please choose directory");
     EXPECT_EQ(prompter.ShownPrompts()[0].text, WorkFolder()) << "starts at the work folder";
     EXPECT_EQ(prompter.ShownPrompts()[2].text, chosen) << "then at the folder chosen last";
+
+    // A work folder chosen in the settings dialog since is the newer choice.
+    const QString fromOptions = files.filePath("from options");
+    production.SetWorkFolder(fromOptions);
+    prompter.Script({""});
+    browse->click();
+    EXPECT_EQ(prompter.ShownPrompts().back().text, fromOptions);
+}
+
+TEST_F(BurnPageTest, ContactLinkOpensAMailToTheSupportAddress) {
+    QList<QUrl> opened;
+    page->OpenUrl = [&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    };
+    QLabel* link = Find<QLabel>(page.get(), "Contact");
+    EXPECT_TRUE(link->isVisible());
+    EXPECT_TRUE(link->text().contains("Have question or suggestion? Please contact us."));
+    emit link->linkActivated("contact");
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], HelpLinks::Contact());
+
+    ChooseExportType(2);
+    Find<QPushButton>(page.get(), "Open Output Folder")->click();
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[1], QUrl::fromLocalFile(WorkFolder()));
 }
 
 TEST_F(BurnPageTest, ScanWithoutDriveLeavesTheChoiceEmptyAndEjectDoesNothing) {

@@ -251,11 +251,15 @@ TEST_F(ProjectCommandsTest, AFileThatDoesNotLoadIsReportedAndTheProjectStays) {
     const QString unreadable = env.File("unreadable.ids");
     QFile::copy(good, unreadable);
     QFile::setPermissions(unreadable, QFileDevice::WriteOwner);
+    // Root reads any file; a folder under a project's name cannot be read by anyone.
+    const QString folder = env.File("folder.ids");
+    QDir().mkpath(folder);
 
     const std::pair<QString, QString> cases[] = {
         {notProject, "is not a Quendra DVD Slideshow project"},
         {badNumber, "bad.ids"},
         {unreadable, "Cannot read"},
+        {folder, "Cannot read"},
         {env.File("gone.ids"), "does not exist"},
     };
     for (const auto& [path, expected] : cases) {
