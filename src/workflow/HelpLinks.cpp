@@ -2,8 +2,9 @@
 #include "core/AppPaths.h"
 #include <QUrlQuery>
 
-const QString HelpLinks::kSupportAddress = "support@quendra-dvd-slideshow.example";
-const QString HelpLinks::kHomePage = "https://quendra-dvd-slideshow.example/";
+// Both come from the build (QUENDRA_SUPPORT_ADDRESS, QUENDRA_HOME_PAGE).
+const QString HelpLinks::kSupportAddress = QUENDRA_SUPPORT_ADDRESS;
+const QString HelpLinks::kHomePage = QUENDRA_HOME_PAGE;
 
 QUrl HelpLinks::Help() {
     return QUrl::fromLocalFile(AppPaths::DataFolder() + "/Help/index.html");

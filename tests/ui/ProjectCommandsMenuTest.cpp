@@ -7,6 +7,7 @@
 #include "ui/MainMenu.h"
 #include "ui/TForm1.h"
 #include "workflow/AlbumWorkspace.h"
+#include "workflow/HelpLinks.h"
 #include "workflow/ProjectCommands.h"
 #include <QAction>
 #include <QMenu>
@@ -95,6 +96,6 @@ TEST_F(ProjectCommandsMenuTest, HelpOpensTheHelpPageMailAndHomePage) {
     EXPECT_TRUE(QFileInfo(opened[0].toLocalFile()).isFile()) << "the help ships with the program";
     EXPECT_EQ(opened[1].scheme(), "mailto");
     EXPECT_EQ(opened[1].toString(),
-              "mailto:support@quendra-dvd-slideshow.example?subject=Quendra DVD Slideshow");
+              "mailto:" + HelpLinks::kSupportAddress + "?subject=Quendra DVD Slideshow");
     EXPECT_EQ(opened[2].scheme(), "https");
 }
