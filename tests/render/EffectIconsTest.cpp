@@ -1,4 +1,6 @@
 #include "render/EffectIcons.h"
+#include "render/TransitionEffects.h"
+#include <QDir>
 #include <QPainter>
 #include <QPointF>
 #include <QSvgRenderer>
@@ -131,6 +133,27 @@ TEST(EffectIcons, TurnArrowsRunTheWayThePictureTurns) {
     for (const Case& c : cases) {
         const QPointF centre = MotionCentre(EffectIcon(c.code, 32).convertToFormat(QImage::Format_ARGB32));
         EXPECT_LT(c.clockwise ? centre.x() : -centre.x(), -0.5) << "code " << c.code;
+    }
+}
+
+// The help page shows the effects with the icons the program draws. Run with
+// QUENDRA_WRITE_HELP_ICONS=1 to write them anew after the drawing changed.
+TEST(EffectIcons, HelpPageShowsTheIconsTheProgramDraws) {
+    const QString folder = QString(QUENDRA_HELP_FOLDER) + "/effects";
+    const bool write = qEnvironmentVariableIsSet("QUENDRA_WRITE_HELP_ICONS");
+    if (write) ASSERT_TRUE(QDir().mkpath(folder));
+    QFile page(QString(QUENDRA_HELP_FOLDER) + "/index.html");
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    for (int code = 0; code < kCodeCount; ++code) {
+        const QString name = QString("effect%1.png").arg(code, 2, 10, QChar('0'));
+        const QImage drawn = EffectIcon(code, 32, 2.0).convertToFormat(QImage::Format_ARGB32);
+        if (write) ASSERT_TRUE(drawn.save(folder + "/" + name));
+        const QImage shipped = QImage(folder + "/" + name).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(shipped.size(), drawn.size()) << name.toStdString();
+        EXPECT_EQ(DifferingPixels(shipped, drawn), 0) << name.toStdString();
+        EXPECT_TRUE(html.contains("effects/" + name)) << name.toStdString();
+        EXPECT_TRUE(html.contains(">" + EffectName(code).toHtmlEscaped() + "<")) << code;
     }
 }
 
