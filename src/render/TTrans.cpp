@@ -1,6 +1,7 @@
 #include "render/TTrans.h"
 #include "render/EncoderMusicList.h"
 #include <QFileInfo>
+#include <algorithm>
 
 TTrans::~TTrans() {
     Terminate();
@@ -89,14 +90,21 @@ bool TTrans::WaitWhilePaused() {
     return !terminated_;
 }
 
+// Sleeps until `due`; false when the thread has been told to end meanwhile.
+bool TTrans::WaitUntilDue(std::chrono::steady_clock::time_point due) {
+    std::unique_lock lock(mutex_);
+    return !changed_.wait_until(lock, due, [this] { return terminated_; });
+}
+
 void TTrans::RunPreview() {
     FrameCounter->store(0);
     int musicIndex = -1;
     SlideFrameSource source(Slides);
-    const int frameRate = std::max(1, Slides.frameRate);
+    const auto period = std::chrono::nanoseconds(1000000000LL / std::max(1, Slides.frameRate));
     qint64 index = 0;
     QImage frame;
     int lastSlide = -1;
+    auto due = std::chrono::steady_clock::now();
     while (!source.AtEnd() && !Terminated()) {
         if (source.CurrentSlide() != lastSlide) {
             lastSlide = source.CurrentSlide();
@@ -105,9 +113,14 @@ void TTrans::RunPreview() {
         if (!source.NextFrame(frame)) break;
         if (OnSaveFrameDone) OnSaveFrameDone(*this, index, frame);
         ++index;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000 / frameRate));
+        // Paced by the clock, so that the pictures keep time with the music;
+        // a frame that came late (a slow slide, a pause) does not make the
+        // next ones hurry.
+        due = std::max(due + period, std::chrono::steady_clock::now() - period);
+        if (!WaitUntilDue(due)) break;
         FrameCounter->fetch_add(1);
         if (!WaitWhilePaused()) break;
+        due = std::max(due, std::chrono::steady_clock::now() - period);
     }
     StopMusic();
 }
