@@ -4,6 +4,7 @@
 class PlayerPanel;
 class PreviewPlayer;
 class PreviewScreen;
+class QStackedLayout;
 class TDVDMenu;
 class TDVDMenuWidget;
 
@@ -27,5 +28,7 @@ private:
     TDVDMenuWidget* menuWidget_ = nullptr;
     PreviewPlayer* player_ = nullptr;
     PlayerPanel* playerPanel_ = nullptr;
+    QWidget* menuArea_ = nullptr;
+    QStackedLayout* areaPages_ = nullptr;
     PreviewScreen* screen_ = nullptr;
 };

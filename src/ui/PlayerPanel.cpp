@@ -1,7 +1,9 @@
 #include "ui/PlayerPanel.h"
 #include "workflow/PreviewPlayer.h"
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 void Show(QPushButton* button, const PreviewPlayer::Control& control, const QString& accessibleName) {
@@ -15,8 +17,8 @@ void Show(QPushButton* button, const PreviewPlayer::Control& control, const QStr
 
 PlayerPanel::PlayerPanel(PreviewPlayer& player, QWidget* parent)
     : QGroupBox("Player:", parent), player_(player) {
-    auto* layout = new QGridLayout(this);
-    layout->setSpacing(4);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(8);
     power_ = AddButton([this] { player_.Power(); });
     menu_ = AddButton([this] { player_.Menu(); });
     for (int i = 0; i < PreviewPlayer::kAlbums; ++i)
@@ -27,15 +29,23 @@ PlayerPanel::PlayerPanel(PreviewPlayer& player, QWidget* parent)
 
     // Power and Menu on top, the number keys as on a remote, the transport
     // keys at the bottom.
-    layout->addWidget(power_, 0, 0, 1, 2);
-    layout->addWidget(menu_, 0, 2);
+    auto* top = new QHBoxLayout;
+    top->addWidget(power_);
+    top->addWidget(menu_);
+    auto* numbers = new QGridLayout;
+    numbers->setSpacing(4);
     for (int i = 0; i < PreviewPlayer::kAlbums; ++i) {
-        albums_[size_t(i)]->setFixedWidth(34);
-        layout->addWidget(albums_[size_t(i)], 1 + i / 3, i % 3);
+        albums_[size_t(i)]->setFixedSize(44, 28);
+        numbers->addWidget(albums_[size_t(i)], i / 3, i % 3);
     }
-    layout->addWidget(play_, 4, 0);
-    layout->addWidget(pause_, 4, 1);
-    layout->addWidget(stop_, 4, 2);
+    auto* transport = new QHBoxLayout;
+    transport->addWidget(play_);
+    transport->addWidget(pause_);
+    transport->addWidget(stop_);
+    layout->addLayout(top);
+    layout->addLayout(numbers);
+    layout->setAlignment(numbers, Qt::AlignHCenter);
+    layout->addLayout(transport);
     Refresh();
 }
 

@@ -85,6 +85,7 @@ void PreviewPlayer::Menu() {
     albumEndTimer_.stop();
     StopMenuMusic();
     menuShown_ = true;
+    menuControl_.RefreshMenu(); // without the band of the button last pointed at
     EndAlbumPreview();
     PlayMenuMusic();
     Changed();
