@@ -97,6 +97,7 @@ bool TTrans::WaitUntilDue(std::chrono::steady_clock::time_point due) {
 }
 
 void TTrans::RunPreview() {
+    constexpr int kCatchUpFrames = 6;
     FrameCounter->store(0);
     int musicIndex = -1;
     SlideFrameSource source(Slides);
@@ -113,14 +114,16 @@ void TTrans::RunPreview() {
         if (!source.NextFrame(frame)) break;
         if (OnSaveFrameDone) OnSaveFrameDone(*this, index, frame);
         ++index;
-        // Paced by the clock, so that the pictures keep time with the music;
-        // a frame that came late (a slow slide, a pause) does not make the
-        // next ones hurry.
-        due = std::max(due + period, std::chrono::steady_clock::now() - period);
+        // Paced by the clock, so that the pictures keep time with the music:
+        // frames that came late (a busy machine) are made up at once, up to
+        // a few; a longer stall and a pause start the timing afresh.
+        const auto now = std::chrono::steady_clock::now();
+        due = std::max(due + period, now - kCatchUpFrames * period);
         if (!WaitUntilDue(due)) break;
         FrameCounter->fetch_add(1);
+        const auto beforePause = std::chrono::steady_clock::now();
         if (!WaitWhilePaused()) break;
-        due = std::max(due, std::chrono::steady_clock::now() - period);
+        if (std::chrono::steady_clock::now() - beforePause > period) due = std::chrono::steady_clock::now();
     }
     StopMusic();
 }
