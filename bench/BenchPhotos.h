@@ -66,3 +66,24 @@ inline QStringList Photos() {
     }
     return photos;
 }
+
+// `count` photographs of 24 megapixels (6000 x 4000): views into the menu
+// background photo, with film grain, made once with the ffmpeg command line.
+inline QStringList LargePhotos(int count) {
+    const QDir folder(BenchPhotoFolder());
+    folder.mkpath(".");
+    QStringList photos;
+    for (int i = 1; i <= count; ++i)
+        photos.append(folder.filePath(QString("large-%1.jpg").arg(i, 3, 10, QChar('0'))));
+    if (QFile::exists(photos.last())) return photos;
+    const QString menuPhoto = AppPaths::DataFolder() + "/MenuBack/01.jpg";
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ffmpeg.start("ffmpeg",
+                 {"-loglevel", "error", "-y", "-loop", "1", "-framerate", "1", "-i", menuPhoto, "-vf",
+                  "crop=w=iw*0.8:h=ih*0.8:x=(iw-ow)*abs(sin(t*1.3)):y=(ih-oh)*abs(cos(t*0.9)),"
+                  "scale=6000:4000:flags=lanczos,hue=h=t*37,noise=alls=7:allf=t",
+                  "-frames:v", QString::number(count), "-q:v", "2", folder.filePath("large-%03d.jpg")});
+    ffmpeg.waitForFinished(-1);
+    return photos;
+}

@@ -1,6 +1,7 @@
 #include "render/TTrans.h"
 #include "render/EncoderMusicList.h"
 #include <QFileInfo>
+#include <algorithm>
 
 TTrans::~TTrans() {
     Terminate();
@@ -89,14 +90,22 @@ bool TTrans::WaitWhilePaused() {
     return !terminated_;
 }
 
+// Sleeps until `due`; false when the thread has been told to end meanwhile.
+bool TTrans::WaitUntilDue(std::chrono::steady_clock::time_point due) {
+    std::unique_lock lock(mutex_);
+    return !changed_.wait_until(lock, due, [this] { return terminated_; });
+}
+
 void TTrans::RunPreview() {
+    constexpr int kCatchUpFrames = 6;
     FrameCounter->store(0);
     int musicIndex = -1;
     SlideFrameSource source(Slides);
-    const int frameRate = std::max(1, Slides.frameRate);
+    const auto period = std::chrono::nanoseconds(1000000000LL / std::max(1, Slides.frameRate));
     qint64 index = 0;
     QImage frame;
     int lastSlide = -1;
+    auto due = std::chrono::steady_clock::now();
     while (!source.AtEnd() && !Terminated()) {
         if (source.CurrentSlide() != lastSlide) {
             lastSlide = source.CurrentSlide();
@@ -105,9 +114,16 @@ void TTrans::RunPreview() {
         if (!source.NextFrame(frame)) break;
         if (OnSaveFrameDone) OnSaveFrameDone(*this, index, frame);
         ++index;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000 / frameRate));
+        // Paced by the clock, so that the pictures keep time with the music:
+        // frames that came late (a busy machine) are made up at once, up to
+        // a few; a longer stall and a pause start the timing afresh.
+        const auto now = std::chrono::steady_clock::now();
+        due = std::max(due + period, now - kCatchUpFrames * period);
+        if (!WaitUntilDue(due)) break;
         FrameCounter->fetch_add(1);
+        const auto beforePause = std::chrono::steady_clock::now();
         if (!WaitWhilePaused()) break;
+        if (std::chrono::steady_clock::now() - beforePause > period) due = std::chrono::steady_clock::now();
     }
     StopMusic();
 }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QStringList>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -68,6 +69,7 @@ private:
     void AdvancePreviewMusic(int& musicIndex);
     int NextExistingMusic(int from) const;
     bool WaitWhilePaused();
+    bool WaitUntilDue(std::chrono::steady_clock::time_point due);
     bool Terminated() const;
 
     std::thread thread_;

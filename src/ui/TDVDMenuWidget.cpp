@@ -38,6 +38,7 @@ void TDVDMenuWidget::mouseMoveEvent(QMouseEvent* event) {
 void TDVDMenuWidget::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     menu_.MouseUp1(at.x(), at.y(), event->button() == Qt::LeftButton);
+    UpdatePointer(); // a click in player mode puts the arrow back
 }
 
 void TDVDMenuWidget::mouseDoubleClickEvent(QMouseEvent* event) {

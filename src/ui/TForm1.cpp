@@ -1,5 +1,6 @@
 #include "ui/TForm1.h"
 #include "burn/TCDDVDBurner.h"
+#include "media/TBassPlay.h"
 #include "production/TDVDMenu.h"
 #include "production/TDovodAZI.h"
 #include "ui/AddPhotoForm.h"
@@ -9,6 +10,7 @@
 #include "ui/QtPrompter.h"
 #include "ui/SlideEditCommands.h"
 #include "workflow/AlbumWorkspace.h"
+#include "workflow/PreviewPlayer.h"
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,12 +37,17 @@ TForm1::TForm1(std::unique_ptr<Prompter> ownPrompter, Prompter* prompter, QWidge
         std::make_unique<AlbumWorkspace>(*production_, *menu_, *prompter_, view,
                                          [this](std::function<void()> work) { Post(std::move(work)); });
     workspace_->ProductionRunning = [this] { return production_->Busy.load(); };
+    menuMusic_ = std::make_unique<TBassPlay>();
+    player_ = std::make_unique<PreviewPlayer>(*production_, *menu_, *menuMusic_,
+                                              [this](std::function<void()> work) { Post(std::move(work)); });
+    workspace_->PlayerPoweredOn = [this] { return player_->PoweredOn(); };
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     pages_ = new QStackedWidget(central);
     addPhotosPage_ = new AddPhotosPage(*workspace_, pages_);
     menuPage_ = new MenuPage(*menu_, pages_);
+    menuPage_->AttachPlayer(*player_);
     burnPage_ = new BurnPage(*this, pages_);
     pages_->addWidget(addPhotosPage_);
     pages_->addWidget(menuPage_);
@@ -58,10 +65,11 @@ TForm1::TForm1(std::unique_ptr<Prompter> ownPrompter, Prompter* prompter, QWidge
 
 TForm1::~TForm1() {
     // What works on the project goes before the project: the slide dialogs
-    // (and their preview), the burn page's run, then the workspace's
+    // (and their preview), the burn page's run, the preview player, then the workspace's
     // thumbnail work; the production object and the burner go last.
     delete slideEditCommands_;
     delete burnPage_;
+    player_.reset();
     workspace_.reset();
 }
 

@@ -10,12 +10,14 @@ class AddPhotosPage;
 class AlbumWorkspace;
 class BurnPage;
 class MenuPage;
+class PreviewPlayer;
 class Prompter;
 class QLabel;
 class SlideEditCommands;
 class QProgressBar;
 class QPushButton;
 class QStackedWidget;
+class TBassPlay;
 class TCDDVDBurner;
 class TDovodAZI;
 class TDVDMenu;
@@ -44,6 +46,7 @@ public:
     AlbumWorkspace& Workspace() { return *workspace_; }
     Prompter& Prompts() { return *prompter_; }
     BurnPage& Burn() { return *burnPage_; }
+    PreviewPlayer& Player() { return *player_; }
 
     // Runs `work` on the UI thread, later and in order; dropped once the
     // window is gone. Any thread.
@@ -77,6 +80,8 @@ private:
     std::unique_ptr<TCDDVDBurner> burner_;
     std::unique_ptr<TDVDMenu> menu_;
     std::unique_ptr<AlbumWorkspace> workspace_;
+    std::unique_ptr<TBassPlay> menuMusic_;
+    std::unique_ptr<PreviewPlayer> player_;
     QStackedWidget* pages_ = nullptr;
     AddPhotosPage* addPhotosPage_ = nullptr;
     SlideEditCommands* slideEditCommands_ = nullptr;

@@ -1,0 +1,69 @@
+#include "ui/PlayerPanel.h"
+#include "workflow/PreviewPlayer.h"
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+void Show(QPushButton* button, const PreviewPlayer::Control& control, const QString& accessibleName) {
+    button->setText(control.caption);
+    button->setToolTip(control.hint);
+    button->setAccessibleName(accessibleName);
+    button->setEnabled(control.enabled);
+    button->setVisible(control.visible);
+}
+} // namespace
+
+PlayerPanel::PlayerPanel(PreviewPlayer& player, QWidget* parent)
+    : QGroupBox("Player:", parent), player_(player) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(8);
+    power_ = AddButton([this] { player_.Power(); });
+    menu_ = AddButton([this] { player_.Menu(); });
+    for (int i = 0; i < PreviewPlayer::kAlbums; ++i)
+        albums_[size_t(i)] = AddButton([this, i] { player_.Album(i + 1); });
+    play_ = AddButton([this] { player_.Play(); });
+    pause_ = AddButton([this] { player_.Pause(); });
+    stop_ = AddButton([this] { player_.Stop(); });
+
+    // Power and Menu on top, the number keys as on a remote, the transport
+    // keys at the bottom.
+    auto* top = new QHBoxLayout;
+    top->addWidget(power_);
+    top->addWidget(menu_);
+    auto* numbers = new QGridLayout;
+    numbers->setSpacing(4);
+    for (int i = 0; i < PreviewPlayer::kAlbums; ++i) {
+        albums_[size_t(i)]->setFixedSize(44, 28);
+        numbers->addWidget(albums_[size_t(i)], i / 3, i % 3);
+    }
+    auto* transport = new QHBoxLayout;
+    transport->addWidget(play_);
+    transport->addWidget(pause_);
+    transport->addWidget(stop_);
+    layout->addLayout(top);
+    layout->addLayout(numbers);
+    layout->setAlignment(numbers, Qt::AlignHCenter);
+    layout->addLayout(transport);
+    Refresh();
+}
+
+QPushButton* PlayerPanel::AddButton(const std::function<void()>& command) {
+    auto* button = new QPushButton(this);
+    button->setFocusPolicy(Qt::TabFocus);
+    connect(button, &QPushButton::clicked, this, command);
+    return button;
+}
+
+void PlayerPanel::Refresh() {
+    Show(power_, player_.PowerControl(), "Power");
+    Show(menu_, player_.MenuControl(), "Menu");
+    for (int i = 0; i < PreviewPlayer::kAlbums; ++i) {
+        const PreviewPlayer::Control& album = player_.AlbumControl(i + 1);
+        Show(albums_[size_t(i)], album, album.hint);
+    }
+    Show(play_, player_.PlayControl(), "Play");
+    Show(pause_, player_.PauseControl(), "Pause");
+    Show(stop_, player_.StopControl(), "Stop");
+}

@@ -1,0 +1,199 @@
+#include "workflow/PreviewPlayer.h"
+#include "core/TProject.h"
+#include "core/VideoFormat.h"
+#include "media/TBassPlay.h"
+#include "production/TDVDMenu.h"
+#include "render/SlideFrameSource.h"
+#include "render/TSlideshow.h"
+#include <QFileInfo>
+#include <QPainter>
+
+PreviewPlayer::PreviewPlayer(TProject& project, TDVDMenu& menu, TBassPlay& music, Post post)
+    : project_(project), menuControl_(menu), music_(music), post_(std::move(post)) {
+    power_ = {"Power ON", {}, -2, true, true};
+    menu_ = {"Menu", {}, -1, false, true};
+    for (int i = 0; i < kAlbums; ++i) {
+        // Album 1's hint has one blank, the others two.
+        const QString hint = i == 0 ? "Play Album 1" : QString("Play Album  %1").arg(i + 1);
+        albums_[size_t(i)] = {QString::number(i + 1), hint, i, false, true};
+    }
+    play_ = {"Play", {}, -2, false, true};
+    pause_ = {"Pause", {}, -2, false, false};
+    stop_ = {"Stop", {}, -2, false, true};
+    albumEndTimer_.setSingleShot(true);
+    albumEndTimer_.setInterval(kAlbumEndDelayMs);
+    albumEndTimer_.setTimerType(Qt::PreciseTimer);
+    albumEndTimer_.callOnTimeout([this] { Menu(); });
+    menuControl_.OnClickButton = [this](TDVDMenu&, int index) { Album(index + 1); };
+}
+
+PreviewPlayer::~PreviewPlayer() {
+    albumEndTimer_.stop();
+    menuControl_.OnClickButton = nullptr;
+    ++run_;
+    if (preview_) preview_->DetachEvents();
+    preview_.reset();
+    if (poweredOn_) {
+        StopMenuMusic();
+        menuControl_.SetPlayerMode(false);
+    }
+}
+
+QRect PreviewPlayer::PreviewArea() {
+    const QSize half(VideoFormat::FrameWidth() / 2, VideoFormat::FrameHeight() / 2);
+    return QRect(QPoint((kScreenSize.width() - half.width()) / 2, (kScreenSize.height() - half.height()) / 2),
+                 half);
+}
+
+void PreviewPlayer::Power() {
+    SetPowerOn(!poweredOn_);
+}
+
+void PreviewPlayer::SetPowerOn(bool on) {
+    poweredOn_ = on;
+    menuControl_.SetPlayerMode(on);
+    menuControl_.RefreshMenu();
+    EnableControls(on);
+    power_.caption = on ? "Power OFF" : "Power ON";
+    if (on) {
+        Menu();
+        return;
+    }
+    // Off: the album ends without a return to the menu, which stays shown
+    // in edit mode; the menu music ends too.
+    albumEndTimer_.stop();
+    EndAlbumPreview();
+    StopMenuMusic();
+    menuShown_ = true;
+    Changed();
+}
+
+// On: every button, then the album buttons past the album count are
+// disabled again. Off: only the power stays.
+void PreviewPlayer::EnableControls(bool on) {
+    const int albumCount = project_.AlbumCount();
+    menu_.enabled = on;
+    for (int i = 0; i < kAlbums; ++i)
+        albums_[size_t(i)].enabled = on && i < albumCount;
+    play_.enabled = on;
+    pause_.enabled = on;
+    stop_.enabled = on;
+}
+
+void PreviewPlayer::Menu() {
+    if (!poweredOn_) return;
+    albumEndTimer_.stop();
+    StopMenuMusic();
+    menuShown_ = true;
+    menuControl_.RefreshMenu(); // without the band of the button last pointed at
+    EndAlbumPreview();
+    PlayMenuMusic();
+    Changed();
+}
+
+void PreviewPlayer::Album(int number) {
+    if (!poweredOn_ || number < 1 || number > kAlbums || !albums_[size_t(number - 1)].enabled) return;
+    albumEndTimer_.stop();
+    StopMenuMusic();
+    menuShown_ = false;
+    EndAlbumPreview();
+    StartAlbum(number);
+    Changed();
+}
+
+void PreviewPlayer::Play() {
+    if (!preview_) return;
+    if (preview_->Pause()) {
+        preview_->SetPause(false);
+        return;
+    }
+    Album(1);
+}
+
+void PreviewPlayer::Pause() {
+    if (preview_) preview_->SetPause(!preview_->Pause());
+}
+
+// The renderer's end event stays attached: it brings the menu back.
+void PreviewPlayer::Stop() {
+    StopMenuMusic();
+    if (!preview_) return;
+    preview_->Stop();
+    preview_.reset();
+    Changed();
+}
+
+QString PreviewPlayer::MenuMusicFile() const {
+    if (project_.MenuAudios.isEmpty() || !QFileInfo(project_.MenuAudios.front()).isFile()) return {};
+    return project_.MenuAudios.front();
+}
+
+void PreviewPlayer::StopMenuMusic() {
+    if (!MenuMusicFile().isEmpty()) music_.Stop();
+}
+
+void PreviewPlayer::PlayMenuMusic() {
+    const QString file = MenuMusicFile();
+    if (!file.isEmpty()) music_.Play(file);
+}
+
+// Ends the album without its end event: no return to the menu follows.
+void PreviewPlayer::EndAlbumPreview() {
+    ++run_; // an end already on its way to this thread is dropped
+    if (!preview_) return;
+    preview_->DetachEvents();
+    preview_->Stop();
+    preview_.reset();
+}
+
+void PreviewPlayer::StartAlbum(int number) {
+    const TSlideLists& album = project_.Albums[size_t(number - 1)];
+    SlideFrameSource::Look look = SlideFrameSource::LookOf(project_);
+    look.backColor = 0; // the preview is black around the photos whatever the setting
+    look.frameSize = PreviewArea().size();
+    look.half = true;
+
+    preview_ = std::make_unique<TSlideshow>();
+    playingAlbum_ = number;
+    TSlideshow& show = *preview_;
+    show.SetTimeline(SlideFrameSource::ForAlbum(album, look));
+    show.Musics = album.Musics;
+    show.AudioLoop = project_.AudioLoop;
+    show.OnScreen = true;
+    show.Async = true;
+    const quint64 run = run_;
+    std::weak_ptr<bool> alive = alive_;
+    show.OnEndOne = [this, alive, run](TSlideshow&) {
+        post_([this, alive, run] {
+            if (alive.lock()) AlbumEnded(run);
+        });
+    };
+    // One repaint waits on the UI thread at a time; later frames join it.
+    show.OnRepaint = [this, alive, pending = framePending_](TSlideshow&) {
+        if (pending->exchange(true)) return;
+        post_([this, alive, pending] {
+            pending->store(false);
+            if (alive.lock() && OnFrame) OnFrame();
+        });
+    };
+    show.Start();
+}
+
+// On the UI thread: the album of `run` has ended or was stopped.
+void PreviewPlayer::AlbumEnded(quint64 run) {
+    if (run != run_ || !poweredOn_) return;
+    albumEndTimer_.start();
+}
+
+QImage PreviewPlayer::ScreenPicture() const {
+    QImage screen(kScreenSize, QImage::Format_RGB32);
+    screen.fill(Qt::black);
+    if (!preview_) return screen;
+    QPainter painter(&screen);
+    painter.drawImage(PreviewArea().topLeft(), preview_->Picture());
+    return screen;
+}
+
+void PreviewPlayer::Changed() {
+    if (OnChanged) OnChanged();
+}
