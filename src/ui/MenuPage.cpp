@@ -1,21 +1,180 @@
 #include "ui/MenuPage.h"
+#include "core/TProject.h"
+#include "production/TDVDMenu.h"
+#include "render/WindowsColor.h"
+#include "ui/TAdjustForm.h"
+#include "ui/TAudioForm.h"
 #include "ui/TDVDMenuWidget.h"
+#include "ui/TTextForm.h"
+#include "ui/TTextsForm.h"
+#include "workflow/MenuEditor.h"
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
+#include <QPushButton>
 #include <QVBoxLayout>
 
-MenuPage::MenuPage(TDVDMenu& menu, QWidget* parent) : QWidget(parent), menu_(menu) {
-    auto* menuWidget = new TDVDMenuWidget(menu_, this);
-    menuWidget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto* hint = new QLabel("Drag the album buttons to where they belong on the disc menu.", this);
-    hint->setAlignment(Qt::AlignHCenter);
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(menuWidget);
-    row->addStretch(1);
+namespace {
+// A menu picture entry: the 110 x 80 thumbnail and a little room around it.
+constexpr QSize kPictureCell{122, 90};
+} // namespace
+
+MenuPage::MenuPage(MenuEditor& editor, TDVDMenu& menu, TProject& project, Prompter& prompter, Dialogs dialogs,
+                   QWidget* dialogParent, QWidget* parent)
+    : QWidget(parent), editor_(editor), menu_(menu), project_(project), dialogs_(dialogs) {
+    captionForm_ = new TTextForm(menu_, prompter, dialogParent);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(MakePreviewArea(), 0, Qt::AlignTop);
+    top->addWidget(MakePictureColumn(), 1);
+
+    auto* commands = new QHBoxLayout;
+    connect(CommandButton("Music", "Choose the music of the disc menu"), &QPushButton::clicked, this,
+            &MenuPage::Music);
+    connect(CommandButton("Text", "Put texts on the menu background"), &QPushButton::clicked, this,
+            &MenuPage::Text);
+    connect(CommandButton("Adjust", "Adjust the colours of the menu background"), &QPushButton::clicked, this,
+            &MenuPage::Adjust);
+    connect(CommandButton("Reset", "Put the album buttons back in their places and restore their captions"),
+            &QPushButton::clicked, this, [this] { editor_.ResetLayout(); });
+    for (QWidget* button : editingControls_)
+        commands->addWidget(button);
+    commands->addStretch(1);
+
+    playerSlot_ = new QVBoxLayout;
+    playerSlot_->setContentsMargins(0, 0, 0, 0);
+
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(commands);
+    layout->addLayout(playerSlot_);
     layout->addStretch(1);
-    layout->addLayout(row);
+
+    connect(menuWidget_, &TDVDMenuWidget::buttonDoubleClicked, captionForm_, &TTextForm::Edit);
+    editor_.OnSelectPicture = [this](int row) { SelectPicture(row); };
+    SelectPicture(std::max(editor_.BackgroundRow(), 0));
+}
+
+QWidget* MenuPage::MakePreviewArea() {
+    auto* column = new QWidget(this);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    previewArea_ = new QWidget(column);
+    previewArea_->setAccessibleName("Menu preview");
+    previewArea_->setFixedSize(kPreviewArea);
+    previewArea_->setAutoFillBackground(true);
+    // Placed by the control's bounds, not by a layout.
+    menuWidget_ = new TDVDMenuWidget(menu_, previewArea_);
+    auto* hint = new QLabel("DoubleClick the album to edit the text.", column);
+    hint->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(previewArea_);
     layout->addWidget(hint);
-    layout->addStretch(1);
+    return column;
+}
+
+QWidget* MenuPage::MakePictureColumn() {
+    auto* column = new QWidget(this);
+    auto* choose = new QPushButton("<<", column);
+    choose->setAccessibleName("<<");
+    choose->setToolTip("Make the selected picture the menu background");
+    choose->setFixedWidth(40);
+    connect(choose, &QPushButton::clicked, this, [this] { editor_.ChooseBackground(SelectedPicture()); });
+
+    pictureList_ = new QListView(column);
+    pictureList_->setAccessibleName("Menu pictures");
+    pictureList_->setToolTip("Double click to change the menu background ");
+    pictureList_->setModel(&editor_.Pictures());
+    pictureList_->setViewMode(QListView::IconMode);
+    pictureList_->setIconSize(ThumbnailService::kMenuPicture);
+    pictureList_->setGridSize(kPictureCell);
+    pictureList_->setMovement(QListView::Static);
+    pictureList_->setResizeMode(QListView::Adjust);
+    pictureList_->setUniformItemSizes(true);
+    pictureList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    pictureList_->setMinimumWidth(kPictureCell.width() + 24);
+    connect(pictureList_, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { editor_.ChooseBackground(index.row()); });
+
+    auto* add = new QPushButton("Add Picture", column);
+    add->setAccessibleName("Add Picture");
+    add->setToolTip("Copy a picture into the menu pictures");
+    connect(add, &QPushButton::clicked, this, [this] { editor_.AddPicture(); });
+    auto* remove = new QPushButton("Delete Picture", column);
+    remove->setAccessibleName("Delete Picture");
+    remove->setToolTip("Delete the selected picture from the menu pictures");
+    connect(remove, &QPushButton::clicked, this, [this] { editor_.DeletePicture(SelectedPicture()); });
+
+    auto* chooseColumn = new QVBoxLayout;
+    chooseColumn->addStretch(1);
+    chooseColumn->addWidget(choose);
+    chooseColumn->addStretch(1);
+    auto* listButtons = new QHBoxLayout;
+    listButtons->addWidget(add);
+    listButtons->addWidget(remove);
+    listButtons->addStretch(1);
+    auto* listColumn = new QVBoxLayout;
+    listColumn->addWidget(new QLabel("Menu pictures:", column));
+    listColumn->addWidget(pictureList_, 1);
+    listColumn->addLayout(listButtons);
+    auto* layout = new QHBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(chooseColumn);
+    layout->addLayout(listColumn, 1);
+    editingControls_ += {choose, pictureList_, add, remove};
+    return column;
+}
+
+QPushButton* MenuPage::CommandButton(const QString& caption, const QString& hint) {
+    auto* button = new QPushButton(caption, this);
+    button->setAccessibleName(caption);
+    button->setToolTip(hint);
+    button->setMinimumWidth(88);
+    editingControls_.append(button);
+    return button;
+}
+
+int MenuPage::SelectedPicture() const {
+    const QModelIndexList selected = pictureList_->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void MenuPage::SelectPicture(int row) {
+    const QModelIndex index = editor_.Pictures().index(row);
+    if (!index.isValid()) return;
+    pictureList_->setCurrentIndex(index);
+    pictureList_->scrollTo(index);
+}
+
+void MenuPage::setPlayerPanel(QWidget* panel) {
+    panel->setParent(this);
+    playerSlot_->addWidget(panel);
+}
+
+void MenuPage::setEditingEnabled(bool enabled) {
+    for (QWidget* control : editingControls_)
+        control->setEnabled(enabled);
+    if (!enabled) captionForm_->hide();
+}
+
+void MenuPage::Music() {
+    if (const auto edited = dialogs_.audio.Execute("Menu Background Music", project_.MenuAudios))
+        project_.MenuAudios = *edited;
+}
+
+void MenuPage::Text() {
+    const QImage picture = editor_.TextsPicture();
+    if (const auto edited = dialogs_.texts.Execute(picture, project_.MenuAdjust)) editor_.StoreTexts(*edited);
+}
+
+void MenuPage::Adjust() {
+    editor_.PrepareAdjustments();
+    if (dialogs_.adjust.ExecuteOnPicture(project_.MenuImage, project_.MenuAdjust)) editor_.StoreAdjustments();
+}
+
+void MenuPage::showEvent(QShowEvent* event) {
+    QPalette palette = previewArea_->palette();
+    palette.setColor(QPalette::Window, WindowsColorToQColor(project_.BackColor));
+    previewArea_->setPalette(palette);
+    menu_.RefreshMenu();
+    QWidget::showEvent(event);
 }

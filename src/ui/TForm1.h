@@ -9,6 +9,7 @@ class AddPhotoForm;
 class AddPhotosPage;
 class AlbumWorkspace;
 class BurnPage;
+class MenuEditor;
 class MenuPage;
 class Prompter;
 class QLabel;
@@ -44,6 +45,8 @@ public:
     AlbumWorkspace& Workspace() { return *workspace_; }
     Prompter& Prompts() { return *prompter_; }
     BurnPage& Burn() { return *burnPage_; }
+    MenuPage& MenuEditing() { return *menuPage_; }
+    MenuEditor& MenuPictures() { return *menuEditor_; }
 
     // Runs `work` on the UI thread, later and in order; dropped once the
     // window is gone. Any thread.
@@ -77,6 +80,7 @@ private:
     std::unique_ptr<TCDDVDBurner> burner_;
     std::unique_ptr<TDVDMenu> menu_;
     std::unique_ptr<AlbumWorkspace> workspace_;
+    std::unique_ptr<MenuEditor> menuEditor_;
     QStackedWidget* pages_ = nullptr;
     AddPhotosPage* addPhotosPage_ = nullptr;
     SlideEditCommands* slideEditCommands_ = nullptr;
