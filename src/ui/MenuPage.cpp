@@ -2,6 +2,7 @@
 #include "core/TProject.h"
 #include "production/TDVDMenu.h"
 #include "render/WindowsColor.h"
+#include "ui/MenuPictureDelegate.h"
 #include "ui/TAdjustForm.h"
 #include "ui/TAudioForm.h"
 #include "ui/TDVDMenuWidget.h"
@@ -14,11 +15,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-// A menu picture entry: the 110 x 80 thumbnail and a little room around it.
-constexpr QSize kPictureCell{122, 90};
-} // namespace
-
 MenuPage::MenuPage(MenuEditor& editor, TDVDMenu& menu, TProject& project, Prompter& prompter, Dialogs dialogs,
                    QWidget* dialogParent, QWidget* parent)
     : QWidget(parent), editor_(editor), menu_(menu), project_(project), dialogs_(dialogs) {
@@ -29,16 +25,19 @@ MenuPage::MenuPage(MenuEditor& editor, TDVDMenu& menu, TProject& project, Prompt
     top->addWidget(MakePictureColumn(), 1);
 
     auto* commands = new QHBoxLayout;
-    connect(CommandButton("Music", "Choose the music of the disc menu"), &QPushButton::clicked, this,
-            &MenuPage::Music);
-    connect(CommandButton("Text", "Put texts on the menu background"), &QPushButton::clicked, this,
-            &MenuPage::Text);
-    connect(CommandButton("Adjust", "Adjust the colours of the menu background"), &QPushButton::clicked, this,
-            &MenuPage::Adjust);
-    connect(CommandButton("Reset", "Put the album buttons back in their places and restore their captions"),
-            &QPushButton::clicked, this, [this] { editor_.ResetLayout(); });
-    for (QWidget* button : editingControls_)
+    const auto addCommand = [&](const QString& caption, const QString& hint) {
+        QPushButton* button = CommandButton(caption, hint);
         commands->addWidget(button);
+        return button;
+    };
+    connect(addCommand("Music", "Choose the music of the disc menu"), &QPushButton::clicked, this,
+            &MenuPage::Music);
+    connect(addCommand("Text", "Put texts on the menu background"), &QPushButton::clicked, this,
+            &MenuPage::Text);
+    connect(addCommand("Adjust", "Adjust the colours of the menu background"), &QPushButton::clicked, this,
+            &MenuPage::Adjust);
+    connect(addCommand("Reset", "Put the album buttons back in their places and restore their captions"),
+            &QPushButton::clicked, this, [this] { editor_.ResetLayout(); });
     commands->addStretch(1);
 
     playerSlot_ = new QVBoxLayout;
@@ -50,7 +49,11 @@ MenuPage::MenuPage(MenuEditor& editor, TDVDMenu& menu, TProject& project, Prompt
     layout->addLayout(playerSlot_);
     layout->addStretch(1);
 
-    connect(menuWidget_, &TDVDMenuWidget::buttonDoubleClicked, captionForm_, &TTextForm::Edit);
+    connect(menuWidget_, &TDVDMenuWidget::buttonDoubleClicked, this, [this](int button) {
+        captionForm_->Edit(button);
+        // Below the menu rather than over it, so every change shows at once.
+        captionForm_->move(previewArea_->mapToGlobal(QPoint(0, previewArea_->height() + 4)));
+    });
     editor_.OnSelectPicture = [this](int row) { SelectPicture(row); };
     SelectPicture(std::max(editor_.BackgroundRow(), 0));
 }
@@ -85,13 +88,13 @@ QWidget* MenuPage::MakePictureColumn() {
     pictureList_->setToolTip("Double click to change the menu background ");
     pictureList_->setModel(&editor_.Pictures());
     pictureList_->setViewMode(QListView::IconMode);
-    pictureList_->setIconSize(ThumbnailService::kMenuPicture);
-    pictureList_->setGridSize(kPictureCell);
+    pictureList_->setItemDelegate(new MenuPictureDelegate(pictureList_));
+    pictureList_->setGridSize(MenuPictureDelegate::kCell);
     pictureList_->setMovement(QListView::Static);
     pictureList_->setResizeMode(QListView::Adjust);
     pictureList_->setUniformItemSizes(true);
     pictureList_->setSelectionMode(QAbstractItemView::SingleSelection);
-    pictureList_->setMinimumWidth(kPictureCell.width() + 24);
+    pictureList_->setMinimumWidth(MenuPictureDelegate::kCell.width() + 24);
     connect(pictureList_, &QListView::doubleClicked, this,
             [this](const QModelIndex& index) { editor_.ChooseBackground(index.row()); });
 

@@ -103,6 +103,9 @@ void TTextForm::Edit(int button) {
     show();
     raise();
     activateWindow();
+    // A double click on a button is mostly about its text.
+    caption_->setFocus();
+    caption_->selectAll();
 }
 
 void TTextForm::ShowControls() {
