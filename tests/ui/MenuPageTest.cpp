@@ -127,9 +127,9 @@ TEST_F(MenuPageTest, AButtonIsDraggedAndItsCaptionEditedInTheDialog) {
     Control<QComboBox>(&form, "Character set")->setCurrentIndex(14);
     EXPECT_EQ(Menu().Font(0).Charset, 204);
     QLineEdit* caption = Control<QLineEdit>(&form, "Caption");
-    caption->setFocus();
-    Type(caption, " by the sea");
-    EXPECT_EQ(Menu().Caption(0), "Album 1 by the sea");
+    // The caption opens selected: typing replaces it.
+    Type(caption, "By the sea");
+    EXPECT_EQ(Menu().Caption(0), "By the sea");
     Control<QToolButton>(&form, "Bold")->click();
     EXPECT_TRUE(Menu().Font(0).Bold);
     form.ChooseColor = [](const QColor&) { return QColor(Qt::red); };
@@ -151,7 +151,7 @@ TEST_F(MenuPageTest, AButtonIsDraggedAndItsCaptionEditedInTheDialog) {
 
     // Leaving the page takes the edits into the albums.
     ASSERT_TRUE(window->Workspace().ShowPage(1));
-    EXPECT_EQ(Project().Albums[0].ThumbText, "Album 1 by the sea");
+    EXPECT_EQ(Project().Albums[0].ThumbText, "By the sea");
     EXPECT_EQ(Project().Albums[0].ThumbFont.Charset, 204);
     EXPECT_EQ(Project().Albums[1].ThumbX, 2 * (grab.x() + 30 - Menu().Thumbnail(1).width() / 2));
 }
