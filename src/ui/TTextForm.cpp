@@ -62,6 +62,7 @@ TTextForm::TTextForm(TDVDMenu& menu, Prompter& prompter, QWidget* parent)
     styles->addWidget(italic_);
     styles->addWidget(underline_);
     styles->addSpacing(12);
+    styles->addWidget(new QLabel("Colour:", this));
     styles->addWidget(swatch_);
     styles->addStretch(1);
     auto* grid = new QGridLayout(this);
