@@ -181,3 +181,10 @@ void MenuPage::showEvent(QShowEvent* event) {
     menu_.RefreshMenu();
     QWidget::showEvent(event);
 }
+
+// The captions go into the albums as the page is left: the caption dialog
+// must not go on editing the menu control after that.
+void MenuPage::hideEvent(QHideEvent* event) {
+    captionForm_->hide();
+    QWidget::hideEvent(event);
+}

@@ -147,10 +147,10 @@ TEST_F(MenuPageTest, AButtonIsDraggedAndItsCaptionEditedInTheDialog) {
     EXPECT_FALSE(form.Caption().Ready());
     Mouse(QEvent::MouseButtonDblClick, ButtonCentre(0), Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(Control<QComboBox>(&form, "Character set")->currentText(), "RUSSIAN_CHARSET");
-    form.hide();
 
-    // Leaving the page takes the edits into the albums.
+    // Leaving the page takes the edits into the albums and closes the dialog.
     ASSERT_TRUE(window->Workspace().ShowPage(1));
+    EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(Project().Albums[0].ThumbText, "By the sea");
     EXPECT_EQ(Project().Albums[0].ThumbFont.Charset, 204);
     EXPECT_EQ(Project().Albums[1].ThumbX, 2 * (grab.x() + 30 - Menu().Thumbnail(1).width() / 2));
