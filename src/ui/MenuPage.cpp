@@ -58,6 +58,10 @@ MenuPage::MenuPage(MenuEditor& editor, TDVDMenu& menu, TProject& project, Prompt
     SelectPicture(std::max(editor_.BackgroundRow(), 0));
 }
 
+MenuPage::~MenuPage() {
+    editor_.OnSelectPicture = nullptr;
+}
+
 QWidget* MenuPage::MakePreviewArea() {
     auto* column = new QWidget(this);
     auto* layout = new QVBoxLayout(column);

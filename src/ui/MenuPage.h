@@ -33,6 +33,7 @@ public:
 
     MenuPage(MenuEditor& editor, TDVDMenu& menu, TProject& project, Prompter& prompter, Dialogs dialogs,
              QWidget* dialogParent, QWidget* parent);
+    ~MenuPage() override;
 
     TDVDMenuWidget* MenuWidget() const { return menuWidget_; }
     QListView* PictureList() const { return pictureList_; }
