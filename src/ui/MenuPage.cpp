@@ -1,55 +1,179 @@
 #include "ui/MenuPage.h"
+#include "core/TProject.h"
+#include "production/TDVDMenu.h"
+#include "render/WindowsColor.h"
+#include "ui/MenuPictureDelegate.h"
 #include "ui/PlayerPanel.h"
 #include "ui/PreviewScreen.h"
+#include "ui/TAdjustForm.h"
+#include "ui/TAudioForm.h"
 #include "ui/TDVDMenuWidget.h"
+#include "ui/TTextForm.h"
+#include "ui/TTextsForm.h"
+#include "workflow/MenuEditor.h"
 #include "workflow/PreviewPlayer.h"
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QPointer>
-#include <QStackedLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
-MenuPage::MenuPage(TDVDMenu& menu, QWidget* parent) : QWidget(parent), menu_(menu) {
-    menuWidget_ = new TDVDMenuWidget(menu_, this);
-    menuWidget_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto* hint = new QLabel("Drag the album buttons to where they belong on the disc menu.", this);
-    hint->setAlignment(Qt::AlignHCenter);
-    auto* row = new QHBoxLayout;
-    row->setObjectName("menuRow");
-    row->addStretch(1);
-    row->addWidget(menuWidget_);
-    row->addStretch(1);
+MenuPage::MenuPage(MenuEditor& editor, TDVDMenu& menu, TProject& project, Prompter& prompter, Dialogs dialogs,
+                   QWidget* dialogParent, QWidget* parent)
+    : QWidget(parent), editor_(editor), menu_(menu), project_(project), dialogs_(dialogs) {
+    captionForm_ = new TTextForm(menu_, prompter, dialogParent);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(MakePreviewArea(), 0, Qt::AlignTop);
+    top->addWidget(MakePictureColumn(), 1);
+
+    auto* commands = new QHBoxLayout;
+    const auto addCommand = [&](const QString& caption, const QString& hint) {
+        QPushButton* button = CommandButton(caption, hint);
+        commands->addWidget(button);
+        return button;
+    };
+    connect(addCommand("Music", "Choose the music of the disc menu"), &QPushButton::clicked, this,
+            &MenuPage::Music);
+    connect(addCommand("Text", "Put texts on the menu background"), &QPushButton::clicked, this,
+            &MenuPage::Text);
+    connect(addCommand("Adjust", "Adjust the colours of the menu background"), &QPushButton::clicked, this,
+            &MenuPage::Adjust);
+    connect(addCommand("Reset", "Put the album buttons back in their places and restore their captions"),
+            &QPushButton::clicked, this, [this] { editor_.ResetLayout(); });
+    commands->addStretch(1);
+
+    playerSlot_ = new QVBoxLayout;
+    playerSlot_->setContentsMargins(0, 0, 0, 0);
+
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(commands);
+    layout->addLayout(playerSlot_);
     layout->addStretch(1);
-    layout->addLayout(row);
-    layout->addWidget(hint);
-    layout->addStretch(1);
+
+    connect(menuWidget_, &TDVDMenuWidget::buttonDoubleClicked, this, [this](int button) {
+        captionForm_->Edit(button);
+        // Below the menu rather than over it, so every change shows at once.
+        captionForm_->move(previewArea_->mapToGlobal(QPoint(0, previewArea_->height() + 4)));
+    });
+    editor_.OnSelectPicture = [this](int row) { SelectPicture(row); };
+    SelectPicture(std::max(editor_.BackgroundRow(), 0));
 }
 
-// The menu control and the album screen share the menu area, so that
-// nothing on the page moves when an album starts: the screen fills it, the
-// menu sits centred in it (NTSC leaves a border of 20 by 15 pixels).
+MenuPage::~MenuPage() {
+    editor_.OnSelectPicture = nullptr;
+}
+
+QWidget* MenuPage::MakePreviewArea() {
+    auto* column = new QWidget(this);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    previewArea_ = new QWidget(column);
+    previewArea_->setAccessibleName("Menu preview");
+    previewArea_->setFixedSize(kPreviewArea);
+    previewArea_->setAutoFillBackground(true);
+    // Placed by the control's bounds, not by a layout.
+    menuWidget_ = new TDVDMenuWidget(menu_, previewArea_);
+    auto* hint = new QLabel("DoubleClick the album to edit the text.", column);
+    hint->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(previewArea_);
+    layout->addWidget(hint);
+    return column;
+}
+
+QWidget* MenuPage::MakePictureColumn() {
+    auto* column = new QWidget(this);
+    auto* choose = new QPushButton("<<", column);
+    choose->setAccessibleName("<<");
+    choose->setToolTip("Make the selected picture the menu background");
+    choose->setFixedWidth(40);
+    connect(choose, &QPushButton::clicked, this, [this] { editor_.ChooseBackground(SelectedPicture()); });
+
+    pictureList_ = new QListView(column);
+    pictureList_->setAccessibleName("Menu pictures");
+    pictureList_->setToolTip("Double click to change the menu background ");
+    pictureList_->setModel(&editor_.Pictures());
+    pictureList_->setViewMode(QListView::IconMode);
+    pictureList_->setItemDelegate(new MenuPictureDelegate(pictureList_));
+    pictureList_->setGridSize(MenuPictureDelegate::kCell);
+    pictureList_->setMovement(QListView::Static);
+    pictureList_->setResizeMode(QListView::Adjust);
+    pictureList_->setUniformItemSizes(true);
+    pictureList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    pictureList_->setMinimumWidth(MenuPictureDelegate::kCell.width() + 24);
+    connect(pictureList_, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { editor_.ChooseBackground(index.row()); });
+
+    auto* add = new QPushButton("Add Picture", column);
+    add->setAccessibleName("Add Picture");
+    add->setToolTip("Copy a picture into the menu pictures");
+    connect(add, &QPushButton::clicked, this, [this] { editor_.AddPicture(); });
+    auto* remove = new QPushButton("Delete Picture", column);
+    remove->setAccessibleName("Delete Picture");
+    remove->setToolTip("Delete the selected picture from the menu pictures");
+    connect(remove, &QPushButton::clicked, this, [this] { editor_.DeletePicture(SelectedPicture()); });
+
+    auto* chooseColumn = new QVBoxLayout;
+    chooseColumn->addStretch(1);
+    chooseColumn->addWidget(choose);
+    chooseColumn->addStretch(1);
+    auto* listButtons = new QHBoxLayout;
+    listButtons->addWidget(add);
+    listButtons->addWidget(remove);
+    listButtons->addStretch(1);
+    auto* listColumn = new QVBoxLayout;
+    listColumn->addWidget(new QLabel("Menu pictures:", column));
+    listColumn->addWidget(pictureList_, 1);
+    listColumn->addLayout(listButtons);
+    auto* layout = new QHBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(chooseColumn);
+    layout->addLayout(listColumn, 1);
+    editingControls_ += {choose, pictureList_, add, remove};
+    return column;
+}
+
+QPushButton* MenuPage::CommandButton(const QString& caption, const QString& hint) {
+    auto* button = new QPushButton(caption, this);
+    button->setAccessibleName(caption);
+    button->setToolTip(hint);
+    button->setMinimumWidth(88);
+    editingControls_.append(button);
+    return button;
+}
+
+int MenuPage::SelectedPicture() const {
+    const QModelIndexList selected = pictureList_->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void MenuPage::SelectPicture(int row) {
+    const QModelIndex index = editor_.Pictures().index(row);
+    if (!index.isValid()) return;
+    pictureList_->setCurrentIndex(index);
+    pictureList_->scrollTo(index);
+}
+
+void MenuPage::setPlayerPanel(QWidget* panel) {
+    panel->setParent(this);
+    playerSlot_->addWidget(panel);
+}
+
+// The album screen covers the menu's place in the preview area (the menu
+// sits at its top left for PAL, 20 by 15 pixels in for NTSC), so nothing
+// on the page moves when an album starts.
 void MenuPage::AttachPlayer(PreviewPlayer& player) {
     player_ = &player;
-    auto* row = findChild<QHBoxLayout*>("menuRow");
-    const int menuAt = row->indexOf(menuWidget_);
-    row->removeWidget(menuWidget_);
-    menuArea_ = new QWidget(this);
-    menuArea_->setFixedSize(PreviewPlayer::kScreenSize);
-    auto* menuHolder = new QWidget(menuArea_);
-    auto* centred = new QGridLayout(menuHolder);
-    centred->setContentsMargins(0, 0, 0, 0);
-    centred->addWidget(menuWidget_, 0, 0, Qt::AlignCenter);
-    screen_ = new PreviewScreen(player, menuArea_);
-    areaPages_ = new QStackedLayout(menuArea_);
-    areaPages_->addWidget(menuHolder);
-    areaPages_->addWidget(screen_);
-    row->insertWidget(menuAt, menuArea_);
+    screen_ = new PreviewScreen(player, previewArea_);
+    screen_->setGeometry(QRect(QPoint(0, 0), PreviewPlayer::kScreenSize));
+    screen_->hide();
     playerPanel_ = new PlayerPanel(player, this);
     playerPanel_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    row->insertSpacing(menuAt + 1, 24);
-    row->insertWidget(menuAt + 2, playerPanel_, 0, Qt::AlignVCenter);
+    setPlayerPanel(playerPanel_);
+    connect(menuWidget_, &TDVDMenuWidget::albumChosen, this,
+            [this](int index) { player_->Album(index + 1); });
 
     QPointer<MenuPage> page(this);
     player.OnChanged = [page] {
@@ -62,12 +186,46 @@ void MenuPage::AttachPlayer(PreviewPlayer& player) {
 
 void MenuPage::ShowPlayerState() {
     playerPanel_->Refresh();
-    areaPages_->setCurrentIndex(player_->MenuShown() ? 0 : 1);
+    const bool albumShown = !player_->MenuShown();
+    screen_->setVisible(albumShown);
+    menuWidget_->setVisible(!albumShown);
+    if (albumShown) screen_->raise();
     screen_->update();
     setEditingEnabled(player_->EditingEnabled());
 }
 
 void MenuPage::setEditingEnabled(bool enabled) {
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child != menuWidget_ && child != menuArea_ && child != playerPanel_) child->setEnabled(enabled);
+    for (QWidget* control : editingControls_)
+        control->setEnabled(enabled);
+    if (!enabled) captionForm_->hide();
+}
+
+void MenuPage::Music() {
+    if (const auto edited = dialogs_.audio.Execute("Menu Background Music", project_.MenuAudios))
+        project_.MenuAudios = *edited;
+}
+
+void MenuPage::Text() {
+    const QImage picture = editor_.TextsPicture();
+    if (const auto edited = dialogs_.texts.Execute(picture, project_.MenuAdjust)) editor_.StoreTexts(*edited);
+}
+
+void MenuPage::Adjust() {
+    editor_.PrepareAdjustments();
+    if (dialogs_.adjust.ExecuteOnPicture(project_.MenuImage, project_.MenuAdjust)) editor_.StoreAdjustments();
+}
+
+void MenuPage::showEvent(QShowEvent* event) {
+    QPalette palette = previewArea_->palette();
+    palette.setColor(QPalette::Window, WindowsColorToQColor(project_.BackColor));
+    previewArea_->setPalette(palette);
+    menu_.RefreshMenu();
+    QWidget::showEvent(event);
+}
+
+// The captions go into the albums as the page is left: the caption dialog
+// must not go on editing the menu control after that.
+void MenuPage::hideEvent(QHideEvent* event) {
+    captionForm_->hide();
+    QWidget::hideEvent(event);
 }

@@ -75,7 +75,7 @@ TAdjustForm::TAdjustForm(TProject& project, Prompter& prompter, QWidget* parent)
     settingsLayout->addLayout(left);
     settingsLayout->addLayout(right, 1);
 
-    auto* resetAll = NamedButton("Reset All Photos", this);
+    auto* resetAll = resetAll_ = NamedButton("Reset All Photos", this);
     auto* reset = NamedButton("Reset", this);
     connect(resetAll, &QPushButton::clicked, this, [this] {
         editor_.ResetAllPhotos();
@@ -134,6 +134,18 @@ bool TAdjustForm::Execute(int album, int photo, const QList<int>& selection) {
     editor_.Open(album, photo);
     if (!editor_.IsOpen()) return false;
     selection_ = selection;
+    resetAll_->setVisible(true);
+    return Run();
+}
+
+bool TAdjustForm::ExecuteOnPicture(const QString& picturePath, TAdjust& record) {
+    editor_.OpenRecord(picturePath, record);
+    selection_.clear();
+    resetAll_->setVisible(false);
+    return Run();
+}
+
+bool TAdjustForm::Run() {
     ShowValues();
     ShowPreview();
     if (parentWidget()) move(parentWidget()->window()->geometry().center() - rect().center());

@@ -8,6 +8,7 @@ class Prompter;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSlider;
 class TProject;
 
@@ -24,6 +25,9 @@ public:
     // Opens modally on a photo; OK copies the values to it and to every photo
     // of `selection`. True when it ended with OK.
     bool Execute(int album, int photo, const QList<int>& selection);
+    // Opens modally on a picture outside the albums (the menu background);
+    // OK copies the values into `record`. "Reset All Photos" is not offered.
+    bool ExecuteOnPicture(const QString& picturePath, TAdjust& record);
 
     void done(int result) override;
 
@@ -33,11 +37,13 @@ private:
     // The controls take the editor's values, without reacting to themselves.
     void ShowValues();
     void ShowPreview();
+    bool Run();
 
     AdjustEditor editor_;
     QList<int> selection_;
     bool updating_ = false;
     QLabel* preview_;
+    QPushButton* resetAll_;
     QComboBox* rotate_;
     QComboBox* flip_;
     std::array<QSlider*, kSliders> sliders_{};

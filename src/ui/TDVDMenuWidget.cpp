@@ -2,24 +2,45 @@
 #include "production/TDVDMenu.h"
 #include <QMouseEvent>
 #include <QPainter>
+#include <limits>
 
 TDVDMenuWidget::TDVDMenuWidget(TDVDMenu& menu, QWidget* parent) : QWidget(parent), menu_(menu) {
     setMouseTracking(true);
     setAccessibleName("Disc menu");
     menu_.OnRepaint = [this](TDVDMenu&) {
-        // The menu's size follows the video format.
-        if (size() != sizeHint()) updateGeometry();
+        FollowBounds();
         update();
     };
+    // The pointer is back to the arrow before anything else happens.
+    menu_.OnClickButton = [this](TDVDMenu&, int index) {
+        UpdatePointer();
+        emit albumChosen(index);
+    };
+    menu_.OnDClickButton = [this](TDVDMenu&, int index) {
+        UpdatePointer();
+        emit buttonDoubleClicked(index);
+    };
+    FollowBounds();
+}
+
+TDVDMenuWidget::~TDVDMenuWidget() {
+    menu_.OnRepaint = nullptr;
+    menu_.OnClickButton = nullptr;
+    menu_.OnDClickButton = nullptr;
 }
 
 QSize TDVDMenuWidget::sizeHint() const {
-    const QImage& picture = menu_.Composite();
-    return picture.isNull() ? QSize(320, 240) : picture.size();
+    return menu_.Bounds.size();
 }
 
 QSize TDVDMenuWidget::minimumSizeHint() const {
     return sizeHint();
+}
+
+void TDVDMenuWidget::FollowBounds() {
+    if (geometry() == menu_.Bounds) return;
+    setGeometry(menu_.Bounds);
+    updateGeometry();
 }
 
 void TDVDMenuWidget::paintEvent(QPaintEvent*) {
@@ -44,6 +65,15 @@ void TDVDMenuWidget::mouseReleaseEvent(QMouseEvent* event) {
 void TDVDMenuWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     menu_.MouseDDown1(at.x(), at.y());
+}
+
+// The pointer left the menu: no button stays in the hover colour.
+void TDVDMenuWidget::leaveEvent(QEvent* event) {
+    // A point no button can contain, also one dragged over the edges.
+    constexpr int kNowhere = std::numeric_limits<int>::min();
+    menu_.MouseMove(kNowhere, kNowhere, false);
+    UpdatePointer();
+    QWidget::leaveEvent(event);
 }
 
 void TDVDMenuWidget::UpdatePointer() {

@@ -1,5 +1,6 @@
 #include "ui/TForm1.h"
 #include "burn/TCDDVDBurner.h"
+#include "core/AppPaths.h"
 #include "media/TBassPlay.h"
 #include "production/TDVDMenu.h"
 #include "production/TDovodAZI.h"
@@ -10,6 +11,7 @@
 #include "ui/QtPrompter.h"
 #include "ui/SlideEditCommands.h"
 #include "workflow/AlbumWorkspace.h"
+#include "workflow/MenuEditor.h"
 #include "workflow/PreviewPlayer.h"
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -41,22 +43,29 @@ TForm1::TForm1(std::unique_ptr<Prompter> ownPrompter, Prompter* prompter, QWidge
     player_ = std::make_unique<PreviewPlayer>(*production_, *menu_, *menuMusic_,
                                               [this](std::function<void()> work) { Post(std::move(work)); });
     workspace_->PlayerPoweredOn = [this] { return player_->PoweredOn(); };
+    menuEditor_ = std::make_unique<MenuEditor>(
+        *production_, *menu_, *prompter_, [this](std::function<void()> work) { Post(std::move(work)); },
+        AppPaths::MenuBackFolder());
+    AppPaths::SeedMenuBackFolder();
+    menuEditor_->LoadPictures();
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     pages_ = new QStackedWidget(central);
     addPhotosPage_ = new AddPhotosPage(*workspace_, pages_);
-    menuPage_ = new MenuPage(*menu_, pages_);
-    menuPage_->AttachPlayer(*player_);
     burnPage_ = new BurnPage(*this, pages_);
     pages_->addWidget(addPhotosPage_);
-    pages_->addWidget(menuPage_);
     pages_->addWidget(burnPage_);
     layout->addWidget(pages_, 1);
     layout->addWidget(MakeSizeBar());
     layout->addWidget(MakeStepButtons());
     setCentralWidget(central);
     slideEditCommands_ = new SlideEditCommands(*production_, *workspace_, *prompter_, *addPhotosPage_, this);
+    const MenuPage::Dialogs dialogs{slideEditCommands_->AudioForm(), slideEditCommands_->TextsForm(),
+                                    slideEditCommands_->AdjustForm()};
+    menuPage_ = new MenuPage(*menuEditor_, *menu_, *production_, *prompter_, dialogs, this, pages_);
+    menuPage_->AttachPlayer(*player_);
+    pages_->insertWidget(1, menuPage_);
     addPhotoForm_ = new AddPhotoForm(this);
     connect(addPhotoForm_, &AddPhotoForm::CancelRequested, this, [this] { workspace_->CancelAdding(); });
     PageChanged(1);
@@ -65,11 +74,14 @@ TForm1::TForm1(std::unique_ptr<Prompter> ownPrompter, Prompter* prompter, QWidge
 
 TForm1::~TForm1() {
     // What works on the project goes before the project: the slide dialogs
-    // (and their preview), the burn page's run, the preview player, then the workspace's
-    // thumbnail work; the production object and the burner go last.
+    // (and their preview) with the menu page that borrows them, the burn
+    // page's run, the preview player, then the menu pictures' and the
+    // workspace's thumbnail work; the production object and the burner go last.
+    delete menuPage_;
     delete slideEditCommands_;
     delete burnPage_;
     player_.reset();
+    menuEditor_.reset();
     workspace_.reset();
 }
 

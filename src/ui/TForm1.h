@@ -9,6 +9,7 @@ class AddPhotoForm;
 class AddPhotosPage;
 class AlbumWorkspace;
 class BurnPage;
+class MenuEditor;
 class MenuPage;
 class PreviewPlayer;
 class Prompter;
@@ -47,6 +48,8 @@ public:
     Prompter& Prompts() { return *prompter_; }
     BurnPage& Burn() { return *burnPage_; }
     PreviewPlayer& Player() { return *player_; }
+    MenuPage& MenuEditing() { return *menuPage_; }
+    MenuEditor& MenuPictures() { return *menuEditor_; }
 
     // Runs `work` on the UI thread, later and in order; dropped once the
     // window is gone. Any thread.
@@ -82,6 +85,7 @@ private:
     std::unique_ptr<AlbumWorkspace> workspace_;
     std::unique_ptr<TBassPlay> menuMusic_;
     std::unique_ptr<PreviewPlayer> player_;
+    std::unique_ptr<MenuEditor> menuEditor_;
     QStackedWidget* pages_ = nullptr;
     AddPhotosPage* addPhotosPage_ = nullptr;
     SlideEditCommands* slideEditCommands_ = nullptr;

@@ -81,6 +81,17 @@ void AdjustEditor::Open(int album, int photo) {
     album_ = album;
     photo_ = photo;
     values_ = slides.Adjusts[photo];
+    LoadSource(slides.Photos[photo]);
+}
+
+void AdjustEditor::OpenRecord(const QString& picturePath, TAdjust& record) {
+    Close();
+    record_ = &record;
+    values_ = record;
+    LoadSource(picturePath);
+}
+
+void AdjustEditor::LoadSource(const QString& picturePath) {
     QImage picture;
     const auto fitted = [](QSize full) {
         return full.width() > full.height() ? QSize(kPreviewSize.width(), 0)
@@ -91,7 +102,7 @@ void AdjustEditor::Open(int album, int photo) {
         return fit.width() ? full.scaled(fit.width(), INT_MAX, Qt::KeepAspectRatio)
                            : full.scaled(INT_MAX, fit.height(), Qt::KeepAspectRatio);
     };
-    if (PictureLoader::LoadFitted(slides.Photos[photo], picture, target) && !picture.isNull())
+    if (PictureLoader::LoadFitted(picturePath, picture, target) && !picture.isNull())
         source_ = picture.scaled(target(picture.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -116,7 +127,7 @@ void AdjustEditor::Reset() {
 }
 
 void AdjustEditor::ResetAllPhotos() {
-    if (!IsOpen() || !prompter_.question(kResetAllQuestion, "Note", Prompter::Icon::Warning)) return;
+    if (album_ < 0 || !prompter_.question(kResetAllQuestion, "Note", Prompter::Icon::Warning)) return;
     Reset();
     TSlideLists& slides = project_.Albums[size_t(album_)];
     for (int photo = 0; photo < slides.PhotoCount(); ++photo) {
@@ -126,6 +137,11 @@ void AdjustEditor::ResetAllPhotos() {
 }
 
 void AdjustEditor::Accept(const QList<int>& selection) {
+    if (record_) {
+        CopyValues(values_, *record_);
+        Close();
+        return;
+    }
     if (!IsOpen()) return;
     TSlideLists& slides = project_.Albums[size_t(album_)];
     CopyValues(values_, slides.Adjusts[photo_]);
@@ -143,6 +159,7 @@ void AdjustEditor::Accept(const QList<int>& selection) {
 void AdjustEditor::Close() {
     album_ = -1;
     photo_ = -1;
+    record_ = nullptr;
     source_ = QImage();
 }
 

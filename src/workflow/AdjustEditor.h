@@ -43,7 +43,12 @@ public:
     // take the record's values. A picture that does not load leaves the
     // preview empty; the values can still be edited and stored.
     void Open(int album, int photo);
-    bool IsOpen() const { return album_ >= 0; }
+    // Opens on a picture that is no photo of an album (the menu background):
+    // OK copies the eight values into `record`, which must outlive the
+    // editing; "Reset All Photos" does nothing then.
+    void OpenRecord(const QString& picturePath, TAdjust& record);
+    bool IsOpen() const { return album_ >= 0 || record_ != nullptr; }
+    bool EditsRecord() const { return record_ != nullptr; }
     int Value(Control control) const;
     // A list or slider moved: the value is clamped to its range.
     void SetValue(Control control, int value);
@@ -62,11 +67,13 @@ public:
 
 private:
     void Changed(int album, int photo);
+    void LoadSource(const QString& picturePath);
 
     TProject& project_;
     Prompter& prompter_;
     int album_ = -1;
     int photo_ = -1;
+    TAdjust* record_ = nullptr;
     TAdjust values_;
     QImage source_;
 };

@@ -24,12 +24,10 @@ PreviewPlayer::PreviewPlayer(TProject& project, TDVDMenu& menu, TBassPlay& music
     albumEndTimer_.setInterval(kAlbumEndDelayMs);
     albumEndTimer_.setTimerType(Qt::PreciseTimer);
     albumEndTimer_.callOnTimeout([this] { Menu(); });
-    menuControl_.OnClickButton = [this](TDVDMenu&, int index) { Album(index + 1); };
 }
 
 PreviewPlayer::~PreviewPlayer() {
     albumEndTimer_.stop();
-    menuControl_.OnClickButton = nullptr;
     ++run_;
     if (preview_) preview_->DetachEvents();
     preview_.reset();

@@ -101,11 +101,15 @@ TEST_F(PlayerPanelTest, PowerEnablesTheButtonsAndHoldsThePage) {
 // menu's place, black around the photo although the background is white;
 // Stop brings the menu back.
 TEST_F(PlayerPanelTest, MenuClickPlaysTheAlbumOnTheScreen) {
-    Button("Power")->click();
     const TDVDMenu& menu = window->Menu();
     ASSERT_EQ(menu.GetCount(), 3);
     const QImage thumb = menu.Thumbnail(1);
-    Release(menuWidget, {menu.ButtonX(1) + thumb.width() / 2, menu.ButtonY(1) + thumb.height() / 2});
+    const QPoint onButton2(menu.ButtonX(1) + thumb.width() / 2, menu.ButtonY(1) + thumb.height() / 2);
+    Release(menuWidget, onButton2);
+    EXPECT_FALSE(Player().AlbumPlaying()) << "a click while editing plays nothing";
+
+    Button("Power")->click();
+    Release(menuWidget, onButton2);
     EXPECT_EQ(Player().PlayingAlbum(), 2);
     EXPECT_FALSE(menuWidget->isVisible());
     EXPECT_TRUE(screen->isVisible());

@@ -235,19 +235,6 @@ TEST_F(PreviewPlayerTest, AlbumPlaysAtHalfSizeOnBlack) {
 
 // Releasing the mouse over an album's button on the menu in player mode
 // plays that album; in edit mode nothing is played.
-TEST_F(PreviewPlayerTest, ClickOnAMenuButtonInPlayerModePlaysItsAlbum) {
-    AddAlbums(2, 5);
-    QImage thumb(50, 40, QImage::Format_RGB32);
-    thumb.fill(Qt::blue);
-    menu.SetButton(0, thumb, 10, 10, "One", {});
-    menu.SetButton(1, thumb, 100, 10, "Two", {});
-    menu.MouseUp1(120, 30, true);
-    EXPECT_FALSE(player->AlbumPlaying());
-    player->Power();
-    menu.MouseUp1(120, 30, true);
-    EXPECT_EQ(player->PlayingAlbum(), 2);
-}
-
 // The player goes while an album plays, and while the end of a stopped
 // album is on its way: nothing of it runs later.
 TEST_F(PreviewPlayerTest, DestroyingThePlayerWhilePlayingIsSafe) {

@@ -1,0 +1,149 @@
+#include "ui/TTextForm.h"
+#include "render/WindowsColor.h"
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+TTextForm::TTextForm(TDVDMenu& menu, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), editor_(menu, prompter) {
+    setWindowTitle("Edit Text");
+    setAccessibleName("Edit Text");
+    setModal(false);
+    ChooseColor = [this](const QColor& current) { return QColorDialog::getColor(current, this); };
+
+    font_ = new QComboBox(this);
+    font_->setAccessibleName("Font");
+    font_->setEditable(true);
+    font_->addItems(QFontDatabase::families());
+    font_->setMinimumWidth(200);
+    connect(font_, &QComboBox::currentTextChanged, this, &TTextForm::ControlChanged);
+    size_ = new QComboBox(this);
+    size_->setAccessibleName("Size");
+    size_->setEditable(true);
+    size_->addItems(CaptionEditor::SizeItems());
+    size_->setMinimumWidth(64);
+    // A typed size counts when it is entered, so a half-typed one is not refused.
+    connect(size_, &QComboBox::textActivated, this, &TTextForm::ControlChanged);
+    connect(size_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (size_->lineEdit()->isModified()) ControlChanged();
+        size_->lineEdit()->setModified(false);
+    });
+    charset_ = new QComboBox(this);
+    charset_->setAccessibleName("Character set");
+    charset_->addItems(CaptionEditor::CharsetNames());
+    connect(charset_, &QComboBox::currentIndexChanged, this, &TTextForm::ControlChanged);
+    caption_ = new QLineEdit(this);
+    caption_->setAccessibleName("Caption");
+    connect(caption_, &QLineEdit::textEdited, this, &TTextForm::ControlChanged);
+    bold_ = StyleButton("B", "Bold");
+    italic_ = StyleButton("I", "Italic");
+    underline_ = StyleButton("U", "Underline");
+    swatch_ = new QPushButton(this);
+    swatch_->setAccessibleName("Colour");
+    swatch_->setToolTip("Text colour");
+    swatch_->setFixedSize(48, 24);
+    swatch_->setAutoDefault(false);
+    connect(swatch_, &QPushButton::clicked, this, [this] {
+        const QColor chosen = ChooseColor(WindowsColorToQColor(colour_));
+        if (!chosen.isValid()) return;
+        colour_ = RgbToWindowsColor(chosen.rgb());
+        PaintSwatch();
+        ControlChanged();
+    });
+
+    auto* styles = new QHBoxLayout;
+    styles->addWidget(bold_);
+    styles->addWidget(italic_);
+    styles->addWidget(underline_);
+    styles->addSpacing(12);
+    styles->addWidget(new QLabel("Colour:", this));
+    styles->addWidget(swatch_);
+    styles->addStretch(1);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel("Font:", this), 0, 0);
+    grid->addWidget(font_, 0, 1);
+    grid->addWidget(new QLabel("Size:", this), 0, 2);
+    grid->addWidget(size_, 0, 3);
+    grid->addWidget(new QLabel("Charset:", this), 1, 0);
+    grid->addWidget(charset_, 1, 1);
+    grid->addLayout(styles, 1, 2, 1, 2);
+    grid->addWidget(new QLabel("Text:", this), 2, 0);
+    grid->addWidget(caption_, 2, 1, 1, 3);
+    grid->setColumnStretch(1, 1);
+}
+
+QToolButton* TTextForm::StyleButton(const QString& caption, const QString& name) {
+    auto* button = new QToolButton(this);
+    button->setText(caption);
+    button->setAccessibleName(name);
+    button->setToolTip(name);
+    button->setCheckable(true);
+    button->setFixedSize(28, 24);
+    QFont font = button->font();
+    font.setBold(caption == "B");
+    font.setItalic(caption == "I");
+    font.setUnderline(caption == "U");
+    button->setFont(font);
+    connect(button, &QToolButton::toggled, this, &TTextForm::ControlChanged);
+    return button;
+}
+
+void TTextForm::Edit(int button) {
+    editor_.Close();
+    editor_.Open(button);
+    if (!editor_.Ready()) return;
+    ShowControls();
+    adjustSize();
+    if (parentWidget()) move(parentWidget()->window()->geometry().center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+    // A double click on a button is mostly about its text.
+    caption_->setFocus();
+    caption_->selectAll();
+}
+
+void TTextForm::ShowControls() {
+    const bool wasUpdating = updating_;
+    updating_ = true;
+    const CaptionEditor::Controls& shown = editor_.Shown();
+    caption_->setText(shown.caption);
+    if (font_->count() > 0) font_->setCurrentText(shown.fontName);
+    size_->setCurrentText(shown.sizeText);
+    size_->lineEdit()->setModified(false);
+    charset_->setCurrentIndex(shown.charsetRow);
+    bold_->setChecked(shown.bold);
+    italic_->setChecked(shown.italic);
+    underline_->setChecked(shown.underline);
+    colour_ = shown.color;
+    PaintSwatch();
+    updating_ = wasUpdating;
+}
+
+void TTextForm::ControlChanged() {
+    if (updating_) return;
+    editor_.Edit({.caption = caption_->text(),
+                  .fontName = font_->currentText(),
+                  .sizeText = size_->currentText(),
+                  .charsetRow = charset_->currentIndex(),
+                  .bold = bold_->isChecked(),
+                  .italic = italic_->isChecked(),
+                  .underline = underline_->isChecked(),
+                  .color = colour_});
+}
+
+void TTextForm::PaintSwatch() {
+    swatch_->setStyleSheet(QString("background-color: %1; border: 1px solid palette(mid);")
+                               .arg(WindowsColorToQColor(colour_).name()));
+}
+
+void TTextForm::hideEvent(QHideEvent* event) {
+    editor_.Close();
+    QDialog::hideEvent(event);
+}

@@ -1,0 +1,103 @@
+#pragma once
+#include "render/ThumbnailCache.h"
+#include "render/ThumbnailService.h"
+#include "workflow/MenuPictureListModel.h"
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+class Prompter;
+struct TAdjust;
+class TDVDMenu;
+class TProject;
+
+// The "Edit Menu" page without widgets: the menu picture list and the
+// commands on the menu background ("<<", "Add Picture", "Delete Picture",
+// the side file after "Text" and "Adjust") and on the button layout
+// ("Reset"). The menu control shows the result; the user hears of failures
+// through the Prompter.
+//
+// The list holds the pictures of the writable menu picture folder by name,
+// each drawn with the adjustments of its side file. Thumbnails come from a
+// thumbnail service on worker threads and are handed to the UI thread
+// through `post`.
+//
+// Threads: everything here runs on the UI thread.
+class MenuEditor {
+public:
+    using Post = std::function<void(std::function<void()> work)>;
+
+    MenuEditor(TProject& project, TDVDMenu& menu, Prompter& prompter, Post post, const QString& pictureFolder,
+               const QString& thumbnailCacheFolder = ThumbnailCache::DefaultFolder());
+    ~MenuEditor();
+    MenuEditor(const MenuEditor&) = delete;
+    MenuEditor& operator=(const MenuEditor&) = delete;
+
+    // The list wants `row` selected and scrolled into view (after "Add
+    // Picture" and "Delete Picture").
+    std::function<void(int row)> OnSelectPicture;
+
+    MenuPictureListModel& Pictures() { return pictures_; }
+    QString PictureFolder() const { return folder_; }
+    // The list of the folder's pictures, as at start-up.
+    void LoadPictures();
+    // The row of the menu background in the list, or -1.
+    int BackgroundRow() const;
+
+    // "<<" and a double click in the list: the picture of `row` becomes the
+    // menu background.
+    void ChooseBackground(int row);
+    // "Add Picture": asks for a picture and adds it (AddPictureFile).
+    void AddPicture();
+    // Copies `source` byte for byte into the picture folder under the first
+    // free name and appends it to the list, selected. The row, or -1 (after
+    // a message) when the copy failed.
+    int AddPictureFile(const QString& source);
+    // "Delete Picture": the picture of `row` leaves the list and the disk;
+    // when it is the background, its neighbour becomes the background first.
+    // The last picture is kept, after a message.
+    void DeletePicture(int row);
+    // "Text": the background as the texts dialog edits it (the frame size,
+    // MenuAdjust's adjustments, no texts); StoreTexts takes its result.
+    QImage TextsPicture();
+    void StoreTexts(const TAdjust& edited);
+    // "Adjust": MenuAdjust as the side file holds it, for the adjust dialog;
+    // StoreAdjustments after its OK (it stored into MenuAdjust).
+    void PrepareAdjustments();
+    void StoreAdjustments();
+    // "Reset": the default button layout into the albums, then the menu
+    // rebuilt from them (their captions and fonts too).
+    void ResetLayout();
+
+    // The name "Add Picture" copies to: "001.jpg", then "00" + n + ".jpg"
+    // for n = 2, 3, ... A name is taken while the picture or its side file
+    // exists, so a new picture never inherits a deleted one's texts.
+    static QString FirstFreeName(const QString& folder);
+    // The filters of the picture open dialog, joined for the Prompter.
+    static QString PictureFilter();
+
+private:
+    using RequestId = ThumbnailService::RequestId;
+
+    void RequestPicture(const QString& path);
+    void OnThumbnail(RequestId request, const QImage& picture);
+    void RedrawBackground();
+    // After MenuAdjust changed: side file, background, list entry.
+    void StoreMenuAdjust();
+    void Report(const QString& error);
+
+    TProject& project_;
+    TDVDMenu& menu_;
+    Prompter& prompter_;
+    Post post_;
+    QString folder_;
+    QString lastFolder_;
+    MenuPictureListModel pictures_;
+    std::unordered_map<RequestId, QString> wanted_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Last: destroyed first, so that no delivery outlives the rest.
+    std::unique_ptr<ThumbnailService> thumbnails_;
+};

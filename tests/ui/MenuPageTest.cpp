@@ -1,0 +1,253 @@
+// The "Edit Menu" page as real widgets offscreen: the main window with the
+// menu control, the picture list, the page commands and the caption dialog.
+#include "ui/MenuPage.h"
+#include "core/AppPaths.h"
+#include "core/VideoFormat.h"
+#include "production/MenuPictures.h"
+#include "production/TDVDMenu.h"
+#include "production/TDovodAZI.h"
+#include "render/Adjustments.h"
+#include "support/FlatPhoto.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempEnvironment.h"
+#include "support/ToneFile.h"
+#include "ui/DialogTestSupport.h"
+#include "ui/TAdjustForm.h"
+#include "ui/TAudioForm.h"
+#include "ui/TDVDMenuWidget.h"
+#include "ui/TForm1.h"
+#include "ui/TTextForm.h"
+#include "ui/TTextsForm.h"
+#include "workflow/AlbumWorkspace.h"
+#include "workflow/MenuEditor.h"
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class MenuPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VideoFormat::SetNtsc();
+        ASSERT_TRUE(QDir().mkpath(AppPaths::MenuBackFolder()));
+        const QDir pictures(AppPaths::MenuBackFolder());
+        WriteFlatPhoto(pictures.filePath("01.jpg"), {64, 48}, Qt::darkBlue);
+        WriteFlatPhoto(pictures.filePath("02.jpg"), {64, 48}, Qt::darkGreen);
+        window = std::make_unique<TForm1>(prompter);
+        TDovodAZI& project = window->Production();
+        project.MenuImage = pictures.filePath("01.jpg");
+        project.BackColor = 0x00FF0000; // blue
+        const QString photo = WriteFlatPhoto(env.File("photo.png"), {64, 48}, Qt::yellow);
+        for (int album = 0; album < 2; ++album) {
+            TSlideLists& slides = project.Albums[album];
+            ASSERT_TRUE(slides.AddPhoto(photo, "0"));
+            slides.ThumbText = QString("Album %1").arg(album + 1);
+            slides.ThumbFont.Name = "Liberation Sans";
+            slides.ThumbFont.Size = 9;
+        }
+        project.LayOutMenuButtons();
+        window->show();
+        ASSERT_TRUE(window->Workspace().ShowPage(2));
+        page = &window->MenuEditing();
+        menuWidget = page->MenuWidget();
+    }
+    void TearDown() override { window.reset(); }
+
+    TDovodAZI& Project() { return window->Production(); }
+    TDVDMenu& Menu() { return window->Menu(); }
+    template <typename T> T* Control(QWidget* parent, const QString& name) {
+        return FindControl<T>(parent, name);
+    }
+    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), menuWidget->mapToGlobal(QPointF(at)), button, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(menuWidget, &event);
+    }
+    QPoint ButtonCentre(int button) {
+        const QImage picture = Menu().Thumbnail(button);
+        return {Menu().ButtonX(button) + picture.width() / 2, Menu().ButtonY(button) + picture.height() / 2};
+    }
+    void Type(QWidget* target, const QString& text) {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(target, &press);
+        }
+    }
+
+    TempEnvironment env;
+    ScriptedPrompter prompter;
+    std::unique_ptr<TForm1> window;
+    MenuPage* page = nullptr;
+    TDVDMenuWidget* menuWidget = nullptr;
+};
+
+TEST_F(MenuPageTest, ThePreviewAreaHoldsTheMenuWhereTheVideoFormatPutsIt) {
+    QWidget* area = Control<QWidget>(page, "Menu preview");
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->size(), QSize(364, 274));
+    EXPECT_EQ(area->palette().color(QPalette::Window), QColor(Qt::blue));
+    EXPECT_EQ(menuWidget->parentWidget(), area);
+    EXPECT_EQ(menuWidget->geometry(), QRect(20, 15, 320, 240));
+
+    VideoFormat::SetPal();
+    RebuildMenu(Project(), Menu());
+    EXPECT_EQ(menuWidget->geometry(), QRect(0, 0, 360, 270));
+    EXPECT_EQ(Menu().Composite().size(), QSize(360, 270));
+    VideoFormat::SetNtsc();
+}
+
+TEST_F(MenuPageTest, AButtonIsDraggedAndItsCaptionEditedInTheDialog) {
+    // Dragging: the button follows the pointer, centred on it.
+    const QPoint grab = ButtonCentre(1);
+    Mouse(QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 10; ++step)
+        Mouse(QEvent::MouseMove, grab + QPoint(3 * step, 2 * step), Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, grab + QPoint(30, 20), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(ButtonCentre(1), grab + QPoint(30, 20));
+    EXPECT_EQ(menuWidget->cursor().shape(), Qt::SizeAllCursor);
+
+    Mouse(QEvent::MouseButtonDblClick, ButtonCentre(0), Qt::LeftButton, Qt::LeftButton);
+    TTextForm& form = page->CaptionForm();
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.isModal());
+    EXPECT_EQ(form.windowTitle(), "Edit Text");
+    EXPECT_EQ(Control<QComboBox>(&form, "Size")->currentText(), "9");
+    EXPECT_EQ(Control<QComboBox>(&form, "Size")->count(), 21);
+    EXPECT_EQ(Control<QLineEdit>(&form, "Caption")->text(), "Album 1");
+
+    Control<QComboBox>(&form, "Character set")->setCurrentIndex(14);
+    EXPECT_EQ(Menu().Font(0).Charset, 204);
+    QLineEdit* caption = Control<QLineEdit>(&form, "Caption");
+    // The caption opens selected: typing replaces it.
+    Type(caption, "By the sea");
+    EXPECT_EQ(Menu().Caption(0), "By the sea");
+    Control<QToolButton>(&form, "Bold")->click();
+    EXPECT_TRUE(Menu().Font(0).Bold);
+    form.ChooseColor = [](const QColor&) { return QColor(Qt::red); };
+    Control<QPushButton>(&form, "Colour")->click();
+    EXPECT_EQ(Menu().Font(0).Color, 0x0000FF);
+    QComboBox* size = Control<QComboBox>(&form, "Size");
+    size->lineEdit()->selectAll();
+    Type(size->lineEdit(), "big");
+    emit size->lineEdit()->editingFinished();
+    EXPECT_EQ(prompter.Messages(), QStringList{"'big' is not a valid integer value"});
+    EXPECT_EQ(Menu().Font(0).Size, 9);
+
+    // Hidden, it edits nothing; reopened, it shows what the button holds.
+    form.hide();
+    EXPECT_FALSE(form.Caption().Ready());
+    Mouse(QEvent::MouseButtonDblClick, ButtonCentre(0), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(Control<QComboBox>(&form, "Character set")->currentText(), "RUSSIAN_CHARSET");
+
+    // Leaving the page takes the edits into the albums and closes the dialog.
+    ASSERT_TRUE(window->Workspace().ShowPage(1));
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(Project().Albums[0].ThumbText, "By the sea");
+    EXPECT_EQ(Project().Albums[0].ThumbFont.Charset, 204);
+    EXPECT_EQ(Project().Albums[1].ThumbX, 2 * (grab.x() + 30 - Menu().Thumbnail(1).width() / 2));
+}
+
+TEST_F(MenuPageTest, InPlayerModeAReleaseChoosesTheAlbumAndNothingMoves) {
+    std::vector<int> chosen;
+    QObject::connect(menuWidget, &TDVDMenuWidget::albumChosen, [&](int album) { chosen.push_back(album); });
+    Menu().SetPlayerMode(true);
+    const QPoint at = ButtonCentre(1);
+
+    Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, at + QPoint(10, 10), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(menuWidget->cursor().shape(), Qt::PointingHandCursor);
+    Mouse(QEvent::MouseButtonRelease, at + QPoint(10, 10), Qt::LeftButton, Qt::NoButton);
+    Mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+
+    EXPECT_EQ(chosen, std::vector<int>{1});
+    EXPECT_EQ(ButtonCentre(1), at);
+    EXPECT_FALSE(page->CaptionForm().isVisible());
+    EXPECT_EQ(menuWidget->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(MenuPageTest, TheEditingCommandsCanBeSwitchedOff) {
+    const QStringList names = {"<<", "Add Picture", "Delete Picture", "Music", "Text", "Adjust", "Reset"};
+    page->setEditingEnabled(false);
+    for (const QString& name : names)
+        EXPECT_FALSE(Control<QPushButton>(page, name)->isEnabled()) << name.toStdString();
+    EXPECT_FALSE(page->PictureList()->isEnabled());
+    page->setEditingEnabled(true);
+    for (const QString& name : names)
+        EXPECT_TRUE(Control<QPushButton>(page, name)->isEnabled()) << name.toStdString();
+}
+
+TEST_F(MenuPageTest, TheListChoosesTheBackgroundAndItsButtonsAddAndDelete) {
+    QListView* list = page->PictureList();
+    ASSERT_EQ(list->model()->rowCount(), 2);
+    EXPECT_EQ(page->SelectedPicture(), 0); // the background
+    emit list->doubleClicked(list->model()->index(1, 0));
+    EXPECT_EQ(QFileInfo(Project().MenuImage).fileName(), "02.jpg");
+
+    prompter.Script({WriteFlatPhoto(env.File("beach.png"), {64, 48}, Qt::white)});
+    Control<QPushButton>(page, "Add Picture")->click();
+    ASSERT_EQ(list->model()->rowCount(), 3);
+    EXPECT_EQ(page->SelectedPicture(), 2);
+    EXPECT_TRUE(QFileInfo::exists(QDir(AppPaths::MenuBackFolder()).filePath("001.jpg")));
+
+    list->setCurrentIndex(list->model()->index(1, 0));
+    Control<QPushButton>(page, "Delete Picture")->click();
+    EXPECT_EQ(list->model()->rowCount(), 2);
+    EXPECT_EQ(QFileInfo(Project().MenuImage).fileName(), "001.jpg");
+    Control<QPushButton>(page, "<<")->click(); // the row now selected
+    EXPECT_EQ(QFileInfo(Project().MenuImage).fileName(), "001.jpg");
+    EXPECT_TRUE(prompter.Messages().isEmpty());
+}
+
+TEST_F(MenuPageTest, TextAndAdjustEditTheBackgroundsSideFile) {
+    const QString background = Project().MenuImage;
+    TTextsForm& texts = *window->findChild<TTextsForm*>();
+    WhenShown(&texts, [&] {
+        EXPECT_EQ(texts.Texts().Editor().Picture().size(), QSize(640, 480));
+        Control<QPushButton>(&texts, "Add")->click();
+        Control<QPushButton>(&texts, "OK")->click();
+    });
+    Control<QPushButton>(page, "Text")->click();
+    TAdjust stored;
+    ASSERT_TRUE(ReadSideFile(stored, background));
+    EXPECT_EQ(stored.Texts[0].Caption, "Enter Your Text");
+
+    const QImage beforeAdjust = Menu().Background();
+    TAdjustForm& adjust = *window->findChild<TAdjustForm*>();
+    WhenShown(&adjust, [&] {
+        EXPECT_FALSE(Control<QPushButton>(&adjust, "Reset All Photos")->isVisible());
+        Control<QSlider>(&adjust, "Brightness:")->setValue(40);
+        Control<QPushButton>(&adjust, "OK")->click();
+    });
+    Control<QPushButton>(page, "Adjust")->click();
+    ASSERT_TRUE(ReadSideFile(stored, background));
+    EXPECT_EQ(stored.Brightness, 40);
+    EXPECT_EQ(stored.Texts[0].Caption, "Enter Your Text");
+    EXPECT_NE(Menu().Background(), beforeAdjust);
+    EXPECT_TRUE(prompter.Messages().isEmpty());
+}
+
+TEST_F(MenuPageTest, MusicEditsTheMenuMusicList) {
+    const QString tone = env.File("tone.wav");
+    ASSERT_TRUE(WriteToneWav(tone, 1.0));
+    Project().MenuAudios = {};
+    TAudioForm& audio = *window->findChild<TAudioForm*>();
+    audio.ChooseFiles = [&](const QString&, const QStringList&) { return QStringList{tone}; };
+    WhenShown(&audio, [&] {
+        EXPECT_EQ(audio.windowTitle(), "Menu Background Music");
+        Control<QPushButton>(&audio, "Add")->click();
+        Control<QPushButton>(&audio, "Close")->click();
+    });
+    Control<QPushButton>(page, "Music")->click();
+    EXPECT_EQ(Project().MenuAudios, QStringList{tone});
+}
+
+} // namespace
