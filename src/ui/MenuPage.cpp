@@ -24,10 +24,6 @@ MenuPage::MenuPage(MenuEditor& editor, TDVDMenu& menu, TProject& project, Prompt
     : QWidget(parent), editor_(editor), menu_(menu), project_(project), dialogs_(dialogs) {
     captionForm_ = new TTextForm(menu_, prompter, dialogParent);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(MakePreviewArea(), 0, Qt::AlignTop);
-    top->addWidget(MakePictureColumn(), 1);
-
     auto* commands = new QHBoxLayout;
     const auto addCommand = [&](const QString& caption, const QString& hint) {
         QPushButton* button = CommandButton(caption, hint);
@@ -40,23 +36,27 @@ MenuPage::MenuPage(MenuEditor& editor, TDVDMenu& menu, TProject& project, Prompt
             &MenuPage::Text);
     connect(addCommand("Adjust", "Adjust the colours of the menu background"), &QPushButton::clicked, this,
             &MenuPage::Adjust);
-    connect(addCommand("Reset", "Put the album buttons back in their places and restore their captions"),
-            &QPushButton::clicked, this, [this] { editor_.ResetLayout(); });
+    QPushButton* reset =
+        addCommand("Reset", "Put the album buttons back in their places and restore their captions");
+    connect(reset, &QPushButton::clicked, this, [this] { editor_.ResetLayout(); });
     commands->addStretch(1);
 
-    playerSlot_ = new QVBoxLayout;
-    playerSlot_->setContentsMargins(0, 0, 0, 0);
+    // The menu with its commands on the left, the pictures and the player
+    // on the right.
+    auto* menuColumn = new QVBoxLayout;
+    menuColumn->addWidget(MakePreviewArea());
+    menuColumn->addLayout(commands);
+    menuColumn->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(menuColumn);
+    layout->addWidget(MakePictureColumn(), 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(commands);
-    layout->addLayout(playerSlot_);
-    layout->addStretch(1);
-
-    connect(menuWidget_, &TDVDMenuWidget::buttonDoubleClicked, this, [this](int button) {
+    connect(menuWidget_, &TDVDMenuWidget::buttonDoubleClicked, this, [this, reset](int button) {
         captionForm_->Edit(button);
-        // Below the menu rather than over it, so every change shows at once.
-        captionForm_->move(previewArea_->mapToGlobal(QPoint(0, previewArea_->height() + 4)));
+        // Below the menu and its commands rather than over them, so every
+        // change shows at once.
+        const int below = reset->mapToGlobal(QPoint(0, reset->height() + 6)).y();
+        captionForm_->move(previewArea_->mapToGlobal(QPoint(0, 0)).x(), below);
     });
     editor_.OnSelectPicture = [this](int row) { SelectPicture(row); };
     SelectPicture(std::max(editor_.BackgroundRow(), 0));
@@ -78,6 +78,7 @@ QWidget* MenuPage::MakePreviewArea() {
     menuWidget_ = new TDVDMenuWidget(menu_, previewArea_);
     auto* hint = new QLabel("DoubleClick the album to edit the text.", column);
     hint->setAlignment(Qt::AlignHCenter);
+    editingControls_.append(hint); // greyed while the player has the menu
     layout->addWidget(previewArea_);
     layout->addWidget(hint);
     return column;
@@ -127,6 +128,9 @@ QWidget* MenuPage::MakePictureColumn() {
     listColumn->addWidget(new QLabel("Menu pictures:", column));
     listColumn->addWidget(pictureList_, 1);
     listColumn->addLayout(listButtons);
+    playerSlot_ = new QVBoxLayout;
+    playerSlot_->setContentsMargins(0, 6, 0, 0);
+    listColumn->addLayout(playerSlot_);
     auto* layout = new QHBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(chooseColumn);

@@ -43,7 +43,7 @@ public:
     TTextForm& CaptionForm() { return *captionForm_; }
     // The list's selected picture, or -1.
     int SelectedPicture() const;
-    // The preview player's panel goes below the menu.
+    // The preview player's panel goes under the menu picture list.
     void setPlayerPanel(QWidget* panel);
     // Adds the player's panel and the album screen, which takes the menu's
     // place while an album plays; the page follows the player's state.

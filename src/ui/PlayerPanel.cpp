@@ -1,6 +1,5 @@
 #include "ui/PlayerPanel.h"
 #include "workflow/PreviewPlayer.h"
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -27,25 +26,22 @@ PlayerPanel::PlayerPanel(PreviewPlayer& player, QWidget* parent)
     pause_ = AddButton([this] { player_.Pause(); });
     stop_ = AddButton([this] { player_.Stop(); });
 
-    // Power and Menu on top, the number keys as on a remote, the transport
-    // keys at the bottom.
-    auto* top = new QHBoxLayout;
-    top->addWidget(power_);
-    top->addWidget(menu_);
-    auto* numbers = new QGridLayout;
+    // The switches and the transport keys in one row, the album keys below,
+    // so that the panel fits beside the menu under the picture list.
+    auto* keys = new QHBoxLayout;
+    keys->setSpacing(6);
+    for (QPushButton* key : {power_, menu_, play_, pause_, stop_})
+        keys->addWidget(key);
+    keys->addStretch(1);
+    auto* numbers = new QHBoxLayout;
     numbers->setSpacing(4);
-    for (int i = 0; i < PreviewPlayer::kAlbums; ++i) {
-        albums_[size_t(i)]->setFixedSize(44, 28);
-        numbers->addWidget(albums_[size_t(i)], i / 3, i % 3);
+    for (QPushButton* album : albums_) {
+        album->setFixedSize(32, 26);
+        numbers->addWidget(album);
     }
-    auto* transport = new QHBoxLayout;
-    transport->addWidget(play_);
-    transport->addWidget(pause_);
-    transport->addWidget(stop_);
-    layout->addLayout(top);
+    numbers->addStretch(1);
+    layout->addLayout(keys);
     layout->addLayout(numbers);
-    layout->setAlignment(numbers, Qt::AlignHCenter);
-    layout->addLayout(transport);
     Refresh();
 }
 
