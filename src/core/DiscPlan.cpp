@@ -33,8 +33,8 @@ int DiscPlan::DefaultVideoBitRate(bool pal) {
 
 qint64 DiscPlan::DiscBytes(const Input& input, double videoBitRate) {
     const double pictureSeconds = Seconds(input.titleFrames - input.blankFrames, input.pal);
-    const double titleStreams = pictureSeconds * videoBitRate / 8 + Seconds(input.titleFrames, input.pal) *
-                                                                       kAudioBitRate / 8;
+    const double titleStreams =
+        pictureSeconds * videoBitRate / 8 + Seconds(input.titleFrames, input.pal) * kAudioBitRate / 8;
     const double menuSeconds = Seconds(input.menuFrames, input.pal);
     const double menuStreams = menuSeconds * (DefaultVideoBitRate(input.pal) + kAudioBitRate) / 8;
     const double streams = (titleStreams + menuStreams) * (1 + kMuxOverhead);
@@ -51,12 +51,17 @@ DiscPlan DiscPlan::Make(const Input& input) {
     const qint64 withoutVideo = DiscBytes(input, 0);
     const double perBitRate = double(DiscBytes(input, 1'000'000) - withoutVideo) / 1'000'000;
     double rate = usual;
-    if (perBitRate > 0 && DiscBytes(input, usual) > room) rate = std::floor((room - withoutVideo) / perBitRate);
+    if (perBitRate > 0 && DiscBytes(input, usual) > room)
+        rate = std::floor((room - withoutVideo) / perBitRate);
     plan.videoBitRate_ = static_cast<int>(std::clamp<double>(rate, kFloorVideoBitRate, usual));
     plan.predictedBytes_ = DiscBytes(input, plan.videoBitRate_);
     if (rate < kFloorVideoBitRate) {
-        // Each minute of slideshow removed takes its pictures and sound off the disc.
-        const double excessSeconds = (plan.predictedBytes_ - room) / BytesPerSecond(kFloorVideoBitRate);
+        // Each minute of slideshow removed takes its pictures and sound off the
+        // disc. Slideshow time counts whole frame rates (30 or 25 frames a
+        // second); NTSC video plays them a little slower.
+        const double slideshowSecond =
+            BytesPerSecond(kFloorVideoBitRate) * (input.pal ? 25 : 30) / FramesPerSecond(input.pal);
+        const double excessSeconds = (plan.predictedBytes_ - room) / slideshowSecond;
         plan.minutesToRemove_ = std::max(1, static_cast<int>(std::ceil(excessSeconds / 60)));
     }
     return plan;
