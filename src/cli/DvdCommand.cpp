@@ -36,8 +36,8 @@ int RunDvdCommand(const QStringList& arguments) {
     const DiscPlan plan = DiscPlanner::Plan(production);
     if (!plan.Fits()) return CliFail(plan.RefusalMessage());
     if (plan.Lowered())
-        std::printf("Video bitrate lowered to %d kbit/s so that the disc fits (%s)\n", plan.VideoBitRate() / 1000,
-                    qPrintable(plan.SizeText()));
+        std::printf("Video bitrate lowered to %d kbit/s so that the disc fits (%s)\n",
+                    plan.VideoBitRate() / 1000, qPrintable(plan.SizeText()));
 
     const QString dvdFolder = QDir::cleanPath(QDir(paths[1]).absolutePath());
     const QDir existing(dvdFolder);

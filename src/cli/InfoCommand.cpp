@@ -84,7 +84,8 @@ void PrintText(const TProject& project) {
     std::printf("Video bitrate: %d kbit/s\n", plan.VideoBitRate() / 1000);
     std::printf("Disc size: %s\n", qPrintable(plan.SizeText()));
     if (!plan.Fits())
-        std::printf("Too long for one DVD: remove at least %d minutes of slideshow\n", plan.MinutesToRemove());
+        std::printf("Too long for one DVD: remove at least %d minutes of slideshow\n",
+                    plan.MinutesToRemove());
 }
 
 } // namespace

@@ -76,7 +76,8 @@ bool MpegWriter::OpenVideo(const Settings& settings, QString* error) {
     c.sample_aspect_ratio = settings.pal ? AVRational{16, 15} : AVRational{8, 9};
     c.gop_size = settings.pal ? 15 : 18;
     c.max_b_frames = 0;
-    c.bit_rate = settings.videoBitRate > 0 ? settings.videoBitRate : DiscPlan::DefaultVideoBitRate(settings.pal);
+    c.bit_rate =
+        settings.videoBitRate > 0 ? settings.videoBitRate : DiscPlan::DefaultVideoBitRate(settings.pal);
     c.rc_max_rate = kMaxVideoRate;
     c.rc_min_rate = 0;
     c.rc_buffer_size = kVideoBufferBits;
