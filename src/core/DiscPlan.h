@@ -14,7 +14,8 @@
 // The predicted size reckons the pictures at their average video rate, which
 // the encoder reaches on detailed photos (smooth slides come out smaller),
 // except the blank slides that frame each album, which cost next to nothing.
-// The menu is a still encoded at the usual rate for its music's length.
+// The still menu is reckoned at the usual rate for its music's length, an
+// upper bound: a still spends less the smoother its picture is.
 class DiscPlan {
 public:
     static constexpr qint64 kDiscBytes = 4'700'000'000;
@@ -26,7 +27,6 @@ public:
     // The usual average video rate: 0.02 MB of disc a frame less the audio.
     static int DefaultVideoBitRate(bool pal);
     static double FramesPerSecond(bool pal) { return pal ? 25.0 : 30000.0 / 1001.0; }
-    static int GopFrames(bool pal) { return pal ? 15 : 18; }
 
     struct Input {
         bool pal = false;
