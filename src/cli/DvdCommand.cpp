@@ -2,6 +2,7 @@
 #include "cli/CliCommands.h"
 #include "cli/CliProduction.h"
 #include "cli/CliProgress.h"
+#include "production/DiscPlanner.h"
 #include "production/DvdStages.h"
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,12 @@ int RunDvdCommand(const QStringList& arguments) {
     TDovodAZI& production = run.Production();
     QString error;
     if (!run.Load(commandLine.Options(), paths[0], &error)) return CliFail(error);
+    // Nothing is made for a project that does not fit the disc.
+    const DiscPlan plan = DiscPlanner::Plan(production);
+    if (!plan.Fits()) return CliFail(plan.RefusalMessage());
+    if (plan.Lowered())
+        std::printf("Video bitrate lowered to %d kbit/s so that the disc fits (%s)\n",
+                    plan.VideoBitRate() / 1000, qPrintable(plan.SizeText()));
 
     const QString dvdFolder = QDir::cleanPath(QDir(paths[1]).absolutePath());
     const QDir existing(dvdFolder);
@@ -45,6 +52,7 @@ int RunDvdCommand(const QStringList& arguments) {
         return CliFail(QString("Cannot create the work folder \"%1\"").arg(production.WorkFolder));
 
     production.RunMode = 0;
+    production.VideoBitRate = plan.VideoBitRate();
     production.MakeISO = makeIso;
     production.DVDFolder = dvdFolder;
     production.ISOFile = dvdFolder + ".iso";

@@ -3,6 +3,7 @@
 #include "core/ProjectFile.h"
 #include "core/ProjectSummary.h"
 #include "core/VideoFormat.h"
+#include "production/DiscPlanner.h"
 #include "render/SlideFrameSource.h"
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -51,6 +52,12 @@ QJsonObject ProjectJson(const TProject& project) {
     json["videoFrames"] = videoFrames;
     json["estimate"] = ProjectSummary::EstimateText(project);
     json["estimateMegabytes"] = ProjectSummary::EstimateMegabytes(project);
+    const DiscPlan plan = DiscPlanner::Plan(project);
+    json["videoBitrateKbps"] = plan.VideoBitRate() / 1000;
+    json["discSize"] = plan.SizeText();
+    json["discBytes"] = plan.PredictedBytes();
+    json["fitsDisc"] = plan.Fits();
+    json["minutesToRemove"] = plan.MinutesToRemove();
     return json;
 }
 
@@ -73,6 +80,12 @@ void PrintText(const TProject& project) {
     std::printf("Format: %s\n", VideoFormat::IsPal() ? "PAL" : "NTSC");
     std::printf("Disc-size estimate: %s (%lld MB)\n", qPrintable(ProjectSummary::EstimateText(project)),
                 ProjectSummary::EstimateMegabytes(project));
+    const DiscPlan plan = DiscPlanner::Plan(project);
+    std::printf("Video bitrate: %d kbit/s\n", plan.VideoBitRate() / 1000);
+    std::printf("Disc size: %s\n", qPrintable(plan.SizeText()));
+    if (!plan.Fits())
+        std::printf("Too long for one DVD: remove at least %d minutes of slideshow\n",
+                    plan.MinutesToRemove());
 }
 
 } // namespace

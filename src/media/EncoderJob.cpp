@@ -66,7 +66,7 @@ EncoderResult EncoderJob::Run() {
 
     MpegWriter writer;
     QString error;
-    const MpegWriter::Settings settings{standardCode_ == 0, threads_};
+    const MpegWriter::Settings settings{standardCode_ == 0, threads_, videoBitRate_};
     if (!writer.Open(outputPath_, settings, std::make_unique<AudioTrack>(sources), &error))
         return Failure(error);
 

@@ -51,6 +51,8 @@ public:
     void SetVideoStandard(int options, int code);
     // Threads of the video encoder (2 unless set).
     void SetThreads(int threads) { threads_ = threads; }
+    // Average video rate in bits per second; 0 (the default) for the usual one.
+    void SetVideoBitRate(int bitsPerSecond) { videoBitRate_ = bitsPerSecond; }
 
     // Encodes until the frame callback ends or aborts the stream, or the
     // encoder fails. Never reports success for a file it did not finish.
@@ -71,5 +73,6 @@ private:
     QString outputPath_;
     int standardCode_ = 1;
     int threads_ = 2;
+    int videoBitRate_ = 0;
     QStringList skippedSources_;
 };

@@ -1,4 +1,5 @@
 #include "media/MpegWriter.h"
+#include "core/DiscPlan.h"
 
 extern "C" {
 #include <libavutil/opt.h>
@@ -8,14 +9,13 @@ extern "C" {
 
 namespace {
 
-// DVD-Video limits and our bit budget. The program reckons 0.02 MB of disc per
-// frame, so the video gets that less the audio, as an average.
-constexpr int kMaxVideoRate = 9000000;
-constexpr int kVideoBufferBits = 224 * 1024 * 8;
-constexpr int kAudioRate = 192000;
+// DVD-Video limits and our bit budget (DiscPlan: the usual average rate and
+// the lower one that makes a long project fit its disc).
+constexpr int kMaxVideoRate = DiscPlan::kMaxVideoBitRate;
+constexpr int kVideoBufferBits = DiscPlan::kVideoBufferBits;
+constexpr int kAudioRate = DiscPlan::kAudioBitRate;
 constexpr int kMuxRate = 10080000;
 constexpr int kSectorBytes = 2048;
-constexpr double kDiscBytesPerFrame = 0.02 * 1024 * 1024;
 
 AVRational FrameRate(bool pal) {
     return pal ? AVRational{25, 1} : AVRational{30000, 1001};
@@ -76,7 +76,8 @@ bool MpegWriter::OpenVideo(const Settings& settings, QString* error) {
     c.sample_aspect_ratio = settings.pal ? AVRational{16, 15} : AVRational{8, 9};
     c.gop_size = settings.pal ? 15 : 18;
     c.max_b_frames = 0;
-    c.bit_rate = int64_t(kDiscBytesPerFrame * 8 * av_q2d(rate)) - kAudioRate;
+    c.bit_rate =
+        settings.videoBitRate > 0 ? settings.videoBitRate : DiscPlan::DefaultVideoBitRate(settings.pal);
     c.rc_max_rate = kMaxVideoRate;
     c.rc_min_rate = 0;
     c.rc_buffer_size = kVideoBufferBits;

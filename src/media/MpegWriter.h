@@ -16,6 +16,9 @@ public:
         bool pal = false;
         // Threads of the video encoder.
         int threads = 2;
+        // Average video rate in bits per second; 0 for the usual one
+        // (DiscPlan::DefaultVideoBitRate). The peak rate and buffer stay.
+        int videoBitRate = 0;
     };
 
     MpegWriter() = default;

@@ -144,6 +144,7 @@ bool TDovodAZI::ProduceAlbum(int index) {
     show.BlankMusicFile = AppPaths::MusicFile("blank.mp3");
     show.OutputFile = album.OutputFile;
     show.VideoFormat = VideoFormat::IsPal() ? 1 : 0;
+    show.VideoBitRate = VideoBitRate;
     show.OnScreen = false;
     show.Async = false;
     show.StopToken = StopToken();

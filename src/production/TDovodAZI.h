@@ -38,6 +38,9 @@ public:
     int RunMode = 0;
     bool MakeISO = false;
     QString ISOFile;
+    // Average video rate of the album videos in bits per second; 0 for the
+    // usual rate. A DVD run sets it from the disc plan (DiscPlanner).
+    int VideoBitRate = 0;
 
     std::function<void(TDovodAZI& sender)> OnDone;
     std::function<void(TDovodAZI& sender, int percent)> OnMenuProgress;

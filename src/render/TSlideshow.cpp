@@ -71,6 +71,7 @@ void TSlideshow::Start() {
     trans.Preview = OnScreen;
     trans.OutputFile = OutputFile;
     trans.VideoFormat = VideoFormat;
+    trans.VideoBitRate = VideoBitRate;
     trans.BlankMusicFile = BlankMusicFile;
     trans.OwnerStop = StopToken;
     trans.FrameCounter = &frameIndex_;

@@ -48,8 +48,9 @@ public:
     int Amplitude = 50;
     bool AudioLoop = false;
     QString OutputFile;
-    int VideoFormat = 0; // 0 NTSC, 1 PAL
-    int Width = 640;     // the frame size
+    int VideoFormat = 0;  // 0 NTSC, 1 PAL
+    int VideoBitRate = 0; // encoder: average video bits per second, 0 the usual rate
+    int Width = 640;      // the frame size
     int Height = 480;
     QString BlankMusicFile; // the silent track; the data folder's "blank.mp3" by default
     // The owner's run: a stop requested on it ends the renderer as Stop()

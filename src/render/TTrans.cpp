@@ -157,6 +157,7 @@ void TTrans::RunEncoder() {
     job.SetOutput(OutputFile);
     job.SetFile(OutputFile);
     job.SetVideoStandard(2, VideoFormat == 1 ? 0 : 1);
+    job.SetVideoBitRate(VideoBitRate);
     const EncoderResult result = job.Run();
     audioList.Free();
     secondList.Free();

@@ -30,7 +30,8 @@ public:
     bool AudioLoop = false;
     bool Preview = false;
     QString OutputFile;
-    int VideoFormat = 0; // 0 NTSC, 1 PAL
+    int VideoFormat = 0;  // 0 NTSC, 1 PAL
+    int VideoBitRate = 0; // encoder: average video bits per second, 0 the usual rate
     QString BlankMusicFile;
     AudioStream MusicStream = 0; // preview: the stream Start opened, owned from then on
     // A stop requested on it ends the driver as Terminate() does, also one

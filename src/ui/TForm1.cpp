@@ -122,7 +122,8 @@ QWidget* TForm1::MakeSizeBar() {
     auto* layout = new QHBoxLayout(sizeRow_);
     layout->setContentsMargins(0, 0, 0, 0);
     sizeBar_ = new QProgressBar(sizeRow_);
-    sizeBar_->setRange(0, 5000);
+    // Megabytes of 1,000,000 bytes: the bar is full where the disc is.
+    sizeBar_->setRange(0, 4700);
     sizeBar_->setTextVisible(false);
     sizeBar_->setMaximumHeight(14);
     sizeBar_->setAccessibleName("Disc size");

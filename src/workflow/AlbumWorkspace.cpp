@@ -4,6 +4,7 @@
 #include "core/ProjectSummary.h"
 #include "core/Prompter.h"
 #include "core/TProject.h"
+#include "production/DiscPlanner.h"
 #include "production/MenuPictures.h"
 #include "production/TDVDMenu.h"
 #include "render/PictureLoader.h"
@@ -474,9 +475,19 @@ void AlbumWorkspace::RefreshPhoto(int row) {
     photoGrid_.EffectCodeChanged(row);
 }
 
+// What the DVD of the project will hold, from the plan a DVD run follows.
 void AlbumWorkspace::UpdateSizeEstimate() {
-    view_.SizeEstimateChanged(ProjectSummary::EstimateText(project_),
-                              static_cast<int>(ProjectSummary::EstimateMegabytes(project_)));
+    if (project_.AlbumCount() == 0) {
+        view_.SizeEstimateChanged(DiscPlan::SizeText(0), 0);
+        return;
+    }
+    const DiscPlan plan = DiscPlanner::Plan(project_);
+    QString hint = plan.SizeText();
+    if (!plan.Fits())
+        hint += QString(" - too long for one DVD: remove %1 minutes").arg(plan.MinutesToRemove());
+    else if (plan.Lowered())
+        hint += QString(" - video at %1 kbit/s").arg(plan.VideoBitRate() / 1000);
+    view_.SizeEstimateChanged(hint, static_cast<int>(plan.PredictedBytes() / 1'000'000));
 }
 
 void AlbumWorkspace::UpdateAlbumCaption(int album) {

@@ -16,7 +16,9 @@ public:
     virtual void CurrentAlbumChanged(int album) = 0;
     // The grid's focused photo, the only one selected; -1 for none.
     virtual void FocusPhoto(int row) = 0;
-    // The disc-size bar: its hint ("0.09 GB") and its position in megabytes.
+    // The disc-size bar: its hint ("0.09 GB of 4.70 GB", with the lowered video
+    // rate or the minutes to remove when the plan has them) and its position
+    // in megabytes of 1,000,000 bytes (a full disc is 4700).
     virtual void SizeEstimateChanged(const QString& hint, int megabytes) = 0;
     // Page 1, 2 or 3 became active: its step button is disabled and in
     // front, the other two enabled; the size bar shows on page 1 only. On

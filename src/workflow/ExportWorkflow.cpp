@@ -3,6 +3,7 @@
 #include "burn/TCDDVDBurner.h"
 #include "core/AppPaths.h"
 #include "core/Prompter.h"
+#include "production/DiscPlanner.h"
 #include "production/DvdStages.h"
 #include "production/TDovodAZI.h"
 #include "workflow/ExportChecks.h"
@@ -51,6 +52,7 @@ bool ExportWorkflow::Start(ExportChoices& choices) {
         return false;
     }
     production_.MakeISO = choices.saveIsoFile;
+    production_.VideoBitRate = 0;
     InstallProductionHandlers();
     cancelled_ = false;
     ++runId_;
@@ -78,14 +80,14 @@ bool ExportWorkflow::Start(ExportChoices& choices) {
 }
 
 bool ExportWorkflow::StartBurnVideoDvd() {
-    if (!CheckDriveAndDisc() || !MakeOutputFolder()) return false;
+    if (!PlanDisc() || !CheckDriveAndDisc() || !MakeOutputFolder()) return false;
     dialog_.MakeRows(ProductionRowLabels(true));
     ResumeProduction(0);
     return true;
 }
 
 bool ExportWorkflow::StartMakeDvdFolder() {
-    if (!MakeOutputFolder()) return false;
+    if (!PlanDisc() || !MakeOutputFolder()) return false;
     dialog_.MakeRows(ProductionRowLabels(false));
     ResumeProduction(0);
     return true;
@@ -145,6 +147,18 @@ bool ExportWorkflow::StartBurnFolderOrIso(ExportChoices& choices) {
         production_.DVDFolder = dvdFolder;
         BurnDispatcher(dvdFolder, false);
     }
+    return true;
+}
+
+// The album videos' rate that makes the disc fit; a project too long for one
+// disc even at the lowest rate is refused before anything is made.
+bool ExportWorkflow::PlanDisc() {
+    const DiscPlan plan = DiscPlanner::Plan(production_);
+    if (!plan.Fits()) {
+        prompter_.message(plan.RefusalMessage(), kNote, Prompter::Icon::Warning);
+        return false;
+    }
+    production_.VideoBitRate = plan.VideoBitRate();
     return true;
 }
 

@@ -98,6 +98,7 @@ private:
     bool StartMakeDvdFolder();
     bool StartMakeMpegFiles(const ExportChoices& choices);
     bool StartBurnFolderOrIso(ExportChoices& choices);
+    bool PlanDisc();
     bool CheckDriveAndDisc();
     QString DiscProblemNow();
     bool MakeOutputFolder();

@@ -1,10 +1,13 @@
 #include "media/EncoderJob.h"
 #include "MediaFixtures.h"
+#include "core/DiscPlan.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,19 @@ namespace {
 QImage MakeFrame(QSize size, int index, QImage::Format format = QImage::Format_RGB32) {
     QImage frame(size, format);
     frame.fill(QColor::fromHsv((index * 7) % 360, 160, 200));
+    return frame;
+}
+
+// Grain that changes every frame: more detail than any rate can carry, so
+// the encoder spends its whole budget.
+QImage DetailedFrame(QSize size, int index) {
+    QImage frame(size, QImage::Format_RGB32);
+    QRandomGenerator random(quint32(index + 1));
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(frame.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = 0xff000000u | (random.generate() & 0x0f0f0fu) + 0x606060u;
+    }
     return frame;
 }
 
@@ -28,6 +44,7 @@ struct JobRun {
     int abortAt = -1;
     QSize size{640, 480};
     QImage::Format format = QImage::Format_RGB32;
+    bool detailed = false;
 
     JobRun(const QString& output, int code) {
         job.SetFrameCallback([this](EncoderRequest& request, int index) {
@@ -35,7 +52,7 @@ struct JobRun {
                 request.Abort();
                 return;
             }
-            request.DeliverFrame(MakeFrame(size, index, format));
+            request.DeliverFrame(detailed ? DetailedFrame(size, index) : MakeFrame(size, index, format));
             if (index + 1 == frames) request.EndOfStream();
         });
         job.SetAudioCallback([this](EncoderRequest& request, int index) {
@@ -199,6 +216,36 @@ TEST_F(MediaEncoderJobTest, AbortLeavesReadableFile) {
     const QJsonObject probe = Probe(output, true);
     EXPECT_EQ(StreamOf(probe, "video").value("nb_read_frames").toString(), "25");
     EXPECT_EQ(StreamOf(probe, "audio").value("codec_name").toString(), "ac3");
+}
+
+// A planned rate is the video's average (after the rate control's first
+// seconds); asking for the usual rate changes nothing in the file.
+TEST_F(MediaEncoderJobTest, PlannedVideoRate) {
+    const auto encode = [this](const QString& name, int frames, std::optional<int> rate) {
+        JobRun run(Path(name), 1);
+        run.frames = frames;
+        run.detailed = true;
+        if (rate) run.job.SetVideoBitRate(*rate);
+        EXPECT_TRUE(run.Run().ok) << name.toStdString();
+        QFile file(Path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    EXPECT_EQ(encode("same.mpg", 60, DiscPlan::DefaultVideoBitRate(false)),
+              encode("usual.mpg", 60, std::nullopt));
+
+    const int frames = 600;
+    const auto videoRate = [&](const QString& name, int rate) {
+        encode(name, frames, rate);
+        qint64 bytes = 0;
+        const ToolOutput sizes = RunTool("ffprobe", {"-v", "error", "-select_streams", "v", "-show_entries",
+                                                     "packet=size", "-of", "csv=p=0", Path(name)});
+        for (const QByteArray& line : sizes.out.split('\n'))
+            bytes += line.trimmed().toLongLong();
+        return double(bytes) * 8 / (frames / DiscPlan::FramesPerSecond(false));
+    };
+    const int usual = DiscPlan::DefaultVideoBitRate(false);
+    EXPECT_NEAR(videoRate("usual-long.mpg", usual), usual, 0.04 * usual);
+    EXPECT_NEAR(videoRate("lowered.mpg", 2'500'000), 2.5e6, 0.04 * 2.5e6);
 }
 
 struct FailureCase {

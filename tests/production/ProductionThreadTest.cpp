@@ -5,11 +5,13 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -107,6 +109,34 @@ TEST_F(ProductionThreadTest, MpegRunWritesEveryAlbumAndLeavesTheFiles) {
         EXPECT_TRUE(probe.hasAc3) << "an album without music gets the silent track";
     }
     EXPECT_FALSE(QFile::exists(work.filePath("album3.mpg")));
+}
+
+// The album videos follow the run's planned rate: a grainy album encoded at
+// 2 Mbit/s takes well under half the room it takes at the usual rate.
+TEST_F(ProductionThreadTest, AlbumVideosFollowThePlannedRate) {
+    QImage grain(1280, 960, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < grain.height(); ++y)
+        for (int x = 0; x < grain.width(); ++x)
+            grain.setPixel(x, y, 0xff404040u + (random.generate() & 0x3f3f3fu));
+    const QString photo = work.filePath("grain.png");
+    ASSERT_TRUE(grain.save(photo));
+    production.Albums[0].AddPhoto(photo, "9");
+    production.Albums[0].AddPhoto(photo, "14");
+    production.RunMode = 1;
+    const auto albumBytes = [&](int videoBitRate, const QString& folder) {
+        QDir(work.path()).mkpath(folder);
+        production.SetWorkFolder(work.filePath(folder));
+        production.VideoBitRate = videoBitRate;
+        production.Resume();
+        production.WaitUntilIdle();
+        EXPECT_TRUE(production.LastRunSucceeded()) << production.LastRunError().toStdString();
+        return QFileInfo(work.filePath(folder + "/album0.mpg")).size();
+    };
+    const qint64 usual = albumBytes(0, "usual");
+    const qint64 lowered = albumBytes(2'000'000, "lowered");
+    EXPECT_GT(lowered, 0);
+    EXPECT_LT(lowered, usual * 0.5) << usual << " bytes at the usual rate";
 }
 
 TEST_F(ProductionThreadTest, PalAlbumsUseThePalStandard) {

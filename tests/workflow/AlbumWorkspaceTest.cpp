@@ -4,6 +4,7 @@
 #include "workflow/AlbumWorkspace.h"
 #include "core/TProject.h"
 #include "core/VideoFormat.h"
+#include "production/DiscPlanner.h"
 #include "production/TDVDMenu.h"
 #include "support/PostQueue.h"
 #include "support/ScriptedPrompter.h"
@@ -135,8 +136,8 @@ TEST_F(AlbumWorkspaceTest, AddDirectoryTakesPicturesInNameOrderAndSkipsWhatDoesN
     EXPECT_EQ(workspace->PhotoGrid().rowCount(), 3);
     EXPECT_EQ(Caption(0), "3 files - 00:00:15");
     ASSERT_TRUE(queue.DrainUntil([&] { return !workspace->AlbumList().Picture(0).isNull(); }, 20s));
-    EXPECT_EQ(view.sizeHint, "0.01 GB");
-    EXPECT_EQ(view.sizeBar, 9); // 3 x 5 x 30 frames at 0.02 MB
+    EXPECT_EQ(view.sizeHint, DiscPlanner::Plan(project).SizeText()) << "the size follows the adding";
+    EXPECT_EQ(view.sizeBar, DiscPlanner::Plan(project).PredictedBytes() / 1'000'000);
 }
 
 TEST_F(AlbumWorkspaceTest, AddPicturesKeepsTheOrderGivenAndAddsToTheCurrentAlbum) {
@@ -293,12 +294,37 @@ TEST_F(AlbumWorkspaceTest, MovingAlbumsAndDraggingPhotos) {
     }
 }
 
+// The size bar shows the disc the DVD run will make: the plan's size, and
+// its lowered rate or the minutes to remove when it has them.
 TEST_F(AlbumWorkspaceTest, SizeEstimateAndCaptions) {
+    workspace->RebuildWorkspace();
+    EXPECT_EQ(view.sizeHint, "0.00 GB of 4.70 GB") << "no album, an empty disc";
+    EXPECT_EQ(view.sizeBar, 0);
     FillAlbum(0, 10);
     FillAlbum(1, 20);
     workspace->RebuildWorkspace();
-    EXPECT_EQ(view.sizeHint, "0.09 GB");
-    EXPECT_EQ(view.sizeBar, 90);
+    const DiscPlan plan = DiscPlanner::Plan(project);
+    EXPECT_EQ(view.sizeHint, plan.SizeText());
+    EXPECT_TRUE(view.sizeHint.endsWith(" GB of 4.70 GB"));
+    EXPECT_EQ(view.sizeBar, plan.PredictedBytes() / 1'000'000);
+    EXPECT_GT(view.sizeBar, 0);
+
+    project.SetDurations(8, 2);
+    FillAlbum(0, 1050); // three hours
+    workspace->UpdateSizeEstimate();
+    const DiscPlan lowered = DiscPlanner::Plan(project);
+    ASSERT_TRUE(lowered.Lowered());
+    EXPECT_EQ(view.sizeHint,
+              lowered.SizeText() + QString(" - video at %1 kbit/s").arg(lowered.VideoBitRate() / 1000));
+    FillAlbum(1, 1200); // six hours and more
+    workspace->UpdateSizeEstimate();
+    const DiscPlan refused = DiscPlanner::Plan(project);
+    ASSERT_FALSE(refused.Fits());
+    EXPECT_TRUE(view.sizeHint.endsWith(
+        QString("too long for one DVD: remove %1 minutes").arg(refused.MinutesToRemove())))
+        << view.sizeHint.toStdString();
+
+    project.SetDurations(3, 2);
     project.Albums[1].Photos = QStringList(100, project.Albums[1].Photos[0]);
     EXPECT_EQ(Caption(1), "100 files - 00:08:20");
 }

@@ -6,6 +6,7 @@
 #include "burn/TCDDVDBurner.h"
 #include "core/AppPaths.h"
 #include "core/VideoFormat.h"
+#include "production/DiscPlanner.h"
 #include "production/TDovodAZI.h"
 #include "support/FlatPhoto.h"
 #include "support/PostQueue.h"
@@ -508,4 +509,60 @@ TEST_F(ExportWorkflowTest, CancellingABurnEndsTheRecorder) {
     EXPECT_EQ(prompter.ShownPrompts()[0].text, "Do you want to cancel?");
     EXPECT_TRUE(QFile::exists(image)) << "the source is never removed";
     EXPECT_EQ(workflow->Phase(), RunPhase::None);
+}
+
+// DVD runs follow the disc plan: the usual rate for a project that fits, a
+// lower one for a long project, and no run at all, with the minutes to remove,
+// for one too long even at the lowest rate. Mpeg files keep the usual rate.
+TEST_F(ExportWorkflowTest, DiscPlanSetsTheRunsRateOrRefusesIt) {
+    tools.SetRecorder({{"-atip", "atip-dvd+rw.txt"}});
+    burner.SetDevices({"/dev/sr0"});
+    const QString photo = production.Albums[0].Photos[0];
+    const auto setHours = [&](int hours) {
+        production.SetDurations(8, 2); // 10 seconds a photo
+        production.Albums[0].ClearContents();
+        for (int i = 0; i < hours * 360; ++i)
+            production.Albums[0].AddPhoto(photo, "1");
+    };
+    const int usual = DiscPlan::DefaultVideoBitRate(false);
+
+    setHours(6);
+    for (const ExportType type : {ExportType::BurnVideoDvd, ExportType::MakeDvdFolder}) {
+        ScriptedPrompter refused;
+        ExportWorkflow caseWorkflow(production, burner, refused, queue.Poster());
+        ExportChoices choices{.type = type};
+        EXPECT_FALSE(caseWorkflow.Start(choices));
+        ASSERT_EQ(refused.ShownPrompts().size(), 1u);
+        EXPECT_EQ(refused.ShownPrompts()[0].text, DiscPlanner::Plan(production).RefusalMessage());
+        EXPECT_TRUE(refused.ShownPrompts()[0].text.contains("remove at least"));
+        EXPECT_EQ(refused.ShownPrompts()[0].title, "Note");
+        EXPECT_FALSE(production.Busy);
+    }
+    EXPECT_TRUE(QDir(WorkFolder()).isEmpty()) << "nothing was made";
+    EXPECT_EQ(production.DVDNumber, 0);
+
+    setHours(3);
+    ExportChoices folder{.type = ExportType::MakeDvdFolder};
+    ASSERT_TRUE(workflow->Start(folder));
+    EXPECT_EQ(production.VideoBitRate, DiscPlanner::Plan(production).VideoBitRate());
+    EXPECT_LT(production.VideoBitRate, usual);
+    EXPECT_GE(production.VideoBitRate, DiscPlan::kFloorVideoBitRate);
+    workflow.reset(); // cancels the run
+    workflow.emplace(production, burner, prompter, queue.Poster());
+
+    const QString mpegFolder = files.filePath("mpeg");
+    ASSERT_TRUE(QDir().mkpath(mpegFolder));
+    ExportChoices mpeg{.type = ExportType::MakeMpegFiles, .mpegOutputFolder = mpegFolder};
+    ASSERT_TRUE(workflow->Start(mpeg));
+    EXPECT_EQ(production.VideoBitRate, 0) << "Mpeg files keep the usual rate";
+    workflow.reset();
+    workflow.emplace(production, burner, prompter, queue.Poster());
+
+    production.SetWorkFolder(WorkFolder());
+    SetAlbumPhotos(1);
+    production.SetDurations(1, 1);
+    ASSERT_TRUE(workflow->Start(folder));
+    EXPECT_EQ(production.VideoBitRate, usual);
+    ASSERT_TRUE(WaitForRunEnd());
+    EXPECT_EQ(workflow->Phase(), RunPhase::Succeeded);
 }
