@@ -44,3 +44,21 @@ TEST(UntrustedMusic, DecoderAndLengthRefuseWhatIsNotAFile) {
         EXPECT_TRUE(error.contains(c.refusal)) << error.toStdString();
     }
 }
+
+// The decoder opens a file through a size-bounded URL; names that look like
+// URL syntax must still name the file.
+TEST(UntrustedMusic, NamesWithUrlSyntaxStillNameTheFile) {
+    TempEnvironment env;
+    const QString real = QString(QUENDRA_DATA) + "/Music/blank.mp3";
+    const int realLength = AudioLibrary::LengthSeconds(real);
+    for (const QString name :
+         {"a,,b,end,1,,c.mp3", "http:x.mp3", "sub:file:Ünï cödé #1?.mp3", "-start.mp3"}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = env.File(name);
+        ASSERT_TRUE(QFile::copy(real, path));
+        EXPECT_EQ(AudioLibrary::LengthSeconds(path), realLength);
+        AudioDecoder decoder;
+        QString error;
+        EXPECT_TRUE(decoder.Open(path, {}, &error)) << error.toStdString();
+    }
+}
