@@ -61,7 +61,11 @@ bool IniFile::Load(const QString& path, QString* error) {
     QString why;
     if (!RegularFile::Read(path, kMaxFileBytes, bytes, &why)) {
         if (why == "is too large") why = "is too large to be a settings or project file";
-        if (error) *error = QString("\"%1\" %2").arg(path, why);
+        const QString unreadable = "cannot be read: ";
+        if (error)
+            *error = why.startsWith(unreadable)
+                         ? QString("Cannot read \"%1\": %2").arg(path, why.mid(unreadable.size()))
+                         : QString("\"%1\" %2").arg(path, why);
         return false;
     }
     LoadFromBytes(bytes);
