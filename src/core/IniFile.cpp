@@ -1,5 +1,6 @@
 #include "core/IniFile.h"
-#include <QFile>
+#include "core/RegularFile.h"
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -53,17 +54,21 @@ QString WithoutLineBreaks(QString value) {
 
 bool IniFile::Load(const QString& path, QString* error) {
     Clear();
-    QFile file(path);
-    if (!file.exists()) return true;
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = QString("Cannot read \"%1\": %2").arg(path, file.errorString());
+    if (!QFileInfo::exists(path)) return true;
+    // Only a regular file is read: a pipe or a device named in place of a
+    // project, settings or side file must not block or fill the memory.
+    QByteArray bytes;
+    QString why;
+    if (!RegularFile::Read(path, kMaxFileBytes, bytes, &why)) {
+        if (why == "is too large") why = "is too large to be a settings or project file";
+        const QString unreadable = "cannot be read: ";
+        if (error)
+            *error = why.startsWith(unreadable)
+                         ? QString("Cannot read \"%1\": %2").arg(path, why.mid(unreadable.size()))
+                         : QString("\"%1\" %2").arg(path, why);
         return false;
     }
-    if (file.size() > kMaxFileBytes) {
-        if (error) *error = QString("\"%1\" is too large to be a settings or project file").arg(path);
-        return false;
-    }
-    LoadFromBytes(file.read(kMaxFileBytes));
+    LoadFromBytes(bytes);
     return true;
 }
 

@@ -5,6 +5,12 @@ namespace {
 QString TwoDigits(qint64 value) {
     return value < 10 ? "0" + QString::number(value) : QString::number(value);
 }
+
+// Seconds a photo takes with its transition. Summed in 64 bits: a settings
+// file edited by hand may hold any two whole numbers.
+qint64 SlideSeconds(const TSlideLists& album) {
+    return qint64(album.PhotoDuration) + album.TransDuration;
+}
 } // namespace
 
 QString ProjectSummary::DurationText(qint64 seconds) {
@@ -12,12 +18,12 @@ QString ProjectSummary::DurationText(qint64 seconds) {
 }
 
 QString ProjectSummary::AlbumCaption(const TSlideLists& album) {
-    const qint64 seconds = qint64(album.PhotoCount()) * (album.PhotoDuration + album.TransDuration);
+    const qint64 seconds = album.PhotoCount() * SlideSeconds(album);
     return QString::number(album.PhotoCount()) + " files - " + DurationText(seconds);
 }
 
 qint64 ProjectSummary::EstimatedFrames(const TSlideLists& album, int frameRate) {
-    return qint64(album.PhotoCount()) * (album.PhotoDuration + album.TransDuration) * frameRate;
+    return album.PhotoCount() * SlideSeconds(album) * frameRate;
 }
 
 qint64 ProjectSummary::EstimatedFrames(const TProject& project) {

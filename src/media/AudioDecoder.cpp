@@ -1,11 +1,10 @@
 #include "media/AudioDecoder.h"
+#include "core/RegularFile.h"
 
 extern "C" {
 #include <libavutil/intreadwrite.h>
 #include <libavutil/opt.h>
 }
-
-#include <QFileInfo>
 
 #include <vector>
 
@@ -52,6 +51,13 @@ qint64 CountFromPackets(AVFormatContext* input, int streamIndex, int sampleRate)
     return std::max<qint64>(samples, 0);
 }
 
+// The file as FFmpeg opens it: only its first `size` bytes, the size it had
+// when it was checked, so a file that keeps growing ends all the same. The
+// "file:" prefix keeps a name with a colon from reading as a protocol.
+QByteArray BoundedUrl(const QString& path, qint64 size) {
+    return "subfile,,start,0,end," + QByteArray::number(size) + ",,:file:" + path.toUtf8();
+}
+
 } // namespace
 
 AudioDecoder::~AudioDecoder() {
@@ -65,12 +71,15 @@ bool AudioDecoder::OpenInput(const QString& path, const QByteArray& container, Q
         codec_.reset();
         return false;
     };
-    if (QFileInfo(path).size() <= 0) return fail("the file is empty or missing");
+    qint64 size = 0;
+    if (const QString refusal = RegularFile::Refusal(path, &size); !refusal.isEmpty())
+        return fail("the file " + refusal);
+    if (size <= 0) return fail("the file is empty or missing");
     const AVInputFormat* forced = nullptr;
     if (!container.isEmpty() && !(forced = av_find_input_format(container.constData())))
         return fail("no reader for " + QString::fromLatin1(container));
     AVFormatContext* raw = nullptr;
-    int status = avformat_open_input(&raw, path.toUtf8().constData(), forced, nullptr);
+    int status = avformat_open_input(&raw, BoundedUrl(path, size).constData(), forced, nullptr);
     if (status < 0) return fail(AvErrorText(status));
     input_.reset(raw);
     status = avformat_find_stream_info(input_.get(), nullptr);

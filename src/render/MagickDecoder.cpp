@@ -30,6 +30,23 @@ void ReadFirstFrame(Magick::Image& image, const Magick::Blob& blob, const std::s
     }
 }
 
+// Whether every chunk of a PNG ends inside the file. libpng allocates the
+// length a chunk header claims before it reads the chunk, so a damaged
+// header would have a file of a few hundred bytes allocate gigabytes.
+bool PngChunksFitInFile(const QByteArray& bytes) {
+    const auto byteAt = [&](qsizetype at) { return quint32(quint8(bytes[at])); };
+    qsizetype offset = 8; // after the signature
+    while (offset + 8 <= bytes.size()) {
+        const quint32 length =
+            byteAt(offset) << 24 | byteAt(offset + 1) << 16 | byteAt(offset + 2) << 8 | byteAt(offset + 3);
+        // Length, type, data and CRC.
+        if (qint64(length) + 12 > bytes.size() - offset) return false;
+        if (bytes.mid(offset + 4, 4) == "IEND") return true;
+        offset += 12 + qsizetype(length);
+    }
+    return true;
+}
+
 void ToOpaqueSrgb(Magick::Image& image, const std::string& coder) {
     if (coder == "TGA") image.autoOrient();
     if (image.colorSpace() == MagickCore::CMYKColorspace) image.colorSpace(MagickCore::sRGBColorspace);
@@ -43,6 +60,10 @@ void ToOpaqueSrgb(Magick::Image& image, const std::string& coder) {
 
 bool DecodeWithMagick(const QByteArray& bytes, const QString& coder, QImage& out, QString* error) {
     InitializeMagickOnce();
+    if (coder == "PNG" && !PngChunksFitInFile(bytes)) {
+        *error = "the file is damaged (a PNG chunk runs past its end)";
+        return false;
+    }
     const std::string coderName = coder.toStdString();
     const Magick::Blob blob(bytes.constData(), static_cast<size_t>(bytes.size()));
     try {

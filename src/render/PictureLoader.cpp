@@ -1,7 +1,7 @@
 #include "render/PictureLoader.h"
+#include "core/RegularFile.h"
 #include "render/PictureDecoders.h"
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -30,19 +30,16 @@ QString CoderForExtension(const QString& suffix) {
 }
 
 bool ReadWholeFile(const QString& path, QByteArray& bytes, QString* error) {
-    auto fail = [&](const QString& why) {
+    QString why;
+    if (!RegularFile::Read(path, PictureLoader::kMaxFileBytes, bytes, &why)) {
+        if (why == "is too large") why = "is too large to be a picture";
         if (error) *error = QString("\"%1\" %2").arg(path, why);
         return false;
-    };
-    const QFileInfo info(path);
-    if (!info.exists()) return fail("does not exist");
-    if (info.isDir()) return fail("is a folder, not a picture");
-    if (info.size() == 0) return fail("is empty");
-    if (info.size() > PictureLoader::kMaxFileBytes) return fail("is too large to be a picture");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return fail("cannot be read: " + file.errorString());
-    bytes = file.readAll();
-    if (bytes.size() != info.size()) return fail("cannot be read: " + file.errorString());
+    }
+    if (bytes.isEmpty()) {
+        if (error) *error = QString("\"%1\" is empty").arg(path);
+        return false;
+    }
     return true;
 }
 

@@ -58,7 +58,7 @@ SlideFrameSource::~SlideFrameSource() {
 
 qint64 SlideFrameSource::FrameCount(int slides, int photoDuration, int transDuration, int frameRate) {
     if (slides <= 0) return 0;
-    return qint64(slides - 1) * (photoDuration + transDuration) * frameRate + frameRate / 2;
+    return qint64(slides - 1) * (qint64(photoDuration) + transDuration) * frameRate + frameRate / 2;
 }
 
 qint64 SlideFrameSource::FrameCount() const {

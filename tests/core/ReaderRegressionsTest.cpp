@@ -1,0 +1,26 @@
+// Inputs the readers once mishandled, kept in tests/fixtures/fuzz: each is
+// read the way the program reads it and must give the sound result.
+#include "core/ProjectSummary.h"
+#include "core/Settings.h"
+#include "core/TProject.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Fixture(const QString& name) {
+    return QString(QUENDRA_FIXTURES) + "/fuzz/" + name;
+}
+
+} // namespace
+
+TEST(ReaderRegressions, SettingsWithHugeDurationsGiveWholeFigures) {
+    TProject project;
+    QString error;
+    ASSERT_TRUE(Settings::Load(project, Fixture("fuzz-settings/settings-duration-sum-overflow.ini"), &error))
+        << error.toStdString();
+    for (int photo = 0; photo < 3; ++photo)
+        project.Albums[0].AddPhoto(QString("photo%1.jpg").arg(photo), "0");
+    // 3 x (2147483647 + 2147483647) s = 12884901882 s.
+    EXPECT_EQ(ProjectSummary::AlbumCaption(project.Albums[0]), "3 files - 3579139:24:42");
+    EXPECT_EQ(ProjectSummary::EstimatedFrames(project), 12884901882LL * 30);
+}

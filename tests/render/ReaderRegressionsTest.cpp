@@ -1,0 +1,34 @@
+// Inputs the readers once mishandled (tests/fixtures/fuzz), as far as the
+// render layer goes on with them.
+#include "core/Settings.h"
+#include "core/TProject.h"
+#include "render/PictureLoader.h"
+#include "render/SlideFrameSource.h"
+#include <gtest/gtest.h>
+
+TEST(ReaderRegressions, SettingsWithHugeDurationsGiveWholeVideoFrameCount) {
+    TProject project;
+    QString error;
+    ASSERT_TRUE(Settings::Load(
+        project, QString(QUENDRA_FIXTURES) + "/fuzz/fuzz-settings/settings-duration-sum-overflow.ini",
+        &error))
+        << error.toStdString();
+    const TSlideLists& album = project.Albums[0];
+    // 4 slides: 3 x (2147483647 + 2147483647) s at 30 frames, plus half a second.
+    EXPECT_EQ(SlideFrameSource::FrameCount(4, album.PhotoDuration, album.TransDuration, project.FrameRate),
+              3 * 4294967294LL * 30 + 15);
+}
+
+TEST(ReaderRegressions, PngWithAChunkLongerThanTheFileIsRefusedUnread) {
+    // A text chunk at the end claims 1.8 GB; libpng allocated that much
+    // before finding the file too short.
+    const QString path =
+        QString(QUENDRA_FIXTURES) + "/fuzz/fuzz-picture-loader/png-chunk-longer-than-file.png";
+    QImage picture;
+    QString error;
+    EXPECT_FALSE(PictureLoader::Load(path, picture, {}, &error));
+    EXPECT_EQ(
+        error,
+        QString("\"%1\" cannot be loaded: the file is damaged (a PNG chunk runs past its end)").arg(path));
+    EXPECT_TRUE(picture.isNull());
+}
