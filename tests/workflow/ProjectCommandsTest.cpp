@@ -251,7 +251,7 @@ TEST_F(ProjectCommandsTest, AFileThatDoesNotLoadIsReportedAndTheProjectStays) {
     const QString unreadable = env.File("unreadable.ids");
     QFile::copy(good, unreadable);
     QFile::setPermissions(unreadable, QFileDevice::WriteOwner);
-    // Root reads any file; a folder under a project's name cannot be read by anyone.
+    // Root reads any file; a folder under a project's name is refused for everyone.
     const QString folder = env.File("folder.ids");
     QDir().mkpath(folder);
 
@@ -259,7 +259,7 @@ TEST_F(ProjectCommandsTest, AFileThatDoesNotLoadIsReportedAndTheProjectStays) {
         {notProject, "is not a Quendra DVD Slideshow project"},
         {badNumber, "bad.ids"},
         {unreadable, "Cannot read"},
-        {folder, "Cannot read"},
+        {folder, "is a folder, not a file"},
         {env.File("gone.ids"), "does not exist"},
     };
     for (const auto& [path, expected] : cases) {
