@@ -29,7 +29,8 @@ public:
     bool AudioLoop = false;
     bool Preview = false;
     QString OutputFile;
-    int VideoFormat = 0; // 0 NTSC, 1 PAL
+    int VideoFormat = 0;  // 0 NTSC, 1 PAL
+    bool HdVideo = false; // an HD MP4 of the frame size instead of the DVD stream
     QString BlankMusicFile;
     AudioStream MusicStream = 0; // preview: the stream Start opened, owned from then on
     // A stop requested on it ends the driver as Terminate() does, also one
