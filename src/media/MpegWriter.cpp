@@ -135,6 +135,8 @@ void MpegWriter::SetHdVideo(AVCodecContext& c) {
     av_opt_set(c.priv_data, "preset", kHdPreset, 0);
     av_opt_set(c.priv_data, "profile", "high", 0);
     av_opt_set_double(c.priv_data, "crf", kHdQuality, 0);
+    // x264 would print its statistics on every run; only its errors are wanted.
+    av_opt_set(c.priv_data, "x264-params", "log=0", 0);
 }
 
 AVStream* MpegWriter::StartEncoder(AVCodecContext& codec, const char* name, QString* error) {

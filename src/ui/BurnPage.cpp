@@ -306,8 +306,7 @@ void BurnPage::SelectExportType(int type) {
     PlaceDrivePanel(type);
     if (type == int(ExportType::MakeDvdFolder)) folderOutput_->setText(production_.WorkFolder);
     if (type == int(ExportType::MakeMpegFiles)) mpegOutput_->setText(production_.WorkFolder);
-    if (type == int(ExportType::MakeHdVideo) && hdOutput_->text().isEmpty())
-        hdOutput_->setText(production_.WorkFolder);
+    if (type == int(ExportType::MakeHdVideo)) hdOutput_->setText(production_.WorkFolder);
 }
 
 // One drive panel serves both burning pages: it moves to the page shown.

@@ -95,23 +95,25 @@ protected:
 TEST_F(VideoCommandTest, WritesOneMp4PerAlbumThatPlayersReadAndThatShowsTheRenderersFrames) {
     struct Case {
         const char* name;
-        QStringList options;
-        QSize size;
+        QStringList size;    // the size option
+        QStringList options; // the common ones
+        QSize expected;
         QString rate;
         double seconds; // of one frame
     };
     const Case cases[] = {
-        {"1080p NTSC by default", {}, {1920, 1080}, "30000/1001", 1001.0 / 30000},
-        {"720p PAL", {"--size", "1280x720", "--pal"}, {1280, 720}, "25/1", 1.0 / 25},
+        {"1080p NTSC by default", {}, {}, {1920, 1080}, "30000/1001", 1001.0 / 30000},
+        {"720p PAL", {"--size", "1280x720"}, {"--pal"}, {1280, 720}, "25/1", 1.0 / 25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString output = env.File(QString("videos-%1").arg(c.size.height()));
+        const QString output = env.File(QString("videos-%1").arg(c.expected.height()));
         const QStringList options = shortSlides + c.options;
-        const CliRun run = RunCli(QStringList{"video", project, output} + options);
+        const CliRun run = RunCli(QStringList{"video", project, output} + options + c.size);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         const QString file = output + "/album1.mp4";
         EXPECT_EQ(run.out.trimmed(), file);
+        EXPECT_FALSE(run.err.contains("x264")) << "no encoder statistics: " << run.err.toStdString();
         EXPECT_EQ(QDir(output).entryList(QDir::Files), QStringList{"album1.mp4"}) << "no temporary file left";
 
         const QJsonObject probe = Probe(file);
@@ -122,7 +124,7 @@ TEST_F(VideoCommandTest, WritesOneMp4PerAlbumThatPlayersReadAndThatShowsTheRende
         EXPECT_EQ(video["pix_fmt"].toString(), "yuv420p");
         EXPECT_EQ(video["color_space"].toString(), "bt709");
         EXPECT_EQ(video["sample_aspect_ratio"].toString(), "1:1");
-        EXPECT_EQ(QSize(video["width"].toInt(), video["height"].toInt()), c.size);
+        EXPECT_EQ(QSize(video["width"].toInt(), video["height"].toInt()), c.expected);
         EXPECT_EQ(video["r_frame_rate"].toString(), c.rate);
         // Four slides (blanks at both ends) of 1 + 1 seconds, the first half a second.
         const int fps = c.rate == "25/1" ? 25 : 30;
@@ -136,7 +138,7 @@ TEST_F(VideoCommandTest, WritesOneMp4PerAlbumThatPlayersReadAndThatShowsTheRende
 
         // A still of the captioned photo, a pan and a cross-fade.
         const std::vector<int> wanted{fps, fps * 2, fps * 5 / 2 + 3};
-        const std::vector<QImage> reference = RendererFrames(options, c.size, wanted);
+        const std::vector<QImage> reference = RendererFrames(options, c.expected, wanted);
         ASSERT_EQ(reference.size(), wanted.size());
         for (size_t i = 0; i < wanted.size(); ++i)
             EXPECT_GE(Ssim(file, wanted[i], reference[i], env.Path()), 0.97) << "frame " << wanted[i];
