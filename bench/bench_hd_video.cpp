@@ -66,6 +66,19 @@ double BareEncoderFramesPerSecond(TDovodAZI& production, qint64 frames, const QS
     return BareEncoderRun(ready, frames, production.Albums[0].Musics, output, EncoderFormat::Hd(kHd, false));
 }
 
+// The renderer alone: every frame of the album at the HD size, not encoded.
+double RenderFramesPerSecond(TDovodAZI& production) {
+    SlideFrameSource source(
+        SlideFrameSource::ForAlbum(production.Albums[0], SlideFrameSource::ScaledLookOf(production, kHd)));
+    QElapsedTimer timer;
+    timer.start();
+    QImage frame;
+    qint64 frames = 0;
+    while (source.NextFrame(frame))
+        ++frames;
+    return frames / (timer.nsecsElapsed() / 1e9);
+}
+
 bool RunFfmpeg(const QStringList& arguments) {
     QProcess ffmpeg;
     ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -169,10 +182,12 @@ int main(int argc, char** argv) {
     const long peak = PeakResidentMegabytes();
     const double bare = BareEncoderFramesPerSecond(production, frames, folder + "/bare.mp4");
     const double ffmpeg = FfmpegFramesPerSecond(photos, music, folder);
+    const double render = RenderFramesPerSecond(production);
     std::printf("photos %d, frames %lld at 1920x1080\n", count, frames);
     std::printf("HD pipeline %.2f fps (peak resident %ld MB)\nbare libx264 %.2f fps\nffmpeg zoompan + xfade "
                 "%.2f fps\n",
                 pipeline, peak, bare, ffmpeg);
+    std::printf("renderer alone (one thread, no encoding) %.2f fps\n", render);
     std::printf("pipeline / bare encoder %.3f\npipeline / ffmpeg %.2f\n", pipeline / bare, pipeline / ffmpeg);
     return 0;
 }

@@ -125,6 +125,9 @@ void MpegWriter::SetDvdVideo(AVCodecContext& c, bool pal) const {
 }
 
 void MpegWriter::SetHdVideo(AVCodecContext& c) {
+    // libavcodec prints x264's settings banner at the info level when it opens
+    // the encoder; the program passes on only warnings and errors.
+    if (av_log_get_level() > AV_LOG_WARNING) av_log_set_level(AV_LOG_WARNING);
     c.sample_aspect_ratio = AVRational{1, 1};
     c.profile = FF_PROFILE_H264_HIGH;
     // A key frame every two seconds or so, for seeking in players.
