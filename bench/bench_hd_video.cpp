@@ -26,8 +26,11 @@ const QSize kHd(1920, 1080);
 constexpr int kPhotoSeconds = 2;
 constexpr int kTransSeconds = 1;
 constexpr int kRate = 30;
-// Ready frames the bare encoder cycles through (8 MB each).
-constexpr size_t kReadyFrames = 24;
+// The ready frames the bare encoder cycles through (8 MB each): consecutive
+// frames of the first photo, from the middle of its cross-fade on, so that the
+// encoder sees picture content like the album's (not the blank lead-in).
+constexpr size_t kReadyFrames = 48;
+constexpr qint64 kFirstReadyFrame = kRate;
 
 long PeakResidentMegabytes() {
     QFile status("/proc/self/status");
@@ -54,15 +57,14 @@ double PipelineFramesPerSecond(TDovodAZI& production, const QString& folder, qin
 }
 
 // libx264 alone: the same number of frames, cycled from frames of the album
-// rendered beforehand, with the album's music, into the same MP4 format.
+// rendered beforehand (see kReadyFrames), with the album's music, into the same MP4 format.
 double BareEncoderFramesPerSecond(TDovodAZI& production, qint64 frames, const QString& output) {
     std::vector<QImage> ready;
     SlideFrameSource source(
         SlideFrameSource::ForAlbum(production.Albums[0], SlideFrameSource::ScaledLookOf(production, kHd)));
     QImage frame;
-    while (ready.size() < kReadyFrames && source.NextFrame(frame))
-        if (frame.cacheKey() != (ready.empty() ? 0 : ready.back().cacheKey())) ready.push_back(frame.copy());
-
+    for (qint64 index = 0; ready.size() < kReadyFrames && source.NextFrame(frame); ++index)
+        if (index >= kFirstReadyFrame) ready.push_back(frame.copy());
     return BareEncoderRun(ready, frames, production.Albums[0].Musics, output, EncoderFormat::Hd(kHd, false));
 }
 
