@@ -3,6 +3,7 @@
 // encoder on the same number of ready frames, in the same run.
 //   bench_album PROJECT.ids WORKDIR
 // prints frames per second of both and their ratio.
+#include "BareEncoder.h"
 #include "core/AppPaths.h"
 #include "core/ProjectFile.h"
 #include "core/Settings.h"
@@ -47,25 +48,7 @@ double BareEncoderFramesPerSecond(TDovodAZI& production, qint64 frames, const QS
     while (ready.size() < 300 && source.NextFrame(frame))
         ready.push_back(frame.copy());
 
-    EncoderJob job;
-    EncoderSourceList& audio = job.CreateList();
-    job.CreateList();
-    for (const QString& music : album.Musics)
-        audio.AppendSource(music, 16, 0, 0);
-    qint64 sent = 0;
-    job.SetFrameCallback([&](EncoderRequest& request, int) {
-        request.DeliverFrame(ready[static_cast<size_t>(sent++) % ready.size()]);
-        if (sent == frames) request.EndOfStream();
-    });
-    job.SetAudioCallback(EncoderJob::AudioFromList(audio));
-    job.SetOutput(output);
-    job.SetVideoStandard(2, VideoFormat::IsPal() ? 0 : 1);
-    QElapsedTimer timer;
-    timer.start();
-    const EncoderResult result = job.Run();
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    if (!result.ok) std::fprintf(stderr, "%s\n", qPrintable(result.error));
-    return frames / seconds;
+    return BareEncoderRun(ready, frames, album.Musics, output, EncoderFormat::Dvd(VideoFormat::IsPal()));
 }
 
 } // namespace

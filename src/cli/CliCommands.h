@@ -8,6 +8,7 @@ class TCDDVDBurner;
 int RunInfoCommand(const QStringList& arguments);
 int RunConvertCommand(const QStringList& arguments);
 int RunMpegCommand(const QStringList& arguments);
+int RunVideoCommand(const QStringList& arguments);
 int RunDvdCommand(const QStringList& arguments);
 int RunFramesCommand(const QStringList& arguments);
 int RunDrivesCommand(const QStringList& arguments);

@@ -16,6 +16,7 @@ const Command kCommands[] = {
     {"mpeg", RunMpegCommand, "mpeg PROJECT.ids OUTDIR"},
     {"frames", RunFramesCommand, "frames PROJECT.ids --album N --first K --count C OUTDIR"},
     {"dvd", RunDvdCommand, "dvd PROJECT.ids OUTDIR [--iso]"},
+    {"video", RunVideoCommand, "video PROJECT.ids OUTDIR [--size 1920x1080|1280x720]"},
     {"drives", RunDrivesCommand, "drives"},
     {"burn", RunBurnCommand, "burn (FOLDER|IMAGE) [--drive N|--device DEV]"},
     {"new", RunNewCommand, "new OUT.ids DIR [DIR...]"},

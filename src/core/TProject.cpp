@@ -33,11 +33,28 @@ void TProject::SetWorkFolder(const QString& folder) {
 }
 
 QStringList TProject::ExistingAlbumFiles(const QString& folder) const {
+    QStringList paths;
+    for (int i = 0; i < AlbumCount(); ++i)
+        paths.append(folder + QString("/album%1.mpg").arg(i));
+    return ExistingFiles(paths);
+}
+
+QString TProject::HdAlbumFile(const QString& folder, int index) {
+    return folder + QString("/album%1.mp4").arg(index + 1);
+}
+
+QStringList TProject::ExistingHdAlbumFiles(const QString& folder) const {
+    QStringList paths;
+    for (int i = 0; i < AlbumCount(); ++i)
+        paths.append(HdAlbumFile(folder, i));
+    return ExistingFiles(paths);
+}
+
+// A dangling link counts: writing through it would create its target.
+QStringList TProject::ExistingFiles(const QStringList& paths) const {
     QStringList existing;
-    for (int i = 0; i < AlbumCount(); ++i) {
-        const QString path = folder + QString("/album%1.mpg").arg(i);
+    for (const QString& path : paths)
         if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) existing.append(path);
-    }
     return existing;
 }
 

@@ -42,6 +42,10 @@ public:
     // The album video files of albums 1..count that already exist in
     // `folder`: a run that writes its album files there would replace them.
     QStringList ExistingAlbumFiles(const QString& folder) const;
+    // The HD video file of album `index` (0-based) in `folder`: "album1.mp4" ...
+    static QString HdAlbumFile(const QString& folder, int index);
+    // The HD video files of albums 1..count that already exist in `folder`.
+    QStringList ExistingHdAlbumFiles(const QString& folder) const;
     // Start values of a fresh program: default music from `dataFolder`, the
     // first picture of the writable menu picture folder (seeded from the
     // built-in pictures when empty), folders.
@@ -50,4 +54,7 @@ public:
     void LayOutMenuButtons();
     // Copies the menu control's buttons (half scale) into albums 1..count.
     void StoreMenuIntoAlbums(const IMenuButtons& menu);
+
+private:
+    QStringList ExistingFiles(const QStringList& paths) const;
 };

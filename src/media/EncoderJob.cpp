@@ -32,6 +32,12 @@ EncoderSourceList& EncoderJob::CreateList() {
 void EncoderJob::SetVideoStandard(int options, int code) {
     Q_UNUSED(options);
     standardCode_ = code;
+    format_ = EncoderFormat::Dvd(code == 0);
+}
+
+void EncoderJob::SetFormat(const EncoderFormat& format) {
+    standardCode_ = format.pal ? 0 : 1;
+    format_ = format;
 }
 
 void EncoderJob::Close() {
@@ -66,7 +72,9 @@ EncoderResult EncoderJob::Run() {
 
     MpegWriter writer;
     QString error;
-    const MpegWriter::Settings settings{standardCode_ == 0, threads_, videoBitRate_};
+    if (format_.IsHd() && !EncoderFormat::IsHdSize(format_.size))
+        return Failure(QString("Unknown video size %1").arg(EncoderFormat::HdSizeText(format_.size)));
+    const MpegWriter::Settings settings{format_, threads_, videoBitRate_};
     if (!writer.Open(outputPath_, settings, std::make_unique<AudioTrack>(sources), &error))
         return Failure(error);
 
@@ -80,7 +88,8 @@ EncoderResult EncoderJob::Run() {
     };
     QString scalerError;
     std::thread scaler([&] {
-        FrameScaler scale(MpegWriter::Width(), MpegWriter::Height(settings.pal));
+        FrameScaler scale(format_.size.width(), format_.size.height(),
+                          format_.IsHd() ? FrameScaler::Colours::Bt709 : FrameScaler::Colours::Bt601);
         while (std::optional<QImage> frame = frames.Pop()) {
             FramePtr picture = scale.Scale(*frame, &scalerError);
             if (!picture || !pictures.Push(std::move(picture))) return stopAll();

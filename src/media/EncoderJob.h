@@ -1,4 +1,5 @@
 #pragma once
+#include "media/EncoderFormat.h"
 #include "media/EncoderRequest.h"
 #include "media/EncoderResult.h"
 #include "media/EncoderSourceList.h"
@@ -9,9 +10,10 @@
 #include <memory>
 #include <vector>
 
-// One MPEG encoding: the caller sets the callbacks, lists and output, then
+// One encoding: the caller sets the callbacks, lists, output and format, then
 // Run() pulls the audio sources and the frames through the callbacks and
-// writes a DVD-Video compatible MPEG-2 program stream.
+// writes a DVD-Video compatible MPEG-2 program stream or, with an HD format,
+// an H.264/AAC MP4 file.
 //
 // Threads: Run() calls both callbacks on the thread that called it, one frame
 // per call of the frame callback. Scaling, encoding and muxing run on a
@@ -48,7 +50,10 @@ public:
     void SetFile(const QString& path) { outputPath_ = path; }
     // code 1: NTSC (720x480, 30000/1001 frames per second); code 0: PAL
     // (720x576, 25). The first argument is the encoder's option set (2).
+    // Selects the DVD format.
     void SetVideoStandard(int options, int code);
+    // Selects any format (SetVideoStandard's DVD by default).
+    void SetFormat(const EncoderFormat& format);
     // Threads of the video encoder (2 unless set).
     void SetThreads(int threads) { threads_ = threads; }
     // Average video rate in bits per second; 0 (the default) for the usual one.
@@ -72,6 +77,7 @@ private:
     Callback audioCallback_;
     QString outputPath_;
     int standardCode_ = 1;
+    EncoderFormat format_;
     int threads_ = 2;
     int videoBitRate_ = 0;
     QStringList skippedSources_;

@@ -40,6 +40,23 @@ bool FrameScaler::PrepareFor(QSize source, QString* error) {
     return true;
 }
 
+// One libswscale pass from the RGB32 frame to the BT.709 picture.
+bool FrameScaler::PrepareBt709For(QSize source, QString* error) {
+    if (source == scalerSource_) return true;
+    scalerSource_ = QSize();
+    // libswscale's "BGRA" is QImage's RGB32 in memory, as for libyuv.
+    scaler_.reset(sws_getContext(source.width(), source.height(), AV_PIX_FMT_BGRA, width_, height_,
+                                 AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr));
+    if (!scaler_) {
+        if (error) *error = "Cannot convert the frames to the video picture";
+        return false;
+    }
+    const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
+    sws_setColorspaceDetails(scaler_.get(), bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
+    scalerSource_ = source;
+    return true;
+}
+
 FramePtr FrameScaler::Scale(const QImage& frame, QString* error) {
     if (frame.isNull()) {
         if (error) *error = "An empty frame was delivered";
@@ -49,11 +66,18 @@ FramePtr FrameScaler::Scale(const QImage& frame, QString* error) {
 
     const QImage source =
         frame.format() == QImage::Format_RGB32 ? frame : frame.convertToFormat(QImage::Format_RGB32);
-    if (!PrepareFor(source.size(), error)) return nullptr;
+    const bool bt709 = colours_ == Colours::Bt709;
+    if (!(bt709 ? PrepareBt709For(source.size(), error) : PrepareFor(source.size(), error))) return nullptr;
     FramePtr picture = NewPicture(width_, height_);
     if (!picture) {
         if (error) *error = "Out of memory";
         return nullptr;
+    }
+    if (bt709) {
+        const uint8_t* planes[1] = {source.constBits()};
+        const int strides[1] = {int(source.bytesPerLine())};
+        sws_scale(scaler_.get(), planes, strides, 0, source.height(), picture->data, picture->linesize);
+        return Remember(frame, std::move(picture));
     }
     // Without scaling the colours go straight into the picture.
     AVFrame& yuv = scaler_ ? *converted_ : *picture;
@@ -64,6 +88,10 @@ FramePtr FrameScaler::Scale(const QImage& frame, QString* error) {
     if (scaler_)
         sws_scale(scaler_.get(), converted_->data, converted_->linesize, 0, source.height(), picture->data,
                   picture->linesize);
+    return Remember(frame, std::move(picture));
+}
+
+FramePtr FrameScaler::Remember(const QImage& frame, FramePtr picture) {
     last_.reset(av_frame_clone(picture.get()));
     lastKey_ = frame.cacheKey();
     return picture;

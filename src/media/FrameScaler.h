@@ -5,23 +5,30 @@
 #include <QString>
 
 // Turns rendered frames (QImage, RGB32 the fast case, any other format
-// converted) into pictures of the DVD size in YUV 4:2:0: libyuv converts the
-// colours at the rendering size (BT.601, video range), libswscale scales the
-// planes bicubic to the DVD size. The same unchanged QImage delivered again
-// gives a reference to the picture already made, so a still costs no
-// scaling. One thread at a time.
+// converted) into pictures of the output size in YUV 4:2:0, video range. For
+// the DVD (BT.601) libyuv converts the colours at the rendering size and
+// libswscale scales the planes bicubic to the DVD size; for HD (BT.709, which
+// libyuv cannot write) libswscale converts and scales in one pass. The same
+// unchanged QImage delivered again gives a reference to the picture already
+// made, so a still costs no scaling. One thread at a time.
 class FrameScaler {
 public:
-    FrameScaler(int width, int height) : width_(width), height_(height) {}
+    enum class Colours { Bt601, Bt709 };
+
+    FrameScaler(int width, int height, Colours colours = Colours::Bt601)
+        : width_(width), height_(height), colours_(colours) {}
 
     // A new picture (owned by the caller), or nullptr with a reason.
     FramePtr Scale(const QImage& frame, QString* error);
 
 private:
     bool PrepareFor(QSize source, QString* error);
+    bool PrepareBt709For(QSize source, QString* error);
+    FramePtr Remember(const QImage& frame, FramePtr picture);
 
     int width_;
     int height_;
+    Colours colours_;
     ScalerPtr scaler_;
     QSize scalerSource_;
     FramePtr converted_; // the frame in YUV 4:2:0 at its own size

@@ -16,16 +16,28 @@ constexpr int kVideoBufferBits = DiscPlan::kVideoBufferBits;
 constexpr int kAudioRate = DiscPlan::kAudioBitRate;
 constexpr int kMuxRate = 10080000;
 constexpr int kSectorBytes = 2048;
+// The MP4's sound and the H.264 settings: x264's quality mode at a level that
+// looks clean on a large screen, with its "fast" speed preset.
+constexpr int kAacRate = 192000;
+constexpr int kHdQuality = 20;
+constexpr const char* kHdPreset = "fast";
 
 AVRational FrameRate(bool pal) {
     return pal ? AVRational{25, 1} : AVRational{30000, 1001};
 }
 
-CodecContextPtr NewEncoder(AVCodecID id, const char* name, QString* error) {
-    const AVCodec* codec = avcodec_find_encoder(id);
+CodecContextPtr NewEncoder(const AVCodec* codec, const char* name, QString* error) {
     CodecContextPtr context(codec ? avcodec_alloc_context3(codec) : nullptr);
     if (!context && error) *error = QString("The %1 encoder is not available").arg(name);
     return context;
+}
+
+CodecContextPtr NewEncoder(AVCodecID id, const char* name, QString* error) {
+    return NewEncoder(avcodec_find_encoder(id), name, error);
+}
+
+CodecContextPtr NewEncoder(const char* codecName, const char* name, QString* error) {
+    return NewEncoder(avcodec_find_encoder_by_name(codecName), name, error);
 }
 
 } // namespace
@@ -37,17 +49,25 @@ MpegWriter::~MpegWriter() {
 bool MpegWriter::Open(const QString& path, const Settings& settings, std::unique_ptr<AudioTrack> audio,
                       QString* error) {
     audio_ = audio ? std::move(audio) : std::make_unique<AudioTrack>(QStringList{});
+    const bool hd = settings.format.IsHd();
     AVFormatContext* raw = nullptr;
-    int status = avformat_alloc_output_context2(&raw, nullptr, "dvd", path.toUtf8().constData());
+    int status = avformat_alloc_output_context2(&raw, nullptr, hd ? "mp4" : "dvd", path.toUtf8().constData());
     if (status < 0 || !raw) {
-        if (error) *error = "The DVD stream format is not available: " + AvErrorText(status);
+        if (error)
+            *error = QString("The %1 format is not available: ").arg(hd ? "MP4" : "DVD stream") +
+                     AvErrorText(status);
         return false;
     }
     output_.reset(raw);
-    output_->packet_size = kSectorBytes;
-    av_opt_set_int(output_->priv_data, "muxrate", kMuxRate, 0);
+    if (hd) {
+        // The index goes to the front, so that players start before the whole file has arrived.
+        av_opt_set(output_->priv_data, "movflags", "+faststart", 0);
+    } else {
+        output_->packet_size = kSectorBytes;
+        av_opt_set_int(output_->priv_data, "muxrate", kMuxRate, 0);
+    }
     packet_.reset(av_packet_alloc());
-    if (!packet_ || !OpenVideo(settings, error) || !OpenAudio(error)) return false;
+    if (!packet_ || !OpenVideo(settings, error) || !OpenAudio(settings.format, error)) return false;
     status = avio_open(&output_->pb, path.toUtf8().constData(), AVIO_FLAG_WRITE);
     if (status < 0) {
         if (error) *error = QString("Cannot create the video file \"%1\": %2").arg(path, AvErrorText(status));
@@ -63,34 +83,63 @@ bool MpegWriter::Open(const QString& path, const Settings& settings, std::unique
 }
 
 bool MpegWriter::OpenVideo(const Settings& settings, QString* error) {
-    video_ = NewEncoder(AV_CODEC_ID_MPEG2VIDEO, "MPEG-2 video", error);
+    const EncoderFormat& format = settings.format;
+    const char* name = format.IsHd() ? "H.264 video" : "MPEG-2 video";
+    video_ =
+        format.IsHd() ? NewEncoder("libx264", name, error) : NewEncoder(AV_CODEC_ID_MPEG2VIDEO, name, error);
     if (!video_) return false;
-    const AVRational rate = FrameRate(settings.pal);
+    const AVRational rate = FrameRate(format.pal);
     AVCodecContext& c = *video_;
-    c.width = Width();
-    c.height = Height(settings.pal);
+    c.width = format.size.width();
+    c.height = format.size.height();
     c.pix_fmt = AV_PIX_FMT_YUV420P;
     c.time_base = av_inv_q(rate);
     c.framerate = rate;
-    // 4:3 display: 720x480 has pixels of 8:9, 720x576 of 16:15.
-    c.sample_aspect_ratio = settings.pal ? AVRational{16, 15} : AVRational{8, 9};
-    c.gop_size = settings.pal ? 15 : 18;
-    c.max_b_frames = 0;
-    c.bit_rate =
-        settings.videoBitRate > 0 ? settings.videoBitRate : DiscPlan::DefaultVideoBitRate(settings.pal);
-    c.rc_max_rate = kMaxVideoRate;
-    c.rc_min_rate = 0;
-    c.rc_buffer_size = kVideoBufferBits;
     c.color_range = AVCOL_RANGE_MPEG;
-    c.color_primaries = settings.pal ? AVCOL_PRI_BT470BG : AVCOL_PRI_SMPTE170M;
-    c.color_trc = settings.pal ? AVCOL_TRC_GAMMA28 : AVCOL_TRC_SMPTE170M;
-    c.colorspace = settings.pal ? AVCOL_SPC_BT470BG : AVCOL_SPC_SMPTE170M;
     c.thread_count = std::max(settings.threads, 1);
-    c.thread_type = FF_THREAD_SLICE;
-    videoStream_ = StartEncoder(c, "MPEG-2 video", error);
+    if (format.IsHd())
+        SetHdVideo(c);
+    else
+        SetDvdVideo(c, format.pal, settings.videoBitRate);
+    if (output_->oformat->flags & AVFMT_GLOBALHEADER) c.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    videoStream_ = StartEncoder(c, name, error);
     if (!videoStream_) return false;
     videoStream_->avg_frame_rate = rate;
     return true;
+}
+
+void MpegWriter::SetDvdVideo(AVCodecContext& c, bool pal, int videoBitRate) const {
+    const AVRational rate = FrameRate(pal);
+    // 4:3 display: 720x480 has pixels of 8:9, 720x576 of 16:15.
+    c.sample_aspect_ratio = pal ? AVRational{16, 15} : AVRational{8, 9};
+    c.gop_size = pal ? 15 : 18;
+    c.max_b_frames = 0;
+    c.bit_rate = videoBitRate > 0 ? videoBitRate : DiscPlan::DefaultVideoBitRate(pal);
+    c.rc_max_rate = kMaxVideoRate;
+    c.rc_min_rate = 0;
+    c.rc_buffer_size = kVideoBufferBits;
+    c.color_primaries = pal ? AVCOL_PRI_BT470BG : AVCOL_PRI_SMPTE170M;
+    c.color_trc = pal ? AVCOL_TRC_GAMMA28 : AVCOL_TRC_SMPTE170M;
+    c.colorspace = pal ? AVCOL_SPC_BT470BG : AVCOL_SPC_SMPTE170M;
+    c.thread_type = FF_THREAD_SLICE;
+}
+
+void MpegWriter::SetHdVideo(AVCodecContext& c) {
+    // libavcodec prints x264's settings banner at the info level when it opens
+    // the encoder; the program passes on only warnings and errors.
+    if (av_log_get_level() > AV_LOG_WARNING) av_log_set_level(AV_LOG_WARNING);
+    c.sample_aspect_ratio = AVRational{1, 1};
+    c.profile = FF_PROFILE_H264_HIGH;
+    // A key frame every two seconds or so, for seeking in players.
+    c.gop_size = int(2 * av_q2d(c.framerate) + 0.5);
+    c.color_primaries = AVCOL_PRI_BT709;
+    c.color_trc = AVCOL_TRC_BT709;
+    c.colorspace = AVCOL_SPC_BT709;
+    av_opt_set(c.priv_data, "preset", kHdPreset, 0);
+    av_opt_set(c.priv_data, "profile", "high", 0);
+    av_opt_set_double(c.priv_data, "crf", kHdQuality, 0);
+    // x264 would print its statistics on every run; only its errors are wanted.
+    av_opt_set(c.priv_data, "x264-params", "log=0", 0);
 }
 
 AVStream* MpegWriter::StartEncoder(AVCodecContext& codec, const char* name, QString* error) {
@@ -111,16 +160,18 @@ AVStream* MpegWriter::StartEncoder(AVCodecContext& codec, const char* name, QStr
     return stream;
 }
 
-bool MpegWriter::OpenAudio(QString* error) {
-    audioCodec_ = NewEncoder(AV_CODEC_ID_AC3, "AC-3 audio", error);
+bool MpegWriter::OpenAudio(const EncoderFormat& format, QString* error) {
+    const char* name = format.IsHd() ? "AAC audio" : "AC-3 audio";
+    audioCodec_ = NewEncoder(format.IsHd() ? AV_CODEC_ID_AAC : AV_CODEC_ID_AC3, name, error);
     if (!audioCodec_) return false;
     AVCodecContext& c = *audioCodec_;
     c.sample_fmt = AV_SAMPLE_FMT_FLTP;
     c.sample_rate = AudioTrack::kSampleRate;
     av_channel_layout_default(&c.ch_layout, 2);
-    c.bit_rate = kAudioRate;
+    c.bit_rate = format.IsHd() ? kAacRate : kAudioRate;
     c.time_base = AVRational{1, AudioTrack::kSampleRate};
-    audioStream_ = StartEncoder(c, "AC-3 audio", error);
+    if (output_->oformat->flags & AVFMT_GLOBALHEADER) c.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    audioStream_ = StartEncoder(c, name, error);
     if (!audioStream_) return false;
     sound_.reset(av_frame_alloc());
     if (!sound_) return false;
@@ -139,14 +190,15 @@ bool MpegWriter::WriteFrame(AVFrame& picture, QString* error) {
     picture.pts = framesWritten_;
     if (!Send(video_.get(), videoStream_, &picture, error)) return false;
     ++framesWritten_;
-    return WriteAudioUpTo(AudioSamplesFor(framesWritten_) - audioCodec_->frame_size, error);
+    return WriteAudioUpTo(AudioSamplesFor(framesWritten_) - audioCodec_->frame_size, false, error);
 }
 
 qint64 MpegWriter::AudioSamplesFor(qint64 frames) const {
     return av_rescale_q(frames, video_->time_base, AVRational{1, AudioTrack::kSampleRate});
 }
 
-bool MpegWriter::EncodeAudioFrame(QString* error) {
+bool MpegWriter::EncodeAudioFrame(int samples, QString* error) {
+    sound_->nb_samples = samples;
     if (av_frame_make_writable(sound_.get()) < 0) {
         if (error) *error = "Out of memory";
         return false;
@@ -158,10 +210,16 @@ bool MpegWriter::EncodeAudioFrame(QString* error) {
     return Send(audioCodec_.get(), audioStream_, sound_.get(), error);
 }
 
-// Encodes whole AC-3 frames until the sound reaches the given sample.
-bool MpegWriter::WriteAudioUpTo(qint64 samples, QString* error) {
-    while (audioSamples_ < samples)
-        if (!EncodeAudioFrame(error)) return false;
+// Encodes whole audio frames until the sound reaches the given sample. With
+// `exact`, an encoder that takes a short last frame (AAC) ends on that sample.
+bool MpegWriter::WriteAudioUpTo(qint64 samples, bool exact, QString* error) {
+    const bool shortLast = exact && (audioCodec_->codec->capabilities & AV_CODEC_CAP_SMALL_LAST_FRAME);
+    while (audioSamples_ < samples) {
+        const qint64 left = samples - audioSamples_;
+        const int size =
+            shortLast ? int(std::min<qint64>(left, audioCodec_->frame_size)) : audioCodec_->frame_size;
+        if (!EncodeAudioFrame(size, error)) return false;
+    }
     return true;
 }
 
@@ -190,7 +248,7 @@ bool MpegWriter::Finish(QString* error) {
     finished_ = true;
     if (!headerWritten_) return false;
     QString problem;
-    bool ok = framesWritten_ == 0 || WriteAudioUpTo(AudioSamplesFor(framesWritten_), &problem);
+    bool ok = framesWritten_ == 0 || WriteAudioUpTo(AudioSamplesFor(framesWritten_), true, &problem);
     ok = Send(video_.get(), videoStream_, nullptr, ok ? &problem : nullptr) && ok;
     ok = Send(audioCodec_.get(), audioStream_, nullptr, ok ? &problem : nullptr) && ok;
     const int status = av_write_trailer(output_.get());

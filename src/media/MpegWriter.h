@@ -1,19 +1,22 @@
 #pragma once
 #include "media/AudioTrack.h"
+#include "media/EncoderFormat.h"
 #include "media/FfmpegHandles.h"
 
 #include <QString>
 
 #include <memory>
 
-// Writes one DVD-Video compatible MPEG-2 program stream: pictures of the DVD
-// size (FrameScaler makes them), MPEG-2 video and AC-3 audio by libavcodec,
-// the `dvd` muxer of libavformat. The sound track is cut or padded with silence
-// to the video's length. Used by one thread at a time.
+// Writes one video file of an EncoderFormat: a DVD-Video compatible MPEG-2
+// program stream (MPEG-2 video and AC-3 audio, the `dvd` muxer) or an MP4
+// (libx264 H.264 and AAC, the `mp4` muxer with the index moved to the front),
+// from pictures of the format's size (FrameScaler makes them). The sound track
+// is cut or padded with silence to the video's length. Used by one thread at a
+// time.
 class MpegWriter {
 public:
     struct Settings {
-        bool pal = false;
+        EncoderFormat format;
         // Threads of the video encoder.
         int threads = 2;
         // Average video rate in bits per second; 0 for the usual one
@@ -29,7 +32,7 @@ public:
     // Creates the file and the encoders and writes the stream header.
     bool Open(const QString& path, const Settings& settings, std::unique_ptr<AudioTrack> audio,
               QString* error);
-    // Encodes one YUV 4:2:0 picture of Width() x Height() and the sound that
+    // Encodes one YUV 4:2:0 picture of the format's size and the sound that
     // goes with it.
     bool WriteFrame(AVFrame& picture, QString* error);
     // Pads the sound to the video's length, drains the encoders, writes the
@@ -37,17 +40,17 @@ public:
     // closed and readable.
     bool Finish(QString* error);
 
-    static int Width() { return 720; }
-    static int Height(bool pal) { return pal ? 576 : 480; }
     qint64 FramesWritten() const { return framesWritten_; }
     const AudioTrack* Audio() const { return audio_.get(); }
 
 private:
     bool OpenVideo(const Settings& settings, QString* error);
-    bool OpenAudio(QString* error);
+    void SetDvdVideo(AVCodecContext& c, bool pal, int videoBitRate) const;
+    static void SetHdVideo(AVCodecContext& c);
+    bool OpenAudio(const EncoderFormat& format, QString* error);
     AVStream* StartEncoder(AVCodecContext& codec, const char* name, QString* error);
-    bool EncodeAudioFrame(QString* error);
-    bool WriteAudioUpTo(qint64 samples, QString* error);
+    bool EncodeAudioFrame(int samples, QString* error);
+    bool WriteAudioUpTo(qint64 samples, bool exact, QString* error);
     bool Send(AVCodecContext* codec, AVStream* stream, const AVFrame* frame, QString* error);
     qint64 AudioSamplesFor(qint64 frames) const;
 

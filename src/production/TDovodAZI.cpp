@@ -6,6 +6,8 @@
 #include "render/SlideFrameSource.h"
 #include "render/TClock.h"
 #include "render/TSlideshow.h"
+#include <QFile>
+#include <QFileInfo>
 
 TDovodAZI::TDovodAZI() {
     ToolFolder = AppPaths::ToolFolder();
@@ -94,6 +96,8 @@ void TDovodAZI::RunOnce() {
         RunDvd();
     else if (RunMode == 1)
         MakeAlbumVideos();
+    else if (RunMode == 2)
+        MakeHdVideos();
     if (Cancelled) Fail("The run was cancelled.");
     if (OnDone) OnDone(*this);
 }
@@ -136,13 +140,56 @@ bool TDovodAZI::MakeAlbumVideos() {
 }
 
 bool TDovodAZI::ProduceAlbum(int index) {
+    return EncodeAlbum(index, Albums[index].OutputFile, false);
+}
+
+bool TDovodAZI::MakeHdVideos() {
+    if (!QFileInfo(HdFolder).isDir()) {
+        Fail(QString("The output folder \"%1\" does not exist").arg(HdFolder));
+        return false;
+    }
+    QStringList made;
+    bool ok = true;
+    for (int i = 0; i < AlbumCount() && !Cancelled && ok; ++i) {
+        currentAlbum_ = i;
+        const QString target = HdAlbumFile(HdFolder, i);
+        ok = MakeHdVideo(i, target);
+        if (ok && !Cancelled) made.append(target);
+    }
+    if (ok && !Cancelled) return true;
+    for (const QString& file : made)
+        QFile::remove(file);
+    return false;
+}
+
+// Encodes into a file of its own beside the target and gives it the target's
+// name only when it is complete, never over a file that appeared meanwhile.
+bool TDovodAZI::MakeHdVideo(int index, const QString& target) {
+    QString partial = target + ".part";
+    for (int n = 1; QFileInfo::exists(partial) || QFileInfo(partial).isSymLink(); ++n)
+        partial = target + QString(".%1.part").arg(n);
+    bool ok = EncodeAlbum(index, partial, true);
+    if (ok && !Cancelled) {
+        ok = !QFileInfo::exists(target) && QFile::rename(partial, target);
+        if (!ok)
+            Fail(QString("Cannot name the video file \"%1\"; a file of that name exists or the folder "
+                         "cannot be written")
+                     .arg(target));
+    }
+    QFile::remove(partial); // after a rename there is nothing left to remove
+    return ok;
+}
+
+bool TDovodAZI::EncodeAlbum(int index, const QString& outputFile, bool hd) {
     const TSlideLists& album = Albums[index];
     TSlideshow show;
-    show.SetTimeline(SlideFrameSource::ForAlbum(album, SlideFrameSource::LookOf(*this)));
+    show.SetTimeline(SlideFrameSource::ForAlbum(album, hd ? SlideFrameSource::ScaledLookOf(*this, HdSize)
+                                                          : SlideFrameSource::LookOf(*this)));
+    show.HdVideo = hd;
     show.Musics = album.Musics;
     show.AudioLoop = AudioLoop;
     show.BlankMusicFile = AppPaths::MusicFile("blank.mp3");
-    show.OutputFile = album.OutputFile;
+    show.OutputFile = outputFile;
     show.VideoFormat = VideoFormat::IsPal() ? 1 : 0;
     show.VideoBitRate = VideoBitRate;
     show.OnScreen = false;
@@ -160,7 +207,7 @@ bool TDovodAZI::ProduceAlbum(int index) {
     if (result.ok || Cancelled) return true;
     Fail(QString("Album %1 could not be encoded to \"%2\": %3")
              .arg(index + 1)
-             .arg(album.OutputFile, result.error));
+             .arg(hd ? HdAlbumFile(HdFolder, index) : outputFile, result.error));
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/TProject.h"
 #include "core/ToolRunner.h"
+#include <QSize>
 #include <QString>
 #include <atomic>
 #include <condition_variable>
@@ -15,7 +16,8 @@ class TSlideshow;
 // The production object: holds the project and the production settings
 // (TProject) and is the production thread. Created suspended; each Resume()
 // performs one run as RunMode says (0 a DVD folder, 1 the album MPEG files
-// only, anything else nothing), calls OnDone and waits at its gate again.
+// only, 2 the album HD video files, anything else nothing), calls OnDone and
+// waits at its gate again.
 //
 // Threads: OnDone on the production thread; OnAlbumProgress on the
 // renderer's clock thread and, for each album's final 100, on the production
@@ -41,6 +43,12 @@ public:
     // Average video rate of the album videos in bits per second; 0 for the
     // usual rate. A DVD run sets it from the disc plan (DiscPlanner).
     int VideoBitRate = 0;
+    // HD video run (RunMode 2): "album1.mp4" ... in HdFolder, HdSize pixels
+    // (1920x1080 or 1280x720). An existing file is never replaced; the file
+    // appears only when it is complete, and a failed or cancelled run removes
+    // the files it made.
+    QString HdFolder;
+    QSize HdSize{1920, 1080};
 
     std::function<void(TDovodAZI& sender)> OnDone;
     std::function<void(TDovodAZI& sender, int percent)> OnMenuProgress;
@@ -88,6 +96,9 @@ private:
     bool MakeIsoImage();
     void CleanUpWorkFiles();
     bool MakeAlbumVideos();
+    bool MakeHdVideos();
+    bool MakeHdVideo(int index, const QString& target);
+    bool EncodeAlbum(int index, const QString& outputFile, bool hd);
     void ReportMenuProgress();
 
     std::thread thread_;

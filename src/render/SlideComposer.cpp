@@ -103,3 +103,27 @@ bool ComposeFrame(const QString& path, QImage& target, int32_t backColor, bool h
     target = std::move(frame);
     return true;
 }
+
+double LayoutScale(QSize frame, QSize layout) {
+    if (layout.isEmpty() || frame.isEmpty()) return 1.0;
+    return std::min(double(frame.width()) / layout.width(), double(frame.height()) / layout.height());
+}
+
+QPoint LayoutOrigin(QSize frame, QSize layout) {
+    if (layout.isEmpty() || frame.isEmpty()) return {};
+    const double scale = LayoutScale(frame, layout);
+    return {qRound((frame.width() - layout.width() * scale) / 2),
+            qRound((frame.height() - layout.height() * scale) / 2)};
+}
+
+bool ComposeScaledFrame(const QString& path, QImage& target, int32_t backColor, const TAdjust& adjust,
+                        QSize frameSize, QSize layoutSize, int cutting) {
+    const double scale = LayoutScale(frameSize, layoutSize);
+    QImage frame;
+    if (!ComposeSlide(path, frame, backColor, qRound(cutting * scale), adjust, frameSize.height(),
+                      frameSize.width()))
+        return false;
+    DrawTextsScaled(frame, adjust, scale, LayoutOrigin(frameSize, layoutSize));
+    target = std::move(frame);
+    return true;
+}

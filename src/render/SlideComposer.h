@@ -29,3 +29,14 @@ bool ComposeSlide(const QString& path, QImage& target, int32_t backColor, int ma
 // margin, then the slide's texts on a frame-sized canvas (halved with `half`).
 bool ComposeFrame(const QString& path, QImage& target, int32_t backColor, bool half, const TAdjust& adjust,
                   int frameWidth, int frameHeight, int cutting);
+
+// How many times the working frame `layout` fits into `frame` (both ways, the
+// smaller), and where the working frame then lies, centred. 1 and (0, 0)
+// without a layout size.
+double LayoutScale(QSize frame, QSize layout);
+QPoint LayoutOrigin(QSize frame, QSize layout);
+// ComposeFrame for a frame larger than the working frame the slide was laid
+// out on (an HD video of a DVD project): the margin and the texts scaled by
+// LayoutScale, the texts placed on the centred working frame.
+bool ComposeScaledFrame(const QString& path, QImage& target, int32_t backColor, const TAdjust& adjust,
+                        QSize frameSize, QSize layoutSize, int cutting);

@@ -26,7 +26,8 @@ SlideFrameSource::Input SlideFrameSource::ForAlbum(const TSlideLists& album, con
             .frameSize = look.frameSize,
             .cutting = look.cutting,
             .amplitude = look.amplitude,
-            .half = look.half};
+            .half = look.half,
+            .layoutSize = look.layoutSize};
 }
 
 SlideFrameSource::Look SlideFrameSource::LookOf(const TProject& project) {
@@ -37,8 +38,21 @@ SlideFrameSource::Look SlideFrameSource::LookOf(const TProject& project) {
             .amplitude = project.Amplitude};
 }
 
+SlideFrameSource::Look SlideFrameSource::ScaledLookOf(const TProject& project, QSize frameSize) {
+    Look look = LookOf(project);
+    look.layoutSize = look.frameSize;
+    look.frameSize = frameSize;
+    return look;
+}
+
 SlideFrameSource::SlideFrameSource(Input input, ComposeFunction compose)
     : input_(std::move(input)), compose_(std::move(compose)) {
+    if (!compose_ && !input_.layoutSize.isEmpty()) {
+        compose_ = [backColor = input_.backColor, size = input_.frameSize, layout = input_.layoutSize,
+                    cutting = input_.cutting](const QString& path, QImage& target, const TAdjust& adjust) {
+            return ComposeScaledFrame(path, target, backColor, adjust, size, layout, cutting);
+        };
+    }
     if (!compose_) {
         const Input& in = input_;
         compose_ = [backColor = in.backColor, half = in.half, size = in.frameSize,
@@ -79,10 +93,11 @@ bool SlideFrameSource::NextFrame(QImage& frame) {
     }
     const int effectFrames = EffectFrames();
     RenderEffectFrame(current_, frame, frameInSlide_, input_.backColor, codes_[slide_], effectFrames,
-                      input_.frameSize, input_.amplitude);
+                      input_.frameSize, input_.amplitude, MotionScale());
     if (frameInSlide_ < FadeFrames() && slide_ > 0) {
         RenderEffectFrame(previous_, outgoing_, SegmentFrames() + frameInSlide_, input_.backColor,
-                          codes_[slide_ - 1], effectFrames, input_.frameSize, input_.amplitude);
+                          codes_[slide_ - 1], effectFrames, input_.frameSize, input_.amplitude,
+                          MotionScale());
         CrossFade(frame, outgoing_, frame, frameInSlide_ * 255 / FadeFrames());
     }
     if (++frameInSlide_ >= SegmentFrames()) {

@@ -2,6 +2,7 @@
 #include "core/TAdjusts.h"
 #include "core/TProject.h"
 #include "core/TSlideLists.h"
+#include "render/SlideComposer.h"
 #include <QImage>
 #include <QStringList>
 #include <functional>
@@ -32,6 +33,9 @@ public:
         int cutting = 20;
         int amplitude = 50;
         bool half = false; // preview at half size: texts halved
+        // The working frame the slides were laid out on, when the frame is
+        // larger (an HD video): margins, motion and texts grow to the frame.
+        QSize layoutSize;
     };
 
     // An album's slides framed by a blank slide ("0", effect 0, neutral
@@ -51,6 +55,7 @@ public:
         int cutting = 20;
         int amplitude = 50;
         bool half = false;
+        QSize layoutSize;
     };
     // The one mapping of an album to its timeline: its slides framed with
     // blanks, its durations, and the run's look.
@@ -58,6 +63,8 @@ public:
     // The look of a project's production run: its background, frame rate,
     // margin and amplitude at the rendering frame's size.
     static Look LookOf(const TProject& project);
+    // The same look on a larger frame of `frameSize` (an HD video).
+    static Look ScaledLookOf(const TProject& project, QSize frameSize);
 
     explicit SlideFrameSource(Input input, ComposeFunction compose = {});
     ~SlideFrameSource();
@@ -78,6 +85,7 @@ private:
     int SegmentFrames() const { return (input_.transDuration + input_.photoDuration) * input_.frameRate; }
     int EffectFrames() const { return (2 * input_.transDuration + input_.photoDuration) * input_.frameRate; }
     int FadeFrames() const { return input_.transDuration * input_.frameRate; }
+    double MotionScale() const { return LayoutScale(input_.frameSize, input_.layoutSize); }
     bool LeadingBlank() const { return SlideCount() > 0 && input_.photos[0] == "0"; }
 
     void StartPrefetch(int slide);

@@ -25,6 +25,7 @@ void TSlideshow::SetTimeline(const SlideFrameSource::Input& timeline) {
     FrameRate = timeline.frameRate;
     Width = timeline.frameSize.width();
     Height = timeline.frameSize.height();
+    LayoutSize = timeline.layoutSize;
     Cutting = timeline.cutting;
     Amplitude = timeline.amplitude;
 }
@@ -40,7 +41,8 @@ SlideFrameSource::Input TSlideshow::Timeline() const {
             .frameSize = QSize(Width, Height),
             .cutting = Cutting,
             .amplitude = Amplitude,
-            .half = OnScreen};
+            .half = OnScreen,
+            .layoutSize = LayoutSize};
 }
 
 // Ends the current run, if any, without its events: nothing of it is left.
@@ -72,6 +74,7 @@ void TSlideshow::Start() {
     trans.OutputFile = OutputFile;
     trans.VideoFormat = VideoFormat;
     trans.VideoBitRate = VideoBitRate;
+    trans.HdVideo = HdVideo;
     trans.BlankMusicFile = BlankMusicFile;
     trans.OwnerStop = StopToken;
     trans.FrameCounter = &frameIndex_;

@@ -52,6 +52,10 @@ public:
     int VideoBitRate = 0; // encoder: average video bits per second, 0 the usual rate
     int Width = 640;      // the frame size
     int Height = 480;
+    QSize LayoutSize; // the working frame, when the frame is larger (see SlideFrameSource)
+    // Encoder use: an HD MP4 of the frame size (1920x1080 or 1280x720)
+    // instead of the DVD stream.
+    bool HdVideo = false;
     QString BlankMusicFile; // the silent track; the data folder's "blank.mp3" by default
     // The owner's run: a stop requested on it ends the renderer as Stop()
     // does, also one requested before Start (then no frame is made).

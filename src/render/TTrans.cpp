@@ -156,7 +156,10 @@ void TTrans::RunEncoder() {
         audioList.AppendSource(path, 16, 0, 0);
     job.SetOutput(OutputFile);
     job.SetFile(OutputFile);
-    job.SetVideoStandard(2, VideoFormat == 1 ? 0 : 1);
+    if (HdVideo)
+        job.SetFormat(EncoderFormat::Hd(Slides.frameSize, VideoFormat == 1));
+    else
+        job.SetVideoStandard(2, VideoFormat == 1 ? 0 : 1);
     job.SetVideoBitRate(VideoBitRate);
     const EncoderResult result = job.Run();
     audioList.Free();

@@ -32,6 +32,7 @@ public:
     QString OutputFile;
     int VideoFormat = 0;  // 0 NTSC, 1 PAL
     int VideoBitRate = 0; // encoder: average video bits per second, 0 the usual rate
+    bool HdVideo = false; // an HD MP4 of the frame size instead of the DVD stream
     QString BlankMusicFile;
     AudioStream MusicStream = 0; // preview: the stream Start opened, owned from then on
     // A stop requested on it ends the driver as Terminate() does, also one

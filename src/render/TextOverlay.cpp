@@ -10,6 +10,17 @@ constexpr int kDotsPerMeter = 3780;
 // Sizes from damaged records are kept to what can still be drawn.
 constexpr int kLargestPointSize = 1000;
 
+// Lays the layer over the picture, stretched when their sizes differ.
+void DrawLayer(QImage& picture, const QImage& layer) {
+    QPainter painter(&picture);
+    if (layer.size() == picture.size()) {
+        painter.drawImage(0, 0, layer);
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(picture.rect(), layer);
+}
+
 } // namespace
 
 bool MakeTextStyle(const TText& text, int pointSize, TextStyle& style) {
@@ -69,11 +80,29 @@ void DrawTexts(QImage& picture, int canvasWidth, int canvasHeight, bool half, co
                         BoundedTextPoint(text.bX / divisor, text.bY / divisor), style);
         }
     }
-    QPainter painter(&picture);
-    if (layer.size() == picture.size()) {
-        painter.drawImage(0, 0, layer);
-        return;
+    DrawLayer(picture, layer);
+}
+
+void DrawTextsScaled(QImage& picture, const TAdjust& adjust, double scale, QPoint origin) {
+    const int count = adjust.TextCount();
+    if (count == 0 || picture.isNull() || scale <= 0) return;
+    QImage layer = MakeTextLayer(picture.size());
+    if (layer.isNull()) return;
+    const auto scaled = [scale](int x, int y) {
+        const QPoint point = BoundedTextPoint(x, y);
+        return QPoint(qRound(point.x() * scale), qRound(point.y() * scale));
+    };
+    {
+        QPainter painter(&layer);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        for (int i = 0; i < count; ++i) {
+            const TText& text = adjust.Texts[i];
+            TextStyle style;
+            if (!MakeTextStyle(text, text.FSize, style)) continue;
+            style.font.setPointSizeF(std::min(text.FSize, kLargestPointSize) * scale);
+            DrawCaption(painter, text.Caption, origin + scaled(text.X, text.Y), scaled(text.bX, text.bY),
+                        style);
+        }
     }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(picture.rect(), layer);
+    DrawLayer(picture, layer);
 }

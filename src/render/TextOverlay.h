@@ -16,6 +16,11 @@
 // A record whose captions are all empty leaves the picture untouched.
 void DrawTexts(QImage& picture, int canvasWidth, int canvasHeight, bool half, const TAdjust& adjust);
 
+// Draws the record's texts, laid out for a smaller working frame, onto a
+// larger picture: positions, shadow offsets and sizes are multiplied by
+// `scale`, and the working frame's corner lies at `origin`.
+void DrawTextsScaled(QImage& picture, const TAdjust& adjust, double scale, QPoint origin);
+
 // What one text is drawn with.
 struct TextStyle {
     QFont font;

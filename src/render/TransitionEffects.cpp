@@ -50,11 +50,13 @@ QString EffectName(int code) {
     return code >= 0 && code <= kLastCode ? kEffectNames[code] : QString();
 }
 
-EffectPlacement EffectGeometry(int code, int k, int frameCount, QSize slideSize, int amplitude) {
+EffectPlacement EffectGeometry(int code, int k, int frameCount, QSize slideSize, int amplitude,
+                               double scale) {
     EffectPlacement placement;
-    if (code < 0 || code > kLastCode || frameCount <= 0) return placement;
-    const double W = slideSize.width();
-    const double H = slideSize.height();
+    if (code < 0 || code > kLastCode || frameCount <= 0 || scale <= 0) return placement;
+    // Worked out on the working frame, then scaled.
+    const double W = slideSize.width() / scale;
+    const double H = slideSize.height() / scale;
     const double A = amplitude;
     const double p = double(k) * A / frameCount;
     const double half = A / 2;
@@ -132,18 +134,18 @@ EffectPlacement EffectGeometry(int code, int k, int frameCount, QSize slideSize,
         w = W - p + A;
         h = H - p * H / W + A * H / W;
     }
-    placement.rect = QRectF(x, y, w, h);
+    placement.rect = QRectF(x * scale, y * scale, w * scale, h * scale);
     placement.valid = true;
     return placement;
 }
 
 void RenderEffectFrame(const QImage& slide, QImage& frame, int k, int32_t backColor, int code, int frameCount,
-                       QSize frameSize, int amplitude) {
+                       QSize frameSize, int amplitude, double scale) {
     // A frame still shared with its reader (the encoder's queue) gets a new
     // picture rather than a copy of the old one that is painted over at once.
     if (frame.size() != frameSize || frame.format() != QImage::Format_RGB32 || !frame.isDetached())
         frame = QImage(frameSize, QImage::Format_RGB32);
-    const EffectPlacement placement = EffectGeometry(code, k, frameCount, slide.size(), amplitude);
+    const EffectPlacement placement = EffectGeometry(code, k, frameCount, slide.size(), amplitude, scale);
     const bool exactCopy = placement.valid && placement.angleDegrees == 0 && slide.size() == frameSize &&
                            placement.rect == QRectF(QPointF(0, 0), QSizeF(frameSize)) &&
                            slide.format() == QImage::Format_RGB32;

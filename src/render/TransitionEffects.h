@@ -20,13 +20,16 @@ int EffectCodeFromText(const QString& text);
 // Display name of an effect code ("None", "Right" ... "Turn Right, Zoom-").
 QString EffectName(int code);
 // Geometry of frame k of an effect of `frameCount` frames over a slide of
-// `slideSize`, with the effects' `amplitude` in pixels.
-EffectPlacement EffectGeometry(int code, int k, int frameCount, QSize slideSize, int amplitude);
+// `slideSize`, with the effects' `amplitude` in pixels. A slide `scale` times
+// the working frame moves and zooms `scale` times as far (its turns stay the
+// same), so it looks as the working frame does.
+EffectPlacement EffectGeometry(int code, int k, int frameCount, QSize slideSize, int amplitude,
+                               double scale = 1.0);
 
 // Draws frame k of the effect into `frame`, which gets `frameSize` and the
 // background colour first. An invalid code gives a frame of the background.
 void RenderEffectFrame(const QImage& slide, QImage& frame, int k, int32_t backColor, int code, int frameCount,
-                       QSize frameSize, int amplitude);
+                       QSize frameSize, int amplitude, double scale = 1.0);
 
 // result = (a * incoming + (255 - a) * outgoing) / 255 for every byte. The
 // pictures share one size; `result` may be `incoming` or `outgoing`.

@@ -3,6 +3,7 @@
 #include "core/AppPaths.h"
 #include "core/Prompter.h"
 #include "core/Settings.h"
+#include "media/EncoderFormat.h"
 #include "production/TDovodAZI.h"
 #include "ui/ExportForm.h"
 #include "ui/TForm1.h"
@@ -128,11 +129,21 @@ QWidget* BurnPage::MakeOptionsBox() {
         "Create a DVD folder or ISO to backup the source movie on hard disk for future viewing or burning. ",
         saveIsoFile_);
     QWidget* mpegPage = MakeOutputFolderPage(mpegOutput_, "Make mpeg files", nullptr);
+    hdSize_ = new QComboBox;
+    hdSize_->setAccessibleName("Size");
+    for (const QSize size : {EncoderFormat::DefaultHdSize(), QSize(1280, 720)})
+        hdSize_->addItem(EncoderFormat::HdSizeText(size), size);
+    QWidget* hdPage = MakeOutputFolderPage(
+        hdOutput_,
+        "Make an MP4 video file of each album (H.264 and AAC) for phones, smart TVs and video sites: "
+        "album1.mp4, album2.mp4 ...",
+        hdSize_, "Size:");
 
     optionPages_->addWidget(burnVideoPage);
     optionPages_->addWidget(folderPage);
     optionPages_->addWidget(mpegPage);
     optionPages_->addWidget(MakeBurnFolderPage());
+    optionPages_->addWidget(hdPage);
     layout->addWidget(optionPages_);
     return box;
 }
@@ -189,7 +200,8 @@ QWidget* BurnPage::MakeDrivePanel() {
     return panel;
 }
 
-QWidget* BurnPage::MakeOutputFolderPage(QLineEdit*& field, const QString& note, QCheckBox* option) {
+QWidget* BurnPage::MakeOutputFolderPage(QLineEdit*& field, const QString& note, QWidget* option,
+                                        const QString& optionCaption) {
     auto* page = new QWidget(this);
     auto* grid = new QGridLayout(page);
     grid->setHorizontalSpacing(8);
@@ -204,7 +216,8 @@ QWidget* BurnPage::MakeOutputFolderPage(QLineEdit*& field, const QString& note, 
     int row = 1;
     if (option) {
         option->setParent(page);
-        grid->addWidget(option, row++, 1, 1, 3);
+        if (!optionCaption.isEmpty()) grid->addWidget(MakeFieldLabel(optionCaption, page), row, 0);
+        grid->addWidget(option, row++, 1, 1, 3, Qt::AlignLeft);
     }
     grid->addWidget(MakeNote(note, page), row++, 1, 1, 3);
     grid->setRowStretch(row, 1);
@@ -305,6 +318,7 @@ void BurnPage::SelectExportType(int type) {
     PlaceDrivePanel(type);
     if (type == int(ExportType::MakeDvdFolder)) folderOutput_->setText(production_.WorkFolder);
     if (type == int(ExportType::MakeMpegFiles)) mpegOutput_->setText(production_.WorkFolder);
+    if (type == int(ExportType::MakeHdVideo)) hdOutput_->setText(production_.WorkFolder);
 }
 
 // One drive panel serves both burning pages: it moves to the page shown.
@@ -405,6 +419,8 @@ ExportChoices BurnPage::Choices() const {
     choices.type = ExportType(exportType_->currentIndex());
     choices.saveIsoFile = saveIsoFile_->isChecked();
     choices.mpegOutputFolder = mpegOutput_->text();
+    choices.hdOutputFolder = hdOutput_->text();
+    choices.hdSize = hdSize_->currentData().toSize();
     choices.sourceIsIso = sourceIso_->isChecked();
     choices.source = source_->text();
     choices.copies = QString::number(copies_->value());

@@ -69,7 +69,9 @@ private:
     QWidget* MakeOptionsBox();
     QLabel* MakeContactLink();
     QWidget* MakeDrivePanel();
-    QWidget* MakeOutputFolderPage(QLineEdit*& field, const QString& note, QCheckBox* option);
+    // `option` goes below the folder, with `optionCaption` beside it when set.
+    QWidget* MakeOutputFolderPage(QLineEdit*& field, const QString& note, QWidget* option,
+                                  const QString& optionCaption = {});
     QWidget* MakeSourcePanel();
     QWidget* MakeBurnFolderPage();
     QLabel* MakeFieldLabel(const QString& caption, QWidget* parent);
@@ -112,6 +114,8 @@ private:
     QLineEdit* folderOutput_ = nullptr;
     QCheckBox* saveIsoFile_ = nullptr;
     QLineEdit* mpegOutput_ = nullptr;
+    QLineEdit* hdOutput_ = nullptr;
+    QComboBox* hdSize_ = nullptr;
     QVBoxLayout* burnVideoLayout_ = nullptr;
     QVBoxLayout* burnFolderLayout_ = nullptr;
     QGridLayout* sourceGrid_ = nullptr;

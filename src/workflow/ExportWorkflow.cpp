@@ -42,7 +42,8 @@ ExportWorkflow::~ExportWorkflow() {
 }
 
 QStringList ExportWorkflow::ExportTypeNames() {
-    return {"  Burn Video DVD", "  Make DVD Folder or ISO", "  Make Mpeg File", "  Burn DVD Folder or ISO"};
+    return {"  Burn Video DVD", "  Make DVD Folder or ISO", "  Make Mpeg File", "  Burn DVD Folder or ISO",
+            "  Make HD Video File"};
 }
 
 bool ExportWorkflow::Start(ExportChoices& choices) {
@@ -74,6 +75,9 @@ bool ExportWorkflow::Start(ExportChoices& choices) {
     case ExportType::BurnFolderOrIso:
         started = StartBurnFolderOrIso(choices);
         break;
+    case ExportType::MakeHdVideo:
+        started = StartMakeHdVideo(choices);
+        break;
     }
     if (started) dialog_.StartClock();
     return started;
@@ -93,13 +97,14 @@ bool ExportWorkflow::StartMakeDvdFolder() {
     return true;
 }
 
-bool ExportWorkflow::StartMakeMpegFiles(const ExportChoices& choices) {
-    if (choices.mpegOutputFolder.isEmpty() || !QFileInfo(choices.mpegOutputFolder).isDir()) {
-        prompter_.message("The output folder \"" + choices.mpegOutputFolder + "\" does not exist.", kNote,
+// The output folder of an album export exists and holds none of the files
+// the run would write (`existing`); else the user is told why not.
+bool ExportWorkflow::CheckAlbumFolder(const QString& folder, const QStringList& existing) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        prompter_.message("The output folder \"" + folder + "\" does not exist.", kNote,
                           Prompter::Icon::Warning);
         return false;
     }
-    const QStringList existing = production_.ExistingAlbumFiles(choices.mpegOutputFolder);
     if (!existing.isEmpty()) {
         prompter_.message(
             "\"" + existing.front() +
@@ -107,15 +112,38 @@ bool ExportWorkflow::StartMakeMpegFiles(const ExportChoices& choices) {
             kNote, Prompter::Icon::Warning);
         return false;
     }
+    return true;
+}
+
+void ExportWorkflow::MakeAlbumRows() {
     QStringList labels;
     for (int album = 1; album <= run_.albumCount; ++album)
         labels.append("Make Album " + QString::number(album));
     dialog_.MakeRows(labels);
+}
+
+bool ExportWorkflow::StartMakeMpegFiles(const ExportChoices& choices) {
+    const QString& folder = choices.mpegOutputFolder;
+    if (!CheckAlbumFolder(folder, folder.isEmpty() ? QStringList() : production_.ExistingAlbumFiles(folder)))
+        return false;
+    MakeAlbumRows();
     // The album files follow the work folder; the DVD folder stays as it was.
     const QString dvdFolder = production_.DVDFolder;
     production_.SetWorkFolder(choices.mpegOutputFolder);
     production_.DVDFolder = dvdFolder;
     ResumeProduction(1);
+    return true;
+}
+
+bool ExportWorkflow::StartMakeHdVideo(const ExportChoices& choices) {
+    const QString folder = QDir::cleanPath(choices.hdOutputFolder);
+    if (!CheckAlbumFolder(choices.hdOutputFolder,
+                          folder.isEmpty() ? QStringList() : production_.ExistingHdAlbumFiles(folder)))
+        return false;
+    MakeAlbumRows();
+    production_.HdFolder = QFileInfo(folder).absoluteFilePath();
+    production_.HdSize = choices.hdSize;
+    ResumeProduction(2);
     return true;
 }
 
@@ -211,7 +239,9 @@ void ExportWorkflow::InstallProductionHandlers() {
     };
     production_.OnAlbumProgress = [this](TDovodAZI&, int album, int percent) {
         PostToRun([this, album, percent] {
-            const int row = run_.type == ExportType::MakeMpegFiles ? album : album + 1;
+            const bool albumsOnly =
+                run_.type == ExportType::MakeMpegFiles || run_.type == ExportType::MakeHdVideo;
+            const int row = albumsOnly ? album : album + 1;
             dialog_.SetStageProgress(row, "Make Album " + QString::number(album + 1), percent);
         });
     };
@@ -243,7 +273,8 @@ void ExportWorkflow::ProductionDone(TDovodAZI& sender) {
 
 // Production thread after a run, else UI thread (the folder or image burn).
 void ExportWorkflow::BurnDispatcher(const QString& path, bool iso) {
-    if (run_.type == ExportType::MakeDvdFolder || run_.type == ExportType::MakeMpegFiles) {
+    if (run_.type == ExportType::MakeDvdFolder || run_.type == ExportType::MakeMpegFiles ||
+        run_.type == ExportType::MakeHdVideo) {
         PostToRun([this] { FinishRun(true, {}); });
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "workflow/ExportDialogModel.h"
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -12,7 +13,13 @@ class TCDDVDBurner;
 class TDovodAZI;
 
 // The export type, as the index of the burn page's "Export Type" choice.
-enum class ExportType { BurnVideoDvd = 0, MakeDvdFolder = 1, MakeMpegFiles = 2, BurnFolderOrIso = 3 };
+enum class ExportType {
+    BurnVideoDvd = 0,
+    MakeDvdFolder = 1,
+    MakeMpegFiles = 2,
+    BurnFolderOrIso = 3,
+    MakeHdVideo = 4
+};
 
 // What the burn page holds when Start is pressed.
 struct ExportChoices {
@@ -22,6 +29,8 @@ struct ExportChoices {
     bool sourceIsIso = false; // "DVD ISO" chosen, else "DVD Folder" (type 3)
     QString source;           // the source field (type 3)
     QString copies = "1";     // the hidden "Copies" field
+    QString hdOutputFolder;   // output folder of "Make HD Video File"
+    QSize hdSize{1920, 1080}; // its picture size: 1920x1080 or 1280x720
 };
 
 // Where a run stands. UI thread only.
@@ -97,6 +106,9 @@ private:
     bool StartBurnVideoDvd();
     bool StartMakeDvdFolder();
     bool StartMakeMpegFiles(const ExportChoices& choices);
+    bool StartMakeHdVideo(const ExportChoices& choices);
+    bool CheckAlbumFolder(const QString& folder, const QStringList& existing);
+    void MakeAlbumRows();
     bool StartBurnFolderOrIso(ExportChoices& choices);
     bool PlanDisc();
     bool CheckDriveAndDisc();

@@ -3,6 +3,7 @@
 #include "core/VideoFormat.h"
 #include "render/Adjustments.h"
 #include "render/FontFamilies.h"
+#include "render/SlideComposer.h"
 #include <gtest/gtest.h>
 
 using namespace RenderTest;
@@ -196,3 +197,31 @@ TEST(TextOverlayTest, TextsAndShadowsAtExtremePositionsDrawAsAnyFarOnes) {
 }
 
 } // namespace
+
+// An HD frame of a project laid out on the 640x480 working frame: the text
+// sits where it sat on the working frame, centred in the wider frame, and
+// grows with it; the same text drawn the working way and scaled up covers
+// the same place.
+TEST(TextOverlayTest, ScaledTextsKeepTheirPlaceOnTheLargerFrame) {
+    TAdjust adjust;
+    adjust.Texts[0] = Text("Summer", 100, 300, 30);
+    QImage working = Blank(640, 480);
+    DrawTexts(working, 640, 480, false, adjust);
+    const QRect small = ChangedArea(working);
+
+    QImage hd = Blank(1920, 1080);
+    const double scale = LayoutScale(hd.size(), {640, 480});
+    const QPoint origin = LayoutOrigin(hd.size(), {640, 480});
+    EXPECT_DOUBLE_EQ(scale, 2.25);
+    EXPECT_EQ(origin, QPoint(240, 0));
+    DrawTextsScaled(hd, adjust, scale, origin);
+    const QRect large = ChangedArea(hd);
+    EXPECT_NEAR(large.left(), origin.x() + small.left() * scale, 4);
+    EXPECT_NEAR(large.top(), small.top() * scale, 4);
+    EXPECT_NEAR(large.width(), small.width() * scale, 6);
+    EXPECT_NEAR(large.height(), small.height() * scale, 6);
+
+    QImage unchanged = Blank(1920, 1080);
+    DrawTextsScaled(unchanged, TAdjust(), scale, origin);
+    EXPECT_EQ(unchanged, Blank(1920, 1080));
+}

@@ -197,3 +197,23 @@ TEST(TransitionEffects, CrossFadeInPlaceLeavesCopiesOfTheFrameAlone) {
     EXPECT_EQ(frame.pixel(5, 1), qRgb(0, 0, 0));
     EXPECT_EQ(handedOn.pixel(5, 1), qRgb(200, 200, 200));
 }
+
+// A slide 2.25 times the working frame moves and zooms 2.25 times as far and
+// turns by the same angle, for every effect.
+TEST(TransitionEffects, ScaledGeometryIsTheWorkingFramesScaledUp) {
+    const double scale = 2.25;
+    for (int code = 0; code <= 20; ++code) {
+        SCOPED_TRACE(code);
+        for (int k : {0, 17, 89}) {
+            const EffectPlacement working = EffectGeometry(code, k, 90, kFrame, 50);
+            const EffectPlacement large = EffectGeometry(
+                code, k, 90, QSize(kFrame.width() * 9 / 4, kFrame.height() * 9 / 4), 50, scale);
+            ASSERT_TRUE(large.valid);
+            EXPECT_NEAR(large.rect.x(), working.rect.x() * scale, 1e-9);
+            EXPECT_NEAR(large.rect.y(), working.rect.y() * scale, 1e-9);
+            EXPECT_NEAR(large.rect.width(), working.rect.width() * scale, 1e-9);
+            EXPECT_NEAR(large.rect.height(), working.rect.height() * scale, 1e-9);
+            EXPECT_DOUBLE_EQ(large.angleDegrees, working.angleDegrees);
+        }
+    }
+}

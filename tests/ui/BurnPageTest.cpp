@@ -159,12 +159,11 @@ TEST_F(BurnPageTest, EachExportTypeShowsItsOptionsPage) {
         bool source;
         bool outputFolder;
         bool saveIso;
+        bool size = false;
     };
     const Case cases[] = {
-        {0, true, false, false, false},
-        {1, false, false, true, true},
-        {2, false, false, true, false},
-        {3, true, true, false, false},
+        {0, true, false, false, false}, {1, false, false, true, true},        {2, false, false, true, false},
+        {3, true, true, false, false},  {4, false, false, true, false, true},
     };
     for (const Case& c : cases) {
         ChooseExportType(c.type);
@@ -180,7 +179,9 @@ TEST_F(BurnPageTest, EachExportTypeShowsItsOptionsPage) {
             EXPECT_TRUE(output->isReadOnly());
         }
         EXPECT_EQ(Find<QCheckBox>(page.get(), "Save ISO file")->isVisible(), c.saveIso) << c.type;
+        EXPECT_EQ(Find<QComboBox>(page.get(), "Size")->isVisible(), c.size) << c.type;
     }
+    EXPECT_EQ(Find<QComboBox>(page.get(), "Size")->currentText(), "1920x1080");
     EXPECT_TRUE(Find<QCheckBox>(page.get(), "Save ISO file")->isChecked());
 
     // Every control can be found by a name.

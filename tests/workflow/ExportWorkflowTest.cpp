@@ -566,3 +566,37 @@ TEST_F(ExportWorkflowTest, DiscPlanSetsTheRunsRateOrRefusesIt) {
     ASSERT_TRUE(WaitForRunEnd());
     EXPECT_EQ(workflow->Phase(), RunPhase::Succeeded);
 }
+
+// "Make HD Video File": one row per album, the MP4 appears complete under its
+// own name, a second run refuses to overwrite it, and a cancelled run leaves
+// no file of its own.
+TEST_F(ExportWorkflowTest, HdVideoRunMakesItsFilesAndACancelLeavesNone) {
+    const QString output = files.filePath("hd out");
+    ASSERT_TRUE(QDir().mkpath(output));
+    Touch(output + "/keep.txt");
+    ExportChoices choices{.type = ExportType::MakeHdVideo, .hdOutputFolder = output, .hdSize = {1280, 720}};
+    ASSERT_TRUE(workflow->Start(choices));
+    EXPECT_EQ(Labels(workflow->Dialog()), QStringList{"Make Album 1"});
+    ASSERT_TRUE(WaitForRunEnd());
+    EXPECT_EQ(workflow->Phase(), RunPhase::Succeeded);
+    EXPECT_EQ(QDir(output).entryList(QDir::Files), (QStringList{"album1.mp4", "keep.txt"}));
+    EXPECT_EQ(production.Albums[0].OutputFile, WorkFolder() + "/album0.mpg") << "the DVD's paths stay";
+
+    const QByteArray made = ReadAll(output + "/album1.mp4");
+    EXPECT_FALSE(workflow->Start(choices));
+    ASSERT_FALSE(prompter.Messages().isEmpty());
+    EXPECT_EQ(prompter.Messages().back(), "\"" + output +
+                                              "/album1.mp4\" already exists and is not overwritten. Please "
+                                              "choose another output folder.");
+    EXPECT_EQ(ReadAll(output + "/album1.mp4"), made);
+
+    SetAlbumPhotos(30);
+    choices.hdOutputFolder = files.filePath("hd cancelled");
+    ASSERT_TRUE(QDir().mkpath(choices.hdOutputFolder));
+    ASSERT_TRUE(workflow->Start(choices));
+    ASSERT_TRUE(WaitForAlbumProgress(0));
+    prompter.Script({"Yes"});
+    EXPECT_TRUE(workflow->CancelRun());
+    EXPECT_FALSE(production.Busy);
+    EXPECT_TRUE(QDir(choices.hdOutputFolder).isEmpty()) << "no partial video is left";
+}

@@ -1,0 +1,50 @@
+#include "cli/CliCommandLine.h"
+#include "cli/CliCommands.h"
+#include "cli/CliProduction.h"
+#include "cli/CliProgress.h"
+#include "media/EncoderFormat.h"
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+int RunVideoCommand(const QStringList& arguments) {
+    CliCommandLine commandLine("video PROJECT.ids OUTDIR [--size 1920x1080|1280x720]", 2, 2,
+                               {{"size", "Picture size: 1920x1080 (the default) or 1280x720.", "WxH"}});
+    if (!commandLine.Parse(arguments)) return commandLine.ExitCode();
+    QSize size = EncoderFormat::DefaultHdSize();
+    if (commandLine.IsSet("size")) {
+        size = EncoderFormat::ParseHdSize(commandLine.Value("size"));
+        if (!size.isValid())
+            return CliFail(
+                QString("--size: \"%1\" is not 1920x1080 or 1280x720").arg(commandLine.Value("size")));
+    }
+    const QStringList paths = commandLine.Positional();
+    CliProduction run;
+    TDovodAZI& production = run.Production();
+    QString error;
+    if (!run.Load(commandLine.Options(), paths[0], &error)) return CliFail(error);
+    const QString outputFolder = QDir(paths[1]).absolutePath();
+    const QStringList existing = production.ExistingHdAlbumFiles(outputFolder);
+    if (!existing.isEmpty()) return CliFail(existing.front() + " already exists; it is not overwritten");
+    const bool folderExisted = QFileInfo(outputFolder).isDir();
+    if (!QDir().mkpath(outputFolder))
+        return CliFail(QString("Cannot create the output folder \"%1\"").arg(outputFolder));
+
+    CliProgress progress;
+    production.OnAlbumProgress = [&](TDovodAZI&, int album, int percent) {
+        progress.Report(QString("Album %1").arg(album + 1), percent);
+    };
+    production.HdFolder = outputFolder;
+    production.HdSize = size;
+    production.RunMode = 2;
+    const int status = run.Run();
+    progress.Finish();
+    if (status != 0) {
+        // The run has removed its own files; a folder made for it goes too.
+        if (!folderExisted) QDir().rmdir(outputFolder);
+        return status;
+    }
+    for (int i = 0; i < production.AlbumCount(); ++i)
+        std::printf("%s\n", qPrintable(TProject::HdAlbumFile(outputFolder, i)));
+    return 0;
+}
