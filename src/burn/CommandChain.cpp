@@ -23,6 +23,7 @@ CommandOutcome RunCommandChain(ToolRunner& runner, const CommandChain& command, 
         commandTexts.append(ToolRunner::commandText(step));
         const ToolResult result = runner.run(step, {.mergeErrorOutput = true});
         output += result.output;
+        outcome.lastStepSilent = result.output.trimmed().isEmpty();
         if (!result.ok()) {
             outcome.ok = false;
             outcome.failure = DescribeToolFailure(step.value(0), result);

@@ -15,6 +15,7 @@ struct CommandOutcome {
     QStringList lines; // the stored lines of all the steps' output (standard output and error together)
     bool ok = true;    // every step was started and exited with status 0
     QString failure;   // for the failing step: the tool, how it ended and its telling line
+    bool lastStepSilent = false; // the last step run printed nothing at all
 };
 
 // Runs the steps on `runner` (the caller's thread waits) and appends them to

@@ -208,7 +208,13 @@ void TCDDVDBurner::FinishScan(TCMD& sender, const QStringList& scanLines) {
 }
 
 void TCDDVDBurner::FinishBurn(TCMD& sender, const CommandOutcome& outcome) {
-    const BurnVerdict verdict = JudgeBurn(outcome.lines, outcome.ok, outcome.failure);
+    // The recorder tells how the write went; one that ends without a word has
+    // not shown that anything reached the disc.
+    const bool unconfirmed = outcome.ok && outcome.lastStepSilent;
+    const QString failure = unconfirmed
+                                ? QFileInfo(Recorder()).fileName() + " reported nothing about the write"
+                                : outcome.failure;
+    const BurnVerdict verdict = JudgeBurn(outcome.lines, outcome.ok && !unconfirmed, failure);
     {
         std::lock_guard lock(mutex_);
         lastBurnFailure_ = verdict.reason;

@@ -71,7 +71,15 @@ bool CliOptions::PrepareProject(TProject& project, QString* error) const {
 }
 
 bool CliOptions::LoadProject(TProject& project, const QString& path, QString* error) const {
-    return PrepareProject(project, error) && ProjectFile::Load(project, path, error);
+    QStringList missing;
+    if (!PrepareProject(project, error) || !ProjectFile::Load(project, path, error, &missing)) return false;
+    // The loader leaves out what is gone; a batch user reads here what that was.
+    if (!missing.isEmpty())
+        std::fprintf(stderr, "%lld files of the project were not found and are skipped:\n",
+                     static_cast<long long>(missing.size()));
+    for (const QString& file : missing)
+        std::fprintf(stderr, "  %s\n", qPrintable(file));
+    return true;
 }
 
 void CliOptions::ApplyTo(TProject& project) const {

@@ -34,6 +34,15 @@ bool RunTool(TDovodAZI& production, const QString& stage, const QStringList& arg
     return false;
 }
 
+// A tool that exits with status 0 but leaves its output missing or empty has
+// not done its work either; the next stage would fail on it with words of its
+// own, or a run would end as a success with an empty folder or image.
+bool CheckWritten(TDovodAZI& production, const QString& stage, const QString& tool, const QString& path) {
+    if (QFileInfo(path).size() > 0) return true;
+    production.Fail(QString("%1: %2 wrote nothing to \"%3\"").arg(stage, QFileInfo(tool).fileName(), path));
+    return false;
+}
+
 // The still menu, one frame per request until the music's length is reached.
 void EncodeMenuStill(TDovodAZI& production, const QImage& frame, const QStringList& music,
                      const QString& output) {
@@ -96,10 +105,12 @@ bool DvdStages::MakeMenuVideo(TDovodAZI& production) {
         production.Fail(error);
         return false;
     }
-    return RunTool(production, "Menu buttons", {production.ToolFolder + "/spumux", description},
+    const QString spumux = production.ToolFolder + "/spumux";
+    return RunTool(production, "Menu buttons", {spumux, description},
                    {.env = {{"VIDEO_FORMAT", VideoFormatName()}},
                     .stdinFile = stillVideo,
-                    .stdoutFile = production.MenuMpegFile});
+                    .stdoutFile = production.MenuMpegFile}) &&
+           CheckWritten(production, "Menu buttons", spumux, production.MenuMpegFile);
 }
 
 bool DvdStages::AuthorDvdFolder(TDovodAZI& production) {
@@ -114,8 +125,11 @@ bool DvdStages::AuthorDvdFolder(TDovodAZI& production) {
         production.Fail(error);
         return false;
     }
-    return RunTool(production, "DVD authoring", {production.ToolFolder + "/dvdauthor", "-x", description},
-                   {.env = {{"VIDEO_FORMAT", VideoFormatName()}}});
+    const QString dvdauthor = production.ToolFolder + "/dvdauthor";
+    return RunTool(production, "DVD authoring", {dvdauthor, "-x", description},
+                   {.env = {{"VIDEO_FORMAT", VideoFormatName()}}}) &&
+           CheckWritten(production, "DVD authoring", dvdauthor,
+                        production.DVDFolder + "/VIDEO_TS/VIDEO_TS.IFO");
 }
 
 QString DvdStages::IsoTool(const QString& toolFolder) {
@@ -128,7 +142,8 @@ bool DvdStages::MakeIsoImage(TDovodAZI& production) {
         IsoTool(production.ToolFolder), "-o", production.ISOFile, "-dvd-video", "-v", production.DVDFolder};
     QDir().mkpath(AppPaths::StateFolder());
     WriteTextFile(AppPaths::StateFile("a.ini"), ToolRunner::commandText(argv) + "\n");
-    return RunTool(production, "ISO image", argv, {});
+    return RunTool(production, "ISO image", argv, {}) &&
+           CheckWritten(production, "ISO image", argv.front(), production.ISOFile);
 }
 
 void DvdStages::CleanUpWorkFiles(TDovodAZI& production) {

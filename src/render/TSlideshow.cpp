@@ -3,6 +3,7 @@
 #include "render/WindowsColor.h"
 #include <QFileInfo>
 #include <QPainter>
+#include <algorithm>
 
 TSlideshow::TSlideshow() : BlankMusicFile(AppPaths::MusicFile("blank.mp3")) {}
 
@@ -135,9 +136,11 @@ int TSlideshow::CurrentMusic() const {
 
 void TSlideshow::OnTimer(RunEvents& events) {
     if (events.frameCount == 0) return;
+    // The last frames are rendered before the encoder has written them: 100
+    // belongs to the end of the run alone.
+    const int percent = static_cast<int>(std::min<qint64>(frameIndex_ * 100 / events.frameCount, 99));
     events.gate.Raise([&] {
-        if (events.onProcess)
-            events.onProcess(*this, frameIndex_, static_cast<int>(frameIndex_ * 100 / events.frameCount));
+        if (events.onProcess) events.onProcess(*this, frameIndex_, percent);
     });
 }
 

@@ -210,6 +210,8 @@ QString ExportWorkflow::DiscProblemNow() {
 }
 
 bool ExportWorkflow::MakeOutputFolder() {
+    // The work folder is made again when it was deleted since the last run.
+    QDir().mkpath(production_.WorkFolder);
     QString error;
     const QString folder = MakeNumberedFolder(production_.WorkFolder, production_.DVDNumber, &error);
     if (folder.isEmpty()) {

@@ -109,8 +109,9 @@ TEST_F(CliUnfinishedRunTest, DvdEndsTheRunningToolAndRemovesWhatItMade) {
         QString imageMaker; // genisoimage's
     };
     const QString dvd = env.File("DVD");
-    const QString madeFolder =
-        "mkdir -p " + Quoted(dvd + "/VIDEO_TS") + "; echo vob > " + Quoted(dvd + "/VIDEO_TS/VTS_01_1.VOB");
+    const QString madeFolder = "mkdir -p " + Quoted(dvd + "/VIDEO_TS") + "; echo vob > " +
+                               Quoted(dvd + "/VIDEO_TS/VTS_01_1.VOB") + "; echo ifo > " +
+                               Quoted(dvd + "/VIDEO_TS/VIDEO_TS.IFO");
     const Case cases[] = {
         {"authoring", SIGINT, SleepingAfter(madeFolder), "exit 0"},
         {"image", SIGTERM, madeFolder, SleepingAfter("echo partial > " + Quoted(dvd + ".iso"))},

@@ -227,15 +227,16 @@ TEST_F(ExportWorkflowTest, ChecksStopAStartWithTheirMessageInOrder) {
     EXPECT_EQ(ReadAll(files.filePath("earlier mpeg/album0.mpg")), earlierAlbum);
     EXPECT_FALSE(Joined(tools.Calls("xorrecord")).join('\n').contains("blank=fast"));
 
-    // A work folder that cannot hold the output folder.
+    // A work folder that cannot hold the output folder: its place is taken by a file.
     tools.SetRecorder({{"-atip", "atip-dvd+rw.txt"}});
     burner.SetDevices({"/dev/sr0"});
-    production.WorkFolder = files.filePath("gone");
+    Touch(files.filePath("gone"));
+    production.WorkFolder = files.filePath("gone/work");
     ExportChoices burnVideo;
     EXPECT_FALSE(workflow->Start(burnVideo));
     ASSERT_EQ(prompter.Messages().size(), 1);
-    EXPECT_TRUE(
-        prompter.Messages()[0].startsWith("Can't create the output folder \"" + files.filePath("gone/DVD1")))
+    EXPECT_TRUE(prompter.Messages()[0].startsWith("Can't create the output folder \"" +
+                                                  files.filePath("gone/work/DVD1")))
         << prompter.Messages()[0].toStdString();
     EXPECT_EQ(production.DVDNumber, 0);
 }
@@ -298,7 +299,7 @@ TEST_F(ExportWorkflowTest, FolderOrImageBurnEndsByItsVerdict) {
     QDir(files.path()).mkpath(" my dvd/VIDEO_TS");
     Touch(" my dvd/VIDEO_TS/VTS_01_1.VOB");
     const QByteArray olderImage = WriteOlderFile(files.filePath(" my dvd.iso"));
-    tools.SetRecorder({{"-atip", "atip-dvd+rw.txt"}});
+    tools.SetRecorder({{"-atip", "atip-dvd+rw.txt"}, {"-dao", "burn-stdio.txt"}});
     burner.SetDevices({"/dev/sr0"});
     ExportChoices choices{.type = ExportType::BurnFolderOrIso, .source = files.filePath(" my dvd")};
     ASSERT_TRUE(workflow->Start(choices));
