@@ -8,7 +8,9 @@ namespace {
 
 // Each line is decoded on its own: UTF-8 when its bytes are valid UTF-8,
 // Windows-1252 otherwise. One stray byte from an old file then spoils only
-// its own value, not every UTF-8 path of the file.
+// its own value, not every UTF-8 path of the file. A byte-order mark is kept
+// as a character: only the file's own one at its very start is skipped, so a
+// line that starts with one reads back as it was written.
 class LineDecoder {
 public:
     QString Decode(QByteArrayView line) {
@@ -19,7 +21,8 @@ public:
     }
 
 private:
-    QStringDecoder utf8_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    QStringDecoder utf8_{QStringDecoder::Utf8,
+                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
     QStringDecoder windows1252_{"windows-1252", QStringDecoder::Flag::Stateless};
 };
 
