@@ -102,18 +102,6 @@ TEST(IniFile, ExactValuesComeBackUnchanged) {
     }
 }
 
-TEST(IniFile, ALineStartingWithAByteOrderMarkReadsBackAsWritten) {
-    // The mark before the bracket makes this a key, not a section; written
-    // out, the blank before it is gone and the line starts with the mark.
-    IniFile ini;
-    ini.LoadFromBytes("\xEF\xBB\xBF[A]\n \xEF\xBB\xBF[B; k=v\n");
-    ASSERT_EQ(ini.Sections(), QStringList{"A"});
-    IniFile again;
-    again.LoadFromBytes(ini.ToBytes());
-    EXPECT_EQ(again.Sections(), QStringList{"A"});
-    EXPECT_EQ(again.Keys("A"), ini.Keys("A"));
-}
-
 TEST(IniFile, MissingFileIsEmptyAndOversizedFileIsRefused) {
     QTemporaryDir dir;
     IniFile ini;

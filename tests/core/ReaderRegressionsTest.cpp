@@ -1,8 +1,10 @@
 // Inputs the readers once mishandled, kept in tests/fixtures/fuzz: each is
 // read the way the program reads it and must give the sound result.
+#include "core/IniFile.h"
 #include "core/ProjectSummary.h"
 #include "core/Settings.h"
 #include "core/TProject.h"
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,4 +25,20 @@ TEST(ReaderRegressions, SettingsWithHugeDurationsGiveWholeFigures) {
     // 3 x (2147483647 + 2147483647) s = 12884901882 s.
     EXPECT_EQ(ProjectSummary::AlbumCaption(project.Albums[0]), "3 files - 3579139:24:42");
     EXPECT_EQ(ProjectSummary::EstimatedFrames(project), 12884901882LL * 30);
+}
+
+TEST(ReaderRegressions, IniLineStartingWithAByteOrderMarkReadsBackAsWritten) {
+    // A line " \xEF\xBB\xBF[sectio; cy=/..." is a key of the section above
+    // it. Saved, its leading blank is gone and the line starts with the mark,
+    // which the decoder used to drop: the key read back as a new section.
+    QFile file(Fixture("fuzz-ini-file/byte-order-mark-inside-a-line.ini"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    IniFile ini;
+    ini.LoadFromBytes(file.readAll());
+    ASSERT_EQ(ini.Sections(), (QStringList{"sectio`n", "soJEFnd"}));
+    IniFile again;
+    again.LoadFromBytes(ini.ToBytes());
+    EXPECT_EQ(again.Sections(), ini.Sections());
+    for (const QString& section : ini.Sections())
+        EXPECT_EQ(again.Keys(section), ini.Keys(section)) << section.toStdString();
 }
