@@ -2,36 +2,11 @@
 #include "render/Adjustments.h"
 #include "render/Lanczos.h"
 #include "render/PictureLoader.h"
-#include <QRunnable>
 #include <QThread>
 #include <algorithm>
 #include <cmath>
-#if defined(__SANITIZE_THREAD__)
-#include <sanitizer/tsan_interface.h>
-#endif
 
 namespace {
-
-// A task of the pool. Qt's pool hands tasks to its threads under a lock of
-// its own that the thread sanitizer cannot follow, so the hand-over is told
-// to it here; otherwise everything the task was given would look raced.
-class PoolTask : public QRunnable {
-public:
-    explicit PoolTask(std::function<void()> work) : work_(std::move(work)) {
-#if defined(__SANITIZE_THREAD__)
-        __tsan_release(this);
-#endif
-    }
-    void run() override {
-#if defined(__SANITIZE_THREAD__)
-        __tsan_acquire(this);
-#endif
-        work_();
-    }
-
-private:
-    std::function<void()> work_;
-};
 
 // The largest size of `picture`'s shape that fits the box, at least 1 x 1.
 QSize FittedSize(QSize picture, QSize box) {
@@ -57,13 +32,11 @@ QSize BoxBeforeTurn(QSize box, const TAdjust& adjust) {
 } // namespace
 
 ThumbnailService::ThumbnailService(Delivery onThumbnail, const QString& cacheFolder)
-    : onThumbnail_(std::move(onThumbnail)), cache_(cacheFolder) {
-    pool_.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
-}
+    : onThumbnail_(std::move(onThumbnail)), cache_(cacheFolder), pool_(QThread::idealThreadCount()) {}
 
 ThumbnailService::~ThumbnailService() {
     CancelAll();
-    pool_.waitForDone();
+    pool_.WaitForDone();
 }
 
 ThumbnailService::RequestId ThumbnailService::Request(const QString& picturePath, QSize box,
@@ -73,8 +46,7 @@ ThumbnailService::RequestId ThumbnailService::Request(const QString& picturePath
         std::lock_guard lock(pendingMutex_);
         pending_.insert(requestId);
     }
-    pool_.start(new PoolTask(
-        [this, requestId, picturePath, box, adjust] { Make(requestId, picturePath, box, adjust); }));
+    pool_.Start([this, requestId, picturePath, box, adjust] { Make(requestId, picturePath, box, adjust); });
     return requestId;
 }
 
@@ -88,11 +60,11 @@ void ThumbnailService::CancelAll() {
         std::lock_guard lock(pendingMutex_);
         pending_.clear();
     }
-    pool_.clear();
+    pool_.Clear();
 }
 
 void ThumbnailService::WaitForDone() {
-    pool_.waitForDone();
+    pool_.WaitForDone();
 }
 
 void ThumbnailService::Make(RequestId requestId, const QString& picturePath, QSize box,

@@ -1,10 +1,10 @@
 #pragma once
 #include "core/TAdjust.h"
+#include "core/WorkerPool.h"
 #include "render/ThumbnailCache.h"
 #include <QImage>
 #include <QSize>
 #include <QString>
-#include <QThreadPool>
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -63,7 +63,7 @@ public:
     void CancelAll();
     // Blocks until every request has been delivered or dropped.
     void WaitForDone();
-    int WorkerCount() const { return pool_.maxThreadCount(); }
+    int WorkerCount() const { return pool_.ThreadCount(); }
 
 private:
     void Make(RequestId requestId, const QString& picturePath, QSize box, const TAdjust& adjust);
@@ -76,5 +76,5 @@ private:
     std::atomic<RequestId> lastRequest_{0};
     std::mutex pendingMutex_;
     std::unordered_set<RequestId> pending_;
-    QThreadPool pool_;
+    WorkerPool pool_;
 };

@@ -1,36 +1,22 @@
 #include "MediaFixtures.h"
+#include "support/RunProgram.h"
 
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QThread>
 
 #include <cmath>
 #include <cstring>
 
 ToolOutput RunTool(const QString& program, const QStringList& arguments, const QStringList& environment) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    ToolOptions options;
     for (const QString& pair : environment)
-        env.insert(pair.section('=', 0, 0), pair.section('=', 1));
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    ToolOutput result;
-    if (!process.waitForStarted(10000)) return result;
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
+        options.env.emplace_back(pair.section('=', 0, 0), pair.section('=', 1));
+    const ToolResult run = RunProgram(QStringList{program} + arguments, options);
+    return {ExitStatus(run), run.output, run.errorOutput};
 }
 
 bool MakeTone(const QString& path, double seconds, int frequency, const QStringList& extra) {

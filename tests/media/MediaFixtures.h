@@ -15,7 +15,7 @@ struct ToolOutput {
     QByteArray err;
 };
 
-// Runs a program from an argv list (no shell), waiting at most a minute.
+// Runs a program from an argv list (no shell) and waits until it ends.
 ToolOutput RunTool(const QString& program, const QStringList& arguments, const QStringList& environment = {});
 
 // A sine tone (or silence when frequency is 0) of the given length, encoded

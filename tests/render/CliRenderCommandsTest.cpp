@@ -1,8 +1,6 @@
 #include "RenderTestSupport.h"
 #include "core/IniFile.h"
 #include <QDir>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,15 +14,12 @@ protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
     int Run(const QStringList& arguments) {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        ToolOptions options;
         for (const char* name : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME"})
-            environment.insert(name, dir_.filePath(name));
-        process.setProcessEnvironment(environment);
-        process.start(QUENDRA_CLI, arguments);
-        if (!process.waitForFinished(60000)) return -1;
-        errors_ = QString::fromLocal8Bit(process.readAllStandardError());
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+            options.env.emplace_back(name, dir_.filePath(name));
+        const ToolResult run = RunProgram(QStringList{QUENDRA_CLI} + arguments, options);
+        errors_ = QString::fromLocal8Bit(run.errorOutput);
+        return ExitStatus(run);
     }
 
     QString Path(const QString& name) const { return dir_.filePath(name); }

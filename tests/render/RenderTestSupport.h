@@ -1,8 +1,8 @@
 #pragma once
+#include "support/RunProgram.h"
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <cstdlib>
@@ -45,12 +45,11 @@ inline QByteArray ReadFile(const QString& path) {
 
 // Runs a tool from its argv; true when it exits with status 0.
 inline bool RunTool(const QString& program, const QStringList& arguments, QString* output = nullptr) {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000)) return false;
-    if (output) *output = QString::fromLocal8Bit(process.readAll());
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    ToolOptions options;
+    options.mergeErrorOutput = true;
+    const ToolResult run = RunProgram(QStringList{program} + arguments, options);
+    if (output) *output = QString::fromLocal8Bit(run.output);
+    return run.ok();
 }
 
 } // namespace RenderTest

@@ -2,8 +2,8 @@
 #include "render/EncoderMusicList.h"
 #include "render/SlideFrameSource.h"
 #include "render/TSlideshow.h"
+#include "support/RunProgram.h"
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -191,11 +191,9 @@ protected:
 };
 
 int ProbeFrames(const QString& path) {
-    QProcess probe;
-    probe.start("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                            "stream=nb_read_frames", "-of", "csv=p=0", path});
-    probe.waitForFinished(60000);
-    return QString::fromUtf8(probe.readAllStandardOutput()).split(',').front().trimmed().toInt();
+    const ToolResult probe = RunProgram({"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0",
+                                         "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", path});
+    return QString::fromUtf8(probe.output).split(',').front().trimmed().toInt();
 }
 
 } // namespace

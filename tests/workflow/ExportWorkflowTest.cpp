@@ -10,13 +10,13 @@
 #include "production/TDovodAZI.h"
 #include "support/FlatPhoto.h"
 #include "support/PostQueue.h"
+#include "support/RunProgram.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempEnvironment.h"
 #include "support/ToneFile.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -349,10 +349,9 @@ TEST_F(ExportWorkflowTest, BurnVideoDvdBurnsTheFolderItMadeOnAFilePseudoDrive) {
     EXPECT_EQ(QFileInfo(folder + ".iso").size(), 0);
     EXPECT_EQ(QDir(WorkFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               (QStringList{"DVD1", "DVD1.iso"}));
-    QProcess lsdvd;
-    lsdvd.start("lsdvd", {disc});
-    ASSERT_TRUE(lsdvd.waitForFinished(60000));
-    EXPECT_TRUE(lsdvd.readAllStandardOutput().contains("Title: 01")) << "the disc holds the folder just made";
+    const ToolResult lsdvd = RunProgram({"lsdvd", disc});
+    ASSERT_TRUE(lsdvd.ok()) << lsdvd.describe().toStdString();
+    EXPECT_TRUE(lsdvd.output.contains("Title: 01")) << "the disc holds the folder just made";
     EXPECT_TRUE(workflow->CancelRun());
     EXPECT_EQ(workflow->Phase(), RunPhase::None);
 }

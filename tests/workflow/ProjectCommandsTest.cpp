@@ -7,6 +7,7 @@
 #include "production/TDovodAZI.h"
 #include "support/FlatPhoto.h"
 #include "support/PostQueue.h"
+#include "support/RunProgram.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempEnvironment.h"
 #include "workflow/AlbumWorkspace.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,10 +27,10 @@ public:
     explicit FolderLock(const QString& folder) : folder_(folder) {
         QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         if (!Writable()) return;
-        immutable_ = QProcess::execute("chattr", {"+i", folder_}) == 0;
+        immutable_ = RunProgram({"chattr", "+i", folder_}).ok();
     }
     ~FolderLock() {
-        if (immutable_) QProcess::execute("chattr", {"-i", folder_});
+        if (immutable_) RunProgram({"chattr", "-i", folder_});
         QFile::setPermissions(folder_,
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }

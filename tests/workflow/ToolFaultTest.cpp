@@ -13,6 +13,7 @@
 #include "production/TDovodAZI.h"
 #include "support/FlatPhoto.h"
 #include "support/PostQueue.h"
+#include "support/RunProgram.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempEnvironment.h"
 #include "support/ToneFile.h"
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -56,10 +56,10 @@ std::string Names(const std::map<QString, QByteArray>& entries) {
 class ImmutableFolder {
 public:
     explicit ImmutableFolder(const QString& folder) : folder_(folder) {
-        marked_ = QProcess::execute("chattr", {"+i", folder_}) == 0;
+        marked_ = RunProgram({"chattr", "+i", folder_}).ok();
     }
     ~ImmutableFolder() {
-        if (marked_) QProcess::execute("chattr", {"-i", folder_});
+        if (marked_) RunProgram({"chattr", "-i", folder_});
     }
     bool Marked() const { return marked_; }
 
@@ -73,10 +73,10 @@ class SmallFileSystem {
 public:
     SmallFileSystem(const QString& folder, const QString& size) : folder_(folder) {
         QDir().mkpath(folder_);
-        mounted_ = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=" + size, "tmpfs", folder_}) == 0;
+        mounted_ = RunProgram({"mount", "-t", "tmpfs", "-o", "size=" + size, "tmpfs", folder_}).ok();
     }
     ~SmallFileSystem() {
-        if (mounted_) QProcess::execute("umount", {folder_});
+        if (mounted_) RunProgram({"umount", folder_});
     }
     bool Mounted() const { return mounted_; }
 
