@@ -21,10 +21,13 @@ public:
     // Resumes the thread and waits for the run's end. 0 when the run
     // succeeded; otherwise prints why (a signal makes it "The run was
     // cancelled.") and returns the exit code: 128 + the signal's number after
-    // a signal, else 1.
+    // a signal, else 1. Names the photos the run left out because they
+    // could not be read.
     int Run();
 
 private:
+    void ReportSkippedPhotos() const;
+
     TDovodAZI production_;
     SignalCanceller canceller_; // after production_: ends before it
 };

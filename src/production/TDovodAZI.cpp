@@ -63,6 +63,11 @@ QString TDovodAZI::LastRunError() const {
     return lastError_;
 }
 
+QStringList TDovodAZI::LastRunSkippedPhotos() const {
+    std::lock_guard lock(errorMutex_);
+    return skippedPhotos_;
+}
+
 void TDovodAZI::Fail(const QString& reason) {
     std::lock_guard lock(errorMutex_);
     if (lastError_.isEmpty()) lastError_ = reason;
@@ -91,6 +96,7 @@ void TDovodAZI::RunOnce() {
     {
         std::lock_guard lock(errorMutex_);
         lastError_.clear();
+        skippedPhotos_.clear();
     }
     if (RunMode == 0)
         RunDvd();
@@ -203,6 +209,10 @@ bool TDovodAZI::EncodeAlbum(int index, const QString& outputFile, bool hd) {
     };
     show.Start();
     if (OnAlbumProgress) OnAlbumProgress(*this, index, 100);
+    {
+        std::lock_guard lock(errorMutex_);
+        skippedPhotos_ += show.SkippedPhotos();
+    }
     const EncoderResult result = show.Result();
     if (result.ok || Cancelled) return true;
     Fail(QString("Album %1 could not be encoded to \"%2\": %3")

@@ -75,6 +75,9 @@ public:
     // success; its reason says so.
     bool LastRunSucceeded() const;
     QString LastRunError() const;
+    // The photos the last run left out of its videos because they could not
+    // be read (damaged, empty, not a picture), in album and slide order.
+    QStringList LastRunSkippedPhotos() const;
 
     // Makes album `index`'s OutputFile; returns when it is written or the
     // run was cancelled. Public for the stages and tests.
@@ -112,5 +115,6 @@ private:
 
     mutable std::mutex errorMutex_;
     QString lastError_;
+    QStringList skippedPhotos_; // guarded by errorMutex_
     ToolRunner tools_;
 };

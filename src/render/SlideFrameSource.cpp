@@ -116,6 +116,7 @@ void SlideFrameSource::ComposeCurrentSlide() {
         }
         // A slide that does not compose gives no frames; the last good slide
         // goes on with its effect into the next cross-fade.
+        skipped_.append(input_.photos[slide_]);
         if (slide_ > 0) {
             codes_[slide_] = codes_[slide_ - 1];
             input_.adjusts[slide_] = input_.adjusts[slide_ - 1];

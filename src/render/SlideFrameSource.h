@@ -79,6 +79,9 @@ public:
     bool AtEnd() const { return slide_ >= SlideCount(); }
     // The slide the next frame comes from (before any failed slides are skipped).
     int CurrentSlide() const { return slide_; }
+    // The photos that could not be read or composed so far, in slide order;
+    // they give no frames.
+    const QStringList& SkippedPhotos() const { return skipped_; }
 
 private:
     int SlideCount() const { return static_cast<int>(input_.photos.size()); }
@@ -95,6 +98,7 @@ private:
     Input input_;
     ComposeFunction compose_;
     std::vector<int> codes_;
+    QStringList skipped_;
     int slide_ = 0;
     int frameInSlide_ = 0;
     QImage current_;

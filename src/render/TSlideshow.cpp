@@ -130,6 +130,10 @@ EncoderResult TSlideshow::Result() const {
     return trans_ ? trans_->Result() : EncoderResult{};
 }
 
+QStringList TSlideshow::SkippedPhotos() const {
+    return trans_ ? trans_->SkippedPhotos() : QStringList();
+}
+
 int TSlideshow::CurrentMusic() const {
     return trans_ ? trans_->CurrentMusic() : -1;
 }

@@ -91,6 +91,8 @@ public:
     qint64 FrameIndex() const { return frameIndex_; }
     // Encoder use: how the encoding job ended.
     EncoderResult Result() const;
+    // Encoder use: the photos left out because they could not be read.
+    QStringList SkippedPhotos() const;
     // What the control shows: the last frame centred, or the background.
     QImage Picture() const;
     // Preview: the entry of Musics that plays or played last; -1 before the first.

@@ -46,6 +46,11 @@ EncoderResult TTrans::Result() const {
     return result_;
 }
 
+QStringList TTrans::SkippedPhotos() const {
+    std::lock_guard lock(mutex_);
+    return skippedPhotos_;
+}
+
 namespace {
 
 // The TTrans whose driver runs on this thread: set by the thread itself, so
@@ -167,6 +172,7 @@ void TTrans::RunEncoder() {
     job.Close();
     std::lock_guard lock(mutex_);
     result_ = result;
+    skippedPhotos_ = source.SkippedPhotos();
 }
 
 int TTrans::NextExistingMusic(int from) const {

@@ -56,6 +56,8 @@ public:
 
     // Encoder driver: how the encoding job ended.
     EncoderResult Result() const;
+    // Encoder driver: the photos left out because they could not be read.
+    QStringList SkippedPhotos() const;
     // Preview: stops and frees the music stream.
     void StopMusic();
     // Preview: a paused song counts as playing, so that a slide start during
@@ -81,6 +83,7 @@ private:
     bool paused_ = false;
     bool finished_ = false;
     EncoderResult result_;
+    QStringList skippedPhotos_;
     mutable std::mutex musicMutex_;
     bool musicPaused_ = false;
     int currentMusic_ = -1;

@@ -58,6 +58,7 @@ bool ExportWorkflow::Start(ExportChoices& choices) {
     cancelled_ = false;
     ++runId_;
     run_ = {choices.type, production_.AlbumCount(), choices.copies, {}, {}};
+    skippedPhotos_.clear();
     dialog_.Reset();
     phase_ = RunPhase::None;
 
@@ -269,6 +270,7 @@ void ExportWorkflow::ProductionDone(TDovodAZI& sender) {
         PostToRun([this, reason] { FinishRun(false, reason); });
         return;
     }
+    PostToRun([this, skipped = sender.LastRunSkippedPhotos()] { skippedPhotos_ = skipped; });
     // A "Burn Video DVD" run burns the folder it has just made.
     BurnDispatcher(sender.DVDFolder, false);
 }
@@ -350,10 +352,25 @@ void ExportWorkflow::FinishRun(bool ok, const QString& failure) {
     dialog_.SetCloseCaption("Close");
     dialog_.SetWorkFolderEnabled(true);
     phase_ = ok ? RunPhase::Succeeded : RunPhase::Failed;
-    if (ok)
+    if (ok) {
         prompter_.message("All Done!", "Congratulation", Prompter::Icon::Warning);
-    else
+        ShowSkippedPhotos();
+    } else {
         prompter_.message(failure, kNote, Prompter::Icon::Warning);
+    }
+}
+
+// After a run that made its videos: the photos they left out, the first
+// ten by name.
+void ExportWorkflow::ShowSkippedPhotos() {
+    if (skippedPhotos_.isEmpty()) return;
+    constexpr int kNamed = 10;
+    QString text =
+        QString("%1 photos could not be read and were left out of the videos:\n").arg(skippedPhotos_.size());
+    text += skippedPhotos_.mid(0, kNamed).join('\n');
+    if (skippedPhotos_.size() > kNamed)
+        text += QString("\n... and %1 more").arg(skippedPhotos_.size() - kNamed);
+    prompter_.message(text, kNote, Prompter::Icon::Warning);
 }
 
 bool ExportWorkflow::CancelRun() {

@@ -123,6 +123,7 @@ private:
     void BurnDone(const QStringList& textList);
     void BurnEnd(bool ok, const QString& failure);
     void FinishRun(bool ok, const QString& failure);
+    void ShowSkippedPhotos();
     void RemoveOwnOutput();
     bool StartFolderBurn(const QString& folder, QString* refusal);
     void RemoveBurnImage();
@@ -137,6 +138,7 @@ private:
     ExportDialogModel dialog_;
     Run run_;
     RunPhase phase_ = RunPhase::None;
+    QStringList skippedPhotos_; // UI thread: what the run's videos left out
     std::atomic<uint64_t> runId_{0};
     std::atomic<bool> cancelled_{false}; // the production-done handler is removed
     std::atomic<bool> burning_{false};

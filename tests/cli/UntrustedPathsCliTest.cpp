@@ -1,6 +1,7 @@
 // A project whose photo, music and menu paths name a FIFO, a folder, a link
 // to /dev/zero or a file that keeps growing: "info" and a whole DVD run end
-// in bounded time, skipping what cannot be loaded.
+// in bounded time, skipping what cannot be loaded. Photos that are there but
+// cannot be read are left out of the videos and named.
 #include "core/IniFile.h"
 #include "support/CliRunner.h"
 #include "support/HostilePaths.h"
@@ -105,4 +106,45 @@ TEST(UntrustedPathsCli, InfoAndDvdRunEndAndSkipWhatCannotBeLoaded) {
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_TRUE(QFileInfo(dvd + "/VIDEO_TS/VIDEO_TS.IFO").isFile()) << run.err.toStdString();
     }
+}
+
+TEST(UntrustedPathsCli, PhotosThatCannotBeReadAreLeftOutAndNamed) {
+    TempEnvironment env;
+    QDir().mkpath(env.File("photos"));
+    const QByteArray photo = FileBytes(QString(QUENDRA_DATA) + "/MenuBack/01.jpg");
+    struct Photo {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Photo photos[] = {
+        {"1-good.jpg", photo},
+        {"2-empty.jpg", {}},
+        {"3-cut.jpg", photo.left(photo.size() / 50)},
+        {"4-noise.png", QByteArray(4000, '\x5a')},
+        {"5-good.jpg", photo},
+    };
+    const QString project = env.File("show.ids");
+    IniFile ini;
+    ini.WriteInteger("Slides", "Count", 1);
+    ini.WriteInteger("Slides0", "Count", std::size(photos));
+    for (int i = 0; i < int(std::size(photos)); ++i) {
+        const QString path = env.File(QString("photos/") + photos[i].name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(photos[i].bytes);
+        ini.WriteString("Slides0", QString("Photo%1").arg(i), path);
+        ini.WriteString("Slides0", QString("Trans%1").arg(i), "0");
+    }
+    ASSERT_TRUE(ini.Save(project));
+
+    QDir().mkpath(env.File("out"));
+    const CliRun run = RunCliWithin({"mpeg", project, env.File("out"), "--photo-duration", "1",
+                                     "--trans-duration", "1", "--work", env.File("work")},
+                                    300000);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("3 photos could not be read and were left out of the videos:\n  " +
+                                 env.File("photos/2-empty.jpg") + "\n  " + env.File("photos/3-cut.jpg") +
+                                 "\n  " + env.File("photos/4-noise.png") + "\n"))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("good.jpg")) << run.err.toStdString();
 }

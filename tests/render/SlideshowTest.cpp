@@ -109,6 +109,7 @@ TEST_F(SlideshowTest, MissingPhotoBetweenTwoGoodOnesIsSkipped) {
         EXPECT_EQ(levels[25 + j], (a * 100 + (255 - a) * 255) / 255) << j;
     }
     EXPECT_EQ(levels[35], 100);
+    EXPECT_EQ(source.SkippedPhotos(), QStringList{dir.filePath("missing.jpg")});
 }
 
 TEST_F(SlideshowTest, NextSlideIsComposedAheadOnAnotherThread) {

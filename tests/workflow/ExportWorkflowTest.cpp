@@ -567,6 +567,30 @@ TEST_F(ExportWorkflowTest, DiscPlanSetsTheRunsRateOrRefusesIt) {
     EXPECT_EQ(workflow->Phase(), RunPhase::Succeeded);
 }
 
+// Photos that cannot be read are left out of the videos; after "All Done!"
+// the user reads which, the first ten by name.
+TEST_F(ExportWorkflowTest, PhotosLeftOutOfTheVideosAreNamedAfterTheRun) {
+    TSlideLists& album = production.Albums[0];
+    QStringList unreadable;
+    for (int i = 0; i < 12; ++i) {
+        unreadable.append(files.filePath(QString("damaged %1.jpg").arg(i)));
+        QFile file(unreadable.back());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(i % 2 ? QByteArray("\xFF\xD8\xFF\xE0 cut short") : QByteArray());
+        file.close();
+        album.AddPhoto(unreadable.back(), "1");
+    }
+    const QString output = files.filePath("mpeg");
+    ASSERT_TRUE(QDir().mkpath(output));
+    ExportChoices choices{.type = ExportType::MakeMpegFiles, .mpegOutputFolder = output};
+    ASSERT_TRUE(workflow->Start(choices));
+    ASSERT_TRUE(WaitForRunEnd());
+    EXPECT_EQ(workflow->Phase(), RunPhase::Succeeded);
+    EXPECT_EQ(prompter.Messages(),
+              (QStringList{"All Done!", "12 photos could not be read and were left out of the videos:\n" +
+                                            unreadable.mid(0, 10).join('\n') + "\n... and 2 more"}));
+}
+
 // "Make HD Video File": one row per album, the MP4 appears complete under its
 // own name, a second run refuses to overwrite it, and a cancelled run leaves
 // no file of its own.

@@ -228,7 +228,9 @@ TEST_F(PreviewPlayerTest, AlbumPlaysAtHalfSizeOnBlack) {
         EXPECT_EQ(screen.pixel(area.left() + 2, area.top() + 2), qRgb(0, 0, 0)) << "margin";
         EXPECT_EQ(screen.pixel(area.right() - 2, area.bottom() - 2), qRgb(0, 0, 0)) << "margin";
         EXPECT_EQ(screen.pixel(area.center()), qRgb(255, 0, 0)) << "the photo";
-        if (!format.pal) EXPECT_EQ(screen.pixel(5, 5), qRgb(0, 0, 0)) << "border";
+        if (!format.pal) {
+            EXPECT_EQ(screen.pixel(5, 5), qRgb(0, 0, 0)) << "border";
+        }
         player.reset();
     }
 }
