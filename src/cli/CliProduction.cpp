@@ -1,6 +1,9 @@
 #include "cli/CliProduction.h"
 #include "cli/CliOptions.h"
+#include "cli/CliProgress.h"
 #include "core/ProjectFile.h"
+#include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 
 CliProduction::CliProduction() : canceller_([this] { production_.Cancel(); }) {}
@@ -27,6 +30,42 @@ int CliProduction::Run() {
     }
     if (!production_.LastRunSucceeded()) return CliFail(production_.LastRunError());
     return 0;
+}
+
+int CliProduction::RunWithProgress() {
+    CliProgress progress;
+    production_.OnMenuProgress = [&progress](TDovodAZI&, int percent) { progress.Report("Menu", percent); };
+    production_.OnAlbumProgress = [&progress](TDovodAZI&, int album, int percent) {
+        progress.Report(QString("Album %1").arg(album + 1), percent);
+    };
+    production_.OnFolderProgress = [&progress](TDovodAZI&, int percent) {
+        progress.Report("DVD folder", percent);
+    };
+    const int status = Run();
+    production_.OnMenuProgress = nullptr;
+    production_.OnAlbumProgress = nullptr;
+    production_.OnFolderProgress = nullptr;
+    progress.Finish();
+    return status;
+}
+
+bool CliProduction::PrepareOutputFolder(const QString& folder, const QStringList& existingFiles,
+                                        QString* error) {
+    if (!existingFiles.isEmpty()) {
+        *error = existingFiles.front() + " already exists; it is not overwritten";
+        return false;
+    }
+    const bool existed = QFileInfo(folder).isDir();
+    if (!QDir().mkpath(folder)) {
+        *error = QString("Cannot create the output folder \"%1\"").arg(folder);
+        return false;
+    }
+    if (!existed) madeFolder_ = folder;
+    return true;
+}
+
+void CliProduction::RemoveOutputFolderIfMade() {
+    if (!madeFolder_.isEmpty()) QDir().rmdir(madeFolder_);
 }
 
 // What the videos left out, whether the run went on to the end or not.

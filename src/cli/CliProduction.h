@@ -5,7 +5,7 @@
 
 class CliOptions;
 
-// What the production commands ("mpeg", "dvd") share: the production object,
+// What the production commands ("mpeg", "dvd", "video") share: the production object,
 // loading the project with the settings and options, and one run of the
 // production thread. While the object lives, Ctrl+C and SIGTERM cancel the
 // run at once (the renderer stops, the running tool ends) instead of ending
@@ -24,10 +24,21 @@ public:
     // a signal, else 1. Names the photos the run left out because they
     // could not be read.
     int Run();
+    // Run() with a progress line per stage: "Menu", "Album N", "DVD folder".
+    int RunWithProgress();
+
+    // The output folder of a command that writes files of its own there:
+    // refused when files of the run are there already (`existingFiles`;
+    // nothing is overwritten), else made when missing.
+    bool PrepareOutputFolder(const QString& folder, const QStringList& existingFiles, QString* error);
+    // After a failed run: the output folder goes again if this run made it
+    // (and it is empty).
+    void RemoveOutputFolderIfMade();
 
 private:
     void ReportSkippedPhotos() const;
 
     TDovodAZI production_;
+    QString madeFolder_;
     SignalCanceller canceller_; // after production_: ends before it
 };

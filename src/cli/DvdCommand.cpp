@@ -1,7 +1,6 @@
 #include "cli/CliCommandLine.h"
 #include "cli/CliCommands.h"
 #include "cli/CliProduction.h"
-#include "cli/CliProgress.h"
 #include "production/DiscPlanner.h"
 #include "production/DvdStages.h"
 #include <QDir>
@@ -57,14 +56,7 @@ int RunDvdCommand(const QStringList& arguments) {
     production.DVDFolder = dvdFolder;
     production.ISOFile = dvdFolder + ".iso";
     const bool imageExisted = !makeIso || QFileInfo::exists(production.ISOFile);
-    CliProgress progress;
-    production.OnMenuProgress = [&](TDovodAZI&, int percent) { progress.Report("Menu", percent); };
-    production.OnAlbumProgress = [&](TDovodAZI&, int album, int percent) {
-        progress.Report(QString("Album %1").arg(album + 1), percent);
-    };
-    production.OnFolderProgress = [&](TDovodAZI&, int percent) { progress.Report("DVD folder", percent); };
-    const int status = run.Run();
-    progress.Finish();
+    const int status = run.RunWithProgress();
     if (status != 0) {
         RemoveHalfMadeDvd(dvdFolder, folderExisted, production.ISOFile, imageExisted);
         return status;

@@ -1,7 +1,6 @@
 #include "cli/CliCommandLine.h"
 #include "cli/CliCommands.h"
 #include "cli/CliProduction.h"
-#include "cli/CliProgress.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,24 +35,15 @@ int RunMpegCommand(const QStringList& arguments) {
     QString error;
     if (!run.Load(commandLine.Options(), paths[0], &error)) return CliFail(error);
     const QString outputFolder = QDir(paths[1]).absolutePath();
-    const QStringList existing = production.ExistingAlbumFiles(outputFolder);
-    if (!existing.isEmpty()) return CliFail(existing.front() + " already exists; it is not overwritten");
-    const bool folderExisted = QFileInfo(outputFolder).isDir();
-    if (!QDir().mkpath(outputFolder))
-        return CliFail(QString("Cannot create the output folder \"%1\"").arg(outputFolder));
+    if (!run.PrepareOutputFolder(outputFolder, production.ExistingAlbumFiles(outputFolder), &error))
+        return CliFail(error);
     production.SetWorkFolder(outputFolder);
-
-    CliProgress progress;
-    production.OnAlbumProgress = [&](TDovodAZI&, int album, int percent) {
-        progress.Report(QString("Album %1").arg(album + 1), percent);
-    };
     production.RunMode = 1;
     const QMap<QString, QDateTime> timesBefore = AlbumFileTimes(production);
-    const int status = run.Run();
-    progress.Finish();
+    const int status = run.RunWithProgress();
     if (status != 0) {
         RemoveHalfMadeAlbums(timesBefore);
-        if (!folderExisted) QDir().rmdir(outputFolder);
+        run.RemoveOutputFolderIfMade();
         return status;
     }
     for (int i = 0; i < production.AlbumCount(); ++i)

@@ -1,10 +1,8 @@
 #include "cli/CliCommandLine.h"
 #include "cli/CliCommands.h"
 #include "cli/CliProduction.h"
-#include "cli/CliProgress.h"
 #include "media/EncoderFormat.h"
 #include <QDir>
-#include <QFileInfo>
 #include <cstdio>
 
 int RunVideoCommand(const QStringList& arguments) {
@@ -24,24 +22,15 @@ int RunVideoCommand(const QStringList& arguments) {
     QString error;
     if (!run.Load(commandLine.Options(), paths[0], &error)) return CliFail(error);
     const QString outputFolder = QDir(paths[1]).absolutePath();
-    const QStringList existing = production.ExistingHdAlbumFiles(outputFolder);
-    if (!existing.isEmpty()) return CliFail(existing.front() + " already exists; it is not overwritten");
-    const bool folderExisted = QFileInfo(outputFolder).isDir();
-    if (!QDir().mkpath(outputFolder))
-        return CliFail(QString("Cannot create the output folder \"%1\"").arg(outputFolder));
-
-    CliProgress progress;
-    production.OnAlbumProgress = [&](TDovodAZI&, int album, int percent) {
-        progress.Report(QString("Album %1").arg(album + 1), percent);
-    };
+    if (!run.PrepareOutputFolder(outputFolder, production.ExistingHdAlbumFiles(outputFolder), &error))
+        return CliFail(error);
     production.HdFolder = outputFolder;
     production.HdSize = size;
     production.RunMode = 2;
-    const int status = run.Run();
-    progress.Finish();
+    const int status = run.RunWithProgress();
     if (status != 0) {
         // The run has removed its own files; a folder made for it goes too.
-        if (!folderExisted) QDir().rmdir(outputFolder);
+        run.RemoveOutputFolderIfMade();
         return status;
     }
     for (int i = 0; i < production.AlbumCount(); ++i)
