@@ -5,6 +5,7 @@
 // prints frames per second of both and their ratio.
 #include "BareEncoder.h"
 #include "core/AppPaths.h"
+#include "core/ProcessMemory.h"
 #include "core/ProjectFile.h"
 #include "core/Settings.h"
 #include "core/VideoFormat.h"
@@ -54,6 +55,7 @@ double BareEncoderFramesPerSecond(TDovodAZI& production, qint64 frames, const QS
 } // namespace
 
 int main(int argc, char** argv) {
+    ProcessMemory::ReturnLargeBlocksToTheSystem(); // as the programs run
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 3) {

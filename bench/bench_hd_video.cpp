@@ -10,6 +10,7 @@
 #include "BareEncoder.h"
 #include "BenchPhotos.h"
 #include "core/AppPaths.h"
+#include "core/ProcessMemory.h"
 #include "core/VideoFormat.h"
 #include "media/EncoderJob.h"
 #include "production/TDovodAZI.h"
@@ -153,6 +154,7 @@ double FfmpegFramesPerSecond(const QStringList& photos, const QString& music, co
 } // namespace
 
 int main(int argc, char** argv) {
+    ProcessMemory::ReturnLargeBlocksToTheSystem(); // as the programs run
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc < 2) {

@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "core/ProcessMemory.h"
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -37,6 +38,7 @@ void PrintUsage() {
 } // namespace
 
 int main(int argc, char** argv) {
+    ProcessMemory::ReturnLargeBlocksToTheSystem();
     // Headless: pictures and text are drawn off-screen, no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -1,0 +1,11 @@
+#include "core/ProcessMemory.h"
+#include <malloc.h>
+
+namespace ProcessMemory {
+
+void ReturnLargeBlocksToTheSystem() {
+    constexpr int kLargeBlockBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
+
+} // namespace ProcessMemory
