@@ -8,6 +8,7 @@
 #include "production/TDVDMenu.h"
 #include "render/TSlideshow.h"
 #include "support/FlatPhoto.h"
+#include "support/QueuedPost.h"
 #include "support/ToneFile.h"
 #include "support/WaitForEvents.h"
 #include <QElapsedTimer>
@@ -36,9 +37,8 @@ protected:
     }
 
     void MakePlayer() {
-        player = std::make_unique<PreviewPlayer>(project, menu, music, [](std::function<void()> work) {
-            QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
-        });
+        player =
+            std::make_unique<PreviewPlayer>(project, menu, music, QueuedPost(QCoreApplication::instance()));
         player->OnChanged = [this] { menuShownLog.push_back(player->MenuShown()); };
     }
     void AddAlbums(int count, int photoSeconds = 1) {
