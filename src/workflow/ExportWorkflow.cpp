@@ -361,13 +361,17 @@ void ExportWorkflow::FinishRun(bool ok, const QString& failure) {
 }
 
 // After a run that made its videos: the photos they left out, the first
-// ten by name.
+// ten by file name (whole paths wrap in a message box and become hard to
+// read; the photos stay in their albums).
 void ExportWorkflow::ShowSkippedPhotos() {
     if (skippedPhotos_.isEmpty()) return;
     constexpr int kNamed = 10;
     QString text =
         QString("%1 photos could not be read and were left out of the videos:\n").arg(skippedPhotos_.size());
-    text += skippedPhotos_.mid(0, kNamed).join('\n');
+    QStringList names;
+    for (const QString& photo : skippedPhotos_.mid(0, kNamed))
+        names.append(QFileInfo(photo).fileName());
+    text += names.join('\n');
     if (skippedPhotos_.size() > kNamed)
         text += QString("\n... and %1 more").arg(skippedPhotos_.size() - kNamed);
     prompter_.message(text, kNote, Prompter::Icon::Warning);

@@ -568,17 +568,17 @@ TEST_F(ExportWorkflowTest, DiscPlanSetsTheRunsRateOrRefusesIt) {
 }
 
 // Photos that cannot be read are left out of the videos; after "All Done!"
-// the user reads which, the first ten by name.
+// the user reads which, the first ten by file name.
 TEST_F(ExportWorkflowTest, PhotosLeftOutOfTheVideosAreNamedAfterTheRun) {
     TSlideLists& album = production.Albums[0];
     QStringList unreadable;
     for (int i = 0; i < 12; ++i) {
-        unreadable.append(files.filePath(QString("damaged %1.jpg").arg(i)));
-        QFile file(unreadable.back());
+        unreadable.append(QString("damaged %1.jpg").arg(i));
+        QFile file(files.filePath(unreadable.back()));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(i % 2 ? QByteArray("\xFF\xD8\xFF\xE0 cut short") : QByteArray());
         file.close();
-        album.AddPhoto(unreadable.back(), "1");
+        album.AddPhoto(files.filePath(unreadable.back()), "1");
     }
     const QString output = files.filePath("mpeg");
     ASSERT_TRUE(QDir().mkpath(output));
