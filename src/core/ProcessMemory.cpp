@@ -4,7 +4,7 @@
 namespace ProcessMemory {
 
 void ReturnLargeBlocksToTheSystem() {
-    constexpr int kLargeBlockBytes = 1 << 20;
+    constexpr int kLargeBlockBytes = 4 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
