@@ -6,9 +6,19 @@ namespace PictureDecoders {
 
 namespace {
 
+// ImageMagick fills its format, magic and delegate tables on first use,
+// under locks of its own. They are filled here once, before any decoder
+// thread reads them, so every later reader finds them complete.
 void InitializeMagickOnce() {
     static std::once_flag once;
-    std::call_once(once, [] { Magick::InitializeMagick(nullptr); });
+    std::call_once(once, [] {
+        Magick::InitializeMagick(nullptr);
+        MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
+        MagickCore::GetMagickInfo("*", exception);
+        MagickCore::GetMagicInfo(nullptr, 0, exception);
+        MagickCore::GetDelegateInfo("*", "*", exception);
+        MagickCore::DestroyExceptionInfo(exception);
+    });
 }
 
 // Reads the first frame of `blob` as `coder`. Warnings that say the data is
