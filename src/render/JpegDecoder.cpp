@@ -1,3 +1,4 @@
+#include "render/ColorProfile.h"
 #include "render/PictureDecoders.h"
 #include <QtEndian>
 #include <memory>
@@ -29,7 +30,7 @@ tjscalingfactor ChooseScale(QSize full, QSize target) {
 
 } // namespace
 
-JpegResult DecodeJpeg(const QByteArray& bytes, QImage& out, const PictureLoader::TargetForSize& targetFor,
+JpegResult DecodeJpeg(const QByteArray& bytes, Decoded& out, const PictureLoader::TargetForSize& targetFor,
                       QString* error) {
     TurboJpegHandle handle(tjInitDecompress());
     if (!handle) {
@@ -49,7 +50,7 @@ JpegResult DecodeJpeg(const QByteArray& bytes, QImage& out, const PictureLoader:
         return JpegResult::Failed;
     }
     const tjscalingfactor scale =
-        ChooseScale({width, height}, targetFor ? targetFor({width, height}) : QSize());
+        ChooseScale({width, height}, StoredTarget(targetFor, {width, height}, out.orientation));
     QImage picture(TJSCALED(width, scale), TJSCALED(height, scale), QImage::Format_RGB32);
     if (picture.isNull()) {
         *error = "not enough memory for the picture";
@@ -65,7 +66,8 @@ JpegResult DecodeJpeg(const QByteArray& bytes, QImage& out, const PictureLoader:
             return JpegResult::Failed;
         }
     }
-    out = std::move(picture);
+    out.picture = std::move(picture);
+    out.iccProfile = ColorProfile::FromJpeg(bytes);
     return JpegResult::Decoded;
 }
 

@@ -1,6 +1,9 @@
+#include "render/ColorProfile.h"
 #include "render/PictureDecoders.h"
 #include <Magick++.h>
+#include <algorithm>
 #include <mutex>
+#include <vector>
 
 namespace PictureDecoders {
 
@@ -57,18 +60,46 @@ bool PngChunksFitInFile(const QByteArray& bytes) {
     return true;
 }
 
-void ToOpaqueSrgb(Magick::Image& image, const std::string& coder) {
-    if (coder == "TGA") image.autoOrient();
-    if (image.colorSpace() == MagickCore::CMYKColorspace) image.colorSpace(MagickCore::sRGBColorspace);
-    if (image.matte()) {
-        image.backgroundColor(Magick::Color("white"));
-        image.alphaChannel(MagickCore::RemoveAlphaChannel);
-    }
+// The largest picture the "ispe" (image spatial extent) properties of a
+// HEIF-family file claim: the whole picture and each of its tiles have one.
+// libheif would refuse a giant one without telling its size.
+QSize HeifClaimedSize(const QByteArray& bytes) {
+    const auto bigEndian = [&](qsizetype at) {
+        return int(std::min<quint32>(quint32(quint8(bytes[at])) << 24 | quint32(quint8(bytes[at + 1])) << 16 |
+                                         quint32(quint8(bytes[at + 2])) << 8 | quint32(quint8(bytes[at + 3])),
+                                     INT32_MAX));
+    };
+    QSize largest;
+    // Type, then version and flags, then width and height.
+    for (qsizetype at = bytes.indexOf("ispe"); at >= 0 && at + 16 <= bytes.size();
+         at = bytes.indexOf("ispe", at + 4))
+        largest = largest.expandedTo({bigEndian(at + 8), bigEndian(at + 12)});
+    return largest;
+}
+
+QByteArray IccProfileOf(const Magick::Image& image) {
+    const Magick::Blob profile = image.iccColorProfile();
+    return QByteArray(static_cast<const char*>(profile.data()), qsizetype(profile.length()));
+}
+
+void FlattenOnWhite(Magick::Image& image) {
+    if (!image.matte()) return;
+    image.backgroundColor(Magick::Color("white"));
+    image.alphaChannel(MagickCore::RemoveAlphaChannel);
+}
+
+// CMYK samples of a picture whose CMYK profile converts them, or nothing
+// (ImageMagick's own formula then makes the picture RGB).
+std::vector<uchar> CmykSamples(Magick::Image& image, const QByteArray& profile) {
+    if (image.colorSpace() != MagickCore::CMYKColorspace || !ColorProfile::IsCmykProfile(profile)) return {};
+    std::vector<uchar> cmyk(size_t(image.columns()) * size_t(image.rows()) * 4);
+    image.write(0, 0, image.columns(), image.rows(), "CMYK", Magick::CharPixel, cmyk.data());
+    return cmyk;
 }
 
 } // namespace
 
-bool DecodeWithMagick(const QByteArray& bytes, const QString& coder, QImage& out, QString* error) {
+bool DecodeWithMagick(const QByteArray& bytes, const QString& coder, Decoded& out, QString* error) {
     InitializeMagickOnce();
     if (coder == "PNG" && !PngChunksFitInFile(bytes)) {
         *error = "the file is damaged (a PNG chunk runs past its end)";
@@ -76,6 +107,13 @@ bool DecodeWithMagick(const QByteArray& bytes, const QString& coder, QImage& out
     }
     const std::string coderName = coder.toStdString();
     const Magick::Blob blob(bytes.constData(), static_cast<size_t>(bytes.size()));
+    if (coder == "HEIC" || coder == "AVIF") {
+        const QSize claimed = HeifClaimedSize(bytes);
+        if (!claimed.isEmpty() && !IsAcceptableSize(claimed.width(), claimed.height())) {
+            *error = TooLargeMessage(claimed.width(), claimed.height());
+            return false;
+        }
+    }
     try {
         Magick::Image header;
         ReadFirstFrame(header, blob, coderName, true);
@@ -85,7 +123,12 @@ bool DecodeWithMagick(const QByteArray& bytes, const QString& coder, QImage& out
         }
         Magick::Image image;
         ReadFirstFrame(image, blob, coderName, false);
-        ToOpaqueSrgb(image, coderName);
+        if (coder == "TGA") image.autoOrient(); // the origin corner TGA headers name
+        // HEIC and AVIF come as YCbCr; every picture leaves here as sRGB.
+        const MagickCore::ColorspaceType space = image.colorSpace();
+        if (space != MagickCore::sRGBColorspace && space != MagickCore::GRAYColorspace &&
+            space != MagickCore::CMYKColorspace)
+            image.colorSpace(MagickCore::sRGBColorspace);
         const qint64 width = image.columns(), height = image.rows();
         if (!IsAcceptableSize(width, height)) {
             *error = TooLargeMessage(width, height);
@@ -96,9 +139,21 @@ bool DecodeWithMagick(const QByteArray& bytes, const QString& coder, QImage& out
             *error = "not enough memory for the picture";
             return false;
         }
-        // RGB32 rows are 4 bytes a pixel without padding: one block copy.
-        image.write(0, 0, width, height, "BGRA", Magick::CharPixel, picture.bits());
-        out = std::move(picture);
+        QByteArray profile = IccProfileOf(image);
+        const std::vector<uchar> cmyk = CmykSamples(image, profile);
+        if (!cmyk.empty() && ColorProfile::CmykToSrgb(cmyk.data(), picture, profile)) {
+            profile.clear(); // the picture is sRGB now
+        } else {
+            if (image.colorSpace() == MagickCore::CMYKColorspace) {
+                image.colorSpace(MagickCore::sRGBColorspace);
+                profile.clear(); // a CMYK profile does not describe the RGB result
+            }
+            FlattenOnWhite(image);
+            // RGB32 rows are 4 bytes a pixel without padding: one block copy.
+            image.write(0, 0, width, height, "BGRA", Magick::CharPixel, picture.bits());
+        }
+        out.picture = std::move(picture);
+        out.iccProfile = std::move(profile);
         return true;
     } catch (const Magick::Exception& exception) {
         *error = QString::fromLocal8Bit(exception.what());

@@ -1,9 +1,12 @@
 #include "render/PictureLoader.h"
 #include "core/RegularFile.h"
+#include "render/ColorProfile.h"
+#include "render/ExifOrientation.h"
 #include "render/PictureDecoders.h"
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -12,21 +15,34 @@ struct FormatEntry {
     const char* coder;
 };
 
-// The "Add Directory" extensions in their fixed order, then ico and cur.
+// The "Add Directory" extensions: the classic ones in their fixed order,
+// then those of today's phones and cameras (and ".tiff"); then ico and cur,
+// which load but are not collected from folders.
 const FormatEntry kFormats[] = {
-    {"jpg", "JPEG"}, {"jpeg", "JPEG"}, {"bmp", "BMP"},   {"psd", "PSD"}, {"tga", "TGA"},
-    {"gif", "GIF"},  {"png", "PNG"},   {"tif", "TIFF"},  {"pcx", "PCX"}, {"wmf", "WMF"},
-    {"emf", "EMF"},  {"pxm", "PNM"},   {"wbmp", "WBMP"}, {"jp2", "JP2"}, {"j2k", "J2K"},
-    {"dcx", "DCX"},  {"crw", "CRW"},   {"ico", "ICO"},   {"cur", "CUR"},
+    {"jpg", "JPEG"},  {"jpeg", "JPEG"}, {"bmp", "BMP"},   {"psd", "PSD"},   {"tga", "TGA"}, {"gif", "GIF"},
+    {"png", "PNG"},   {"tif", "TIFF"},  {"pcx", "PCX"},   {"wmf", "WMF"},   {"emf", "EMF"}, {"pxm", "PNM"},
+    {"wbmp", "WBMP"}, {"jp2", "JP2"},   {"j2k", "J2K"},   {"dcx", "DCX"},   {"crw", "RAW"}, {"tiff", "TIFF"},
+    {"heic", "HEIC"}, {"heif", "HEIC"}, {"avif", "AVIF"}, {"webp", "WEBP"}, {"dng", "RAW"}, {"cr2", "RAW"},
+    {"cr3", "RAW"},   {"nef", "RAW"},   {"arw", "RAW"},   {"raf", "RAW"},   {"orf", "RAW"}, {"rw2", "RAW"},
+    {"ico", "ICO"},   {"cur", "CUR"},
 };
-constexpr int kAddDirectoryCount = 17;
+constexpr int kAddDirectoryCount = int(std::size(kFormats)) - 2;
 
 QString CoderForExtension(const QString& suffix) {
     const QString lower = suffix.toLower();
-    if (lower == "tiff") return "TIFF";
     for (const FormatEntry& entry : kFormats)
         if (lower == entry.extension) return entry.coder;
     return {};
+}
+
+// The content decides where it is known (a PNG saved as ".jpg" still loads);
+// formats without a signature go by their extension, and so do camera raw
+// files built like TIFF files (DNG, CR2, NEF, ARW).
+QString CoderFor(const QByteArray& bytes, const QString& path) {
+    const QString sniffed = PictureDecoders::SniffFormat(bytes);
+    const QString byExtension = CoderForExtension(QFileInfo(path).suffix());
+    if (sniffed == "TIFF" && byExtension == "RAW") return byExtension;
+    return sniffed.isEmpty() ? byExtension : sniffed;
 }
 
 bool ReadWholeFile(const QString& path, QByteArray& bytes, QString* error) {
@@ -43,15 +59,15 @@ bool ReadWholeFile(const QString& path, QByteArray& bytes, QString* error) {
     return true;
 }
 
-bool Decode(const QByteArray& bytes, const QString& coder, QImage& out,
+bool Decode(const QByteArray& bytes, const QString& coder, PictureDecoders::Decoded& out,
             const PictureLoader::TargetForSize& targetFor, QString* error) {
     using namespace PictureDecoders;
     if (coder == "JPEG") {
         const JpegResult result = DecodeJpeg(bytes, out, targetFor, error);
         if (result != JpegResult::NeedsMagick) return result == JpegResult::Decoded;
     }
-    if (coder == "CRW") return DecodeCanonRaw(bytes, out, targetFor, error);
-    if (coder == "EMF") return DecodeEmf(bytes, out, error);
+    if (coder == "RAW") return DecodeCameraRaw(bytes, out, targetFor, error);
+    if (coder == "EMF") return DecodeEmf(bytes, out.picture, error);
     return DecodeWithMagick(bytes, coder, out, error);
 }
 
@@ -66,19 +82,22 @@ bool PictureLoader::LoadFitted(const QString& path, QImage& out, const TargetFor
                                QString* error) {
     QByteArray bytes;
     if (!ReadWholeFile(path, bytes, error)) return false;
-    // The content decides where it is known (a PNG saved as ".jpg" still
-    // loads); formats without a signature go by their extension.
-    QString coder = PictureDecoders::SniffFormat(bytes);
-    const QString byExtension = CoderForExtension(QFileInfo(path).suffix());
-    if (coder.isEmpty()) coder = byExtension;
+    const QString coder = CoderFor(bytes, path);
     if (coder.isEmpty()) {
         if (error) *error = QString("\"%1\" is not a picture of a supported format").arg(path);
         return false;
     }
+    PictureDecoders::Decoded decoded;
+    decoded.orientation = ExifOrientation::Read(bytes, coder);
     QString why;
-    if (Decode(bytes, coder, out, targetFor, &why)) return true;
-    if (error) *error = QString("\"%1\" cannot be loaded: %2").arg(path, why);
-    return false;
+    if (!Decode(bytes, coder, decoded, targetFor, &why)) {
+        if (error) *error = QString("\"%1\" cannot be loaded: %2").arg(path, why);
+        return false;
+    }
+    // A profile that cannot be used leaves the colours as stored.
+    ColorProfile::RgbToSrgb(decoded.picture, decoded.iccProfile);
+    out = ExifOrientation::ToUpright(decoded.picture, decoded.orientation);
+    return true;
 }
 
 QStringList PictureLoader::AddDirectoryExtensions() {

@@ -5,12 +5,14 @@
 #include <QStringList>
 #include <functional>
 
-// Loads a picture file of any supported format into a Format_RGB32 QImage:
-// JPEG through TurboJPEG (decoded at a reduced DCT scale when the caller will
-// shrink it anyway), the other raster formats and WMF through Magick++, Canon
-// raw (crw) through LibRaw, EMF through libemf2svg and Qt Svg. Transparent
-// pictures are flattened on white. No EXIF rotation is applied: the slide
-// record's Rotate is the user's rotation.
+// Loads a picture file of any supported format into a Format_RGB32 QImage,
+// upright and in sRGB: JPEG through TurboJPEG (decoded at a reduced DCT
+// scale when the caller will shrink it anyway), HEIC, AVIF, WebP, the other
+// raster formats and WMF through Magick++, camera raw through LibRaw, EMF
+// through libemf2svg and Qt Svg. The EXIF orientation is applied before
+// anyone sees the picture (its size included), and an embedded ICC profile
+// converts the colours to sRGB. Transparent pictures are flattened on white.
+// The slide record's Rotate is the user's rotation on top of that.
 //
 // Every call has its own decoder state, so several threads may load at once.
 class PictureLoader {
@@ -20,8 +22,8 @@ public:
     // Files larger than this are refused without being read.
     static constexpr qint64 kMaxFileBytes = 1024LL * 1024 * 1024;
 
-    // Given the full size of the picture in the file, the size the caller
-    // will resample it to (an empty size when it keeps the full size).
+    // Given the full size of the upright picture, the size the caller will
+    // resample it to (an empty size when it keeps the full size).
     using TargetForSize = std::function<QSize(QSize fullSize)>;
 
     // Loads `path` into `out`. With a `targetSize`, a JPEG may come out
@@ -33,7 +35,9 @@ public:
     static bool LoadFitted(const QString& path, QImage& out, const TargetForSize& targetFor,
                            QString* error = nullptr);
 
-    // Extensions "Add Directory" collects, in this order, without the dot.
+    // Extensions "Add Directory" collects, in this order, without the dot:
+    // the classic ones, then tiff, heic, heif, avif, webp and the camera raw
+    // formats (dng, cr2, cr3, nef, arw, raf, orf, rw2).
     static QStringList AddDirectoryExtensions();
     // Every extension Load reads: the above plus ico and cur.
     static QStringList SupportedExtensions();

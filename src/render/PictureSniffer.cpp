@@ -1,4 +1,6 @@
+#include "render/ExifOrientation.h"
 #include "render/PictureDecoders.h"
+#include <algorithm>
 #include <cstring>
 
 namespace PictureDecoders {
@@ -7,6 +9,26 @@ namespace {
 
 bool StartsWith(const QByteArray& bytes, qsizetype offset, const char* signature, qsizetype length) {
     return bytes.size() >= offset + length && std::memcmp(bytes.constData() + offset, signature, length) == 0;
+}
+
+// HEIF-family files (HEIC, AVIF) and Canon's CR3 are ISO media files; their
+// "ftyp" box names the brands they follow.
+QString SniffIsoMedia(const QByteArray& bytes) {
+    static const QByteArrayList kHeicBrands = {"heic", "heix", "hevc", "hevx",
+                                               "heim", "heis", "mif1", "msf1"};
+    const auto byteAt = [&](qsizetype at) { return quint32(quint8(bytes[at])); };
+    const quint32 boxSize = byteAt(0) << 24 | byteAt(1) << 16 | byteAt(2) << 8 | byteAt(3);
+    const qsizetype boxEnd =
+        qsizetype(std::min<quint32>(boxSize, std::min<quint32>(quint32(bytes.size()), 256)));
+    QString found;
+    // The major brand at 8, the compatible ones from 16.
+    for (qsizetype at = 8; at + 4 <= boxEnd; at += at == 8 ? 8 : 4) {
+        const QByteArray brand = bytes.mid(at, 4);
+        if (brand == "crx ") return "RAW";
+        if (brand == "avif" || brand == "avis") return "AVIF";
+        if (kHeicBrands.contains(brand)) found = "HEIC";
+    }
+    return found;
 }
 
 } // namespace
@@ -27,11 +49,24 @@ QString SniffFormat(const QByteArray& bytes) {
     if (StartsWith(bytes, 0, "\x01\0\x09\0\0\x03", 6) || StartsWith(bytes, 0, "\x02\0\x09\0\0\x03", 6))
         return "WMF";
     if (StartsWith(bytes, 0, "\x01\0\0\0", 4) && StartsWith(bytes, 40, " EMF", 4)) return "EMF";
-    if (StartsWith(bytes, 6, "HEAPCCDR", 8)) return "CRW";
+    if (StartsWith(bytes, 6, "HEAPCCDR", 8)) return "RAW"; // Canon CRW
+    if (StartsWith(bytes, 0, "RIFF", 4) && StartsWith(bytes, 8, "WEBP", 4)) return "WEBP";
+    if (StartsWith(bytes, 4, "ftyp", 4)) return SniffIsoMedia(bytes);
+    if (StartsWith(bytes, 0, "FUJIFILMCCD-RAW", 15)) return "RAW";
+    // Olympus and Panasonic raw: TIFF-like headers of their own.
+    if (StartsWith(bytes, 0, "IIRO", 4) || StartsWith(bytes, 0, "IIRS", 4) ||
+        StartsWith(bytes, 0, "MMOR", 4) || StartsWith(bytes, 0, "IIU\0", 4))
+        return "RAW";
     if (bytes.size() >= 3 && bytes[0] == 'P' && bytes[1] >= '1' && bytes[1] <= '7' &&
         QByteArray(" \t\r\n#").contains(bytes[2]))
         return "PNM";
     return {};
+}
+
+QSize StoredTarget(const PictureLoader::TargetForSize& targetFor, QSize stored, int orientation) {
+    if (!targetFor) return {};
+    return ExifOrientation::UprightSize(targetFor(ExifOrientation::UprightSize(stored, orientation)),
+                                        orientation);
 }
 
 bool IsAcceptableSize(qint64 width, qint64 height) {

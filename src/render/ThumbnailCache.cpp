@@ -13,7 +13,7 @@ namespace {
 
 // Raised whenever the way thumbnails are made changes, so old entries are
 // no longer found.
-const char kKeyVersion[] = "quendra-thumbnail-1";
+const char kKeyVersion[] = "quendra-thumbnail-2";
 // The PNG text field holding the entry's key.
 const char kKeyField[] = "QuendraKey";
 

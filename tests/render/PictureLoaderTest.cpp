@@ -141,15 +141,6 @@ TEST_F(PictureLoaderTest, ContentDecidesOverExtension) {
     ExpectQuadrants(picture, 0, "png named jpg");
 }
 
-TEST_F(PictureLoaderTest, ExifOrientationIsNotApplied) {
-    const QString path = Path("rotated.jpg");
-    ASSERT_TRUE(RunTool("convert", {source_, "-orient", "RightTop", "-quality", "95", path}));
-    QImage picture;
-    ASSERT_TRUE(PictureLoader::Load(path, picture));
-    EXPECT_EQ(picture.size(), QSize(kWidth, kHeight));
-    ExpectQuadrants(picture, 24, "oriented jpeg");
-}
-
 // Target sizes pick the smallest of 1/8, 1/4, 1/2 that keeps twice the target.
 TEST_F(PictureLoaderTest, JpegDecodesAtTheSmallestScaleKeepingTwiceTheTarget) {
     const QString path = Path("large.jpg");
@@ -170,21 +161,23 @@ TEST_F(PictureLoaderTest, JpegDecodesAtTheSmallestScaleKeepingTwiceTheTarget) {
     }
 }
 
-TEST_F(PictureLoaderTest, CollectFolderTakesTheSeventeenExtensionsSortedIgnoringCase) {
+TEST_F(PictureLoaderTest, CollectFolderTakesThePictureExtensionsSortedIgnoringCase) {
     QDir(dir_.path()).mkdir("album");
     const QString folder = Path("album");
     // One file per extension, named backwards and in alternating case, so that
     // neither the extension order nor a case-sensitive sort gives the result.
-    const QStringList extensions = {"jpg", "jpeg", "bmp", "psd",  "tga", "gif", "png", "tif", "pcx",
-                                    "wmf", "emf",  "pxm", "wbmp", "jp2", "j2k", "dcx", "crw"};
+    const QStringList extensions = {"jpg", "jpeg", "bmp",  "psd",  "tga",  "gif",  "png", "tif",
+                                    "pcx", "wmf",  "emf",  "pxm",  "wbmp", "jp2",  "j2k", "dcx",
+                                    "crw", "tiff", "heic", "heif", "avif", "webp", "dng", "cr2",
+                                    "cr3", "nef",  "arw",  "raf",  "orf",  "rw2"};
     QStringList expected;
     for (qsizetype i = 0; i < extensions.size(); ++i) {
-        const QString name = QString(QChar(char16_t(u'q' - i))) + "." + extensions[i];
+        const QString name = QString(QChar(char16_t(u'z' - i))) + "." + extensions[i];
         const QString file = i % 2 ? name.toUpper() : name;
         ASSERT_TRUE(WriteFile(folder + "/" + file, "x"));
         expected.prepend(folder + "/" + file);
     }
-    for (const char* other : {"a.ico", "b.cur", "c.txt", "d.tiff", "e.jpg.bak", "jpg"})
+    for (const char* other : {"A.ico", "B.cur", "C.txt", "D.mov", "E.jpg.bak", "jpg"})
         ASSERT_TRUE(WriteFile(folder + "/" + other, "x"));
     QDir(folder).mkdir("sub.jpg");
     EXPECT_EQ(PictureLoader::CollectFolder(folder), expected);
