@@ -9,6 +9,8 @@
 #include <QColorTransform>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTransform>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <mutex>
 
@@ -309,6 +311,49 @@ TEST_F(PhonePhotosTest, DeepGreyAndCmykPicturesKeepTheirColours) {
             const QRgb seen = picture.pixel(at);
             EXPECT_TRUE(qRed(seen) == qGreen(seen) && qGreen(seen) == qBlue(seen)) << colour.name;
             EXPECT_LE(ChannelDistance(seen, expected.pixel(at)), colour.tolerance) << colour.name;
+        }
+    }
+}
+
+// A camera raw file: a linear DNG made from a 16-bit TIFF by exiftool (no
+// camera's raw file can be made on this system), developed by LibRaw and
+// turned by the orientation it reports.
+TEST_F(PhonePhotosTest, DngLoadsUprightThroughLibRaw) {
+    const QString tiff = Path("linear.tif");
+    ASSERT_TRUE(RunTool("convert", {Upright(kShapes[0]), "-alpha", "off", "-type", "TrueColor", "-depth", "16",
+                                    "-compress", "none", "+profile", "*", "-define", "tiff:rows-per-strip=48",
+                                    "TIFF:" + tiff}));
+    // Which of red, green and blue leads in a pixel.
+    const auto leading = [](QRgb pixel) {
+        const int channels[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+        return int(std::max_element(channels, channels + 3) - channels);
+    };
+    for (int orientation : {1, 3, 6, 8}) {
+        const Shape& stored = kShapes[0];
+        const QString path = Path(QString("camera-%1.dng").arg(orientation));
+        ASSERT_TRUE(QFile::copy(tiff, path));
+        ASSERT_TRUE(RunTool("exiftool", {"-q", "-overwrite_original", "-n", "-DNGVersion=1 4 0 0",
+                                         "-PhotometricInterpretation=34892", "-UniqueCameraModel=Quendra Test",
+                                         "-Make=Quendra", "-Model=Test", "-ColorMatrix1=1 0 0 0 1 0 0 0 1",
+                                         "-CalibrationIlluminant1=21", "-AsShotNeutral=1 1 1",
+                                         QString("-Orientation=%1").arg(orientation), path}));
+        QImage picture;
+        QString error;
+        ASSERT_TRUE(PictureLoader::Load(path, picture, {}, &error)) << orientation << ": " << qPrintable(error);
+        const QImage expected = QuadrantPicture(stored.upright.width(), stored.upright.height())
+                                    .transformed(QTransform().rotate(orientation == 3   ? 180
+                                                                     : orientation == 6 ? 90
+                                                                     : orientation == 8 ? 270
+                                                                                        : 0));
+        ASSERT_EQ(picture.size(), expected.size()) << orientation;
+        const int w = picture.width(), h = picture.height();
+        for (QPoint at : {QPoint(w / 4, h / 4), QPoint(3 * w / 4, h / 4), QPoint(w / 4, 3 * h / 4),
+                          QPoint(3 * w / 4, 3 * h / 4)}) {
+            // The white quadrant has every channel high; the others lead in one.
+            if (expected.pixel(at) == kBottomRight)
+                EXPECT_GT(qGray(picture.pixel(at)), 200) << orientation;
+            else
+                EXPECT_EQ(leading(picture.pixel(at)), leading(expected.pixel(at))) << orientation;
         }
     }
 }
