@@ -1,7 +1,6 @@
 #include "render/ColorProfile.h"
 #include "render/PictureDecoders.h"
 #include <Magick++.h>
-#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -60,23 +59,6 @@ bool PngChunksFitInFile(const QByteArray& bytes) {
     return true;
 }
 
-// The largest picture the "ispe" (image spatial extent) properties of a
-// HEIF-family file claim: the whole picture and each of its tiles have one.
-// libheif would refuse a giant one without telling its size.
-QSize HeifClaimedSize(const QByteArray& bytes) {
-    const auto bigEndian = [&](qsizetype at) {
-        return int(std::min<quint32>(quint32(quint8(bytes[at])) << 24 | quint32(quint8(bytes[at + 1])) << 16 |
-                                         quint32(quint8(bytes[at + 2])) << 8 | quint32(quint8(bytes[at + 3])),
-                                     INT32_MAX));
-    };
-    QSize largest;
-    // Type, then version and flags, then width and height.
-    for (qsizetype at = bytes.indexOf("ispe"); at >= 0 && at + 16 <= bytes.size();
-         at = bytes.indexOf("ispe", at + 4))
-        largest = largest.expandedTo({bigEndian(at + 8), bigEndian(at + 12)});
-    return largest;
-}
-
 QByteArray IccProfileOf(const Magick::Image& image) {
     const Magick::Blob profile = image.iccColorProfile();
     return QByteArray(static_cast<const char*>(profile.data()), qsizetype(profile.length()));
@@ -107,13 +89,6 @@ bool DecodeWithMagick(const QByteArray& bytes, const QString& coder, Decoded& ou
     }
     const std::string coderName = coder.toStdString();
     const Magick::Blob blob(bytes.constData(), static_cast<size_t>(bytes.size()));
-    if (coder == "HEIC" || coder == "AVIF") {
-        const QSize claimed = HeifClaimedSize(bytes);
-        if (!claimed.isEmpty() && !IsAcceptableSize(claimed.width(), claimed.height())) {
-            *error = TooLargeMessage(claimed.width(), claimed.height());
-            return false;
-        }
-    }
     try {
         Magick::Image header;
         ReadFirstFrame(header, blob, coderName, true);
@@ -124,7 +99,7 @@ bool DecodeWithMagick(const QByteArray& bytes, const QString& coder, Decoded& ou
         Magick::Image image;
         ReadFirstFrame(image, blob, coderName, false);
         if (coder == "TGA") image.autoOrient(); // the origin corner TGA headers name
-        // HEIC and AVIF come as YCbCr; every picture leaves here as sRGB.
+        // Pictures in YCbCr (JPEG 2000 ...) leave here as sRGB too.
         const MagickCore::ColorspaceType space = image.colorSpace();
         if (space != MagickCore::sRGBColorspace && space != MagickCore::GRAYColorspace &&
             space != MagickCore::CMYKColorspace)

@@ -24,8 +24,11 @@ enum class JpegResult { Decoded, Failed, NeedsMagick };
 // left to Magick++ (NeedsMagick).
 JpegResult DecodeJpeg(const QByteArray& bytes, Decoded& out, const PictureLoader::TargetForSize& targetFor,
                       QString* error);
-// Any raster format ImageMagick reads, named by its coder ("PNG", "HEIC" ...).
+// Any raster format ImageMagick reads, named by its coder ("PNG", "WEBP" ...).
 bool DecodeWithMagick(const QByteArray& bytes, const QString& coder, Decoded& out, QString* error);
+// HEIC and AVIF through libheif, turned upright by the file's own
+// transformations.
+bool DecodeHeif(const QByteArray& bytes, Decoded& out, QString* error);
 // Camera raw through LibRaw: at half size when the target allows it, or the
 // camera's embedded preview when that is at least twice the target.
 bool DecodeCameraRaw(const QByteArray& bytes, Decoded& out, const PictureLoader::TargetForSize& targetFor,

@@ -67,6 +67,7 @@ bool Decode(const QByteArray& bytes, const QString& coder, PictureDecoders::Deco
         if (result != JpegResult::NeedsMagick) return result == JpegResult::Decoded;
     }
     if (coder == "RAW") return DecodeCameraRaw(bytes, out, targetFor, error);
+    if (coder == "HEIC" || coder == "AVIF") return DecodeHeif(bytes, out, error);
     if (coder == "EMF") return DecodeEmf(bytes, out.picture, error);
     return DecodeWithMagick(bytes, coder, out, error);
 }

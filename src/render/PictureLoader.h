@@ -7,8 +7,9 @@
 
 // Loads a picture file of any supported format into a Format_RGB32 QImage,
 // upright and in sRGB: JPEG through TurboJPEG (decoded at a reduced DCT
-// scale when the caller will shrink it anyway), HEIC, AVIF, WebP, the other
-// raster formats and WMF through Magick++, camera raw through LibRaw, EMF
+// scale when the caller will shrink it anyway), HEIC and AVIF through
+// libheif, WebP, the other raster formats and WMF through Magick++, camera
+// raw through LibRaw, EMF
 // through libemf2svg and Qt Svg. The EXIF orientation is applied before
 // anyone sees the picture (its size included), and an embedded ICC profile
 // converts the colours to sRGB. Transparent pictures are flattened on white.
