@@ -32,3 +32,15 @@ TEST(ReaderRegressions, PngWithAChunkLongerThanTheFileIsRefusedUnread) {
         QString("\"%1\" cannot be loaded: the file is damaged (a PNG chunk runs past its end)").arg(path));
     EXPECT_TRUE(picture.isNull());
 }
+
+TEST(ReaderRegressions, AvifWithAnEmptyFrameFailsWithAMessage) {
+    // The AV1 decoder refuses the frame data (and keeps a few bytes of its
+    // own, excused in the leak checker's list).
+    const QString path = QString(QUENDRA_FIXTURES) + "/fuzz/fuzz-picture-loader/avif-damaged-frame.avif";
+    QImage picture;
+    QString error;
+    EXPECT_FALSE(PictureLoader::Load(path, picture, {}, &error));
+    EXPECT_TRUE(error.startsWith(QString("\"%1\" cannot be loaded: the HEIF data is damaged").arg(path)))
+        << qPrintable(error);
+    EXPECT_TRUE(picture.isNull());
+}
