@@ -29,6 +29,9 @@ double AlbumFramesPerSecond(TDovodAZI& production, qint64* frames) {
     *frames = SlideFrameSource::FrameCount(album.PhotoCount() + 2, album.PhotoDuration, album.TransDuration,
                                            production.FrameRate);
     if (!production.LastRunSucceeded()) std::fprintf(stderr, "%s\n", qPrintable(production.LastRunError()));
+    // A photo left out makes the album shorter and its rate meaningless.
+    for (const QString& skipped : production.LastRunSkippedPhotos())
+        std::fprintf(stderr, "left out: %s\n", qPrintable(skipped));
     return *frames / seconds;
 }
 
