@@ -6,6 +6,8 @@
 #include "support/FlatPhoto.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempEnvironment.h"
+#include <QProcess>
+#include <QTransform>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,6 +75,29 @@ TEST_F(AdjustEditorTest, PreviewIsTheFittedPictureThroughTheFrameAdjustments) {
     EXPECT_EQ(editor.Preview().size(), QSize(136, 273));
     editor.SetValue(Control::Gamma, 0);
     EXPECT_EQ(editor.Value(Control::Gamma), 1);
+}
+
+// A portrait phone photo stored sideways with its EXIF orientation: the
+// preview is the upright picture, and "Rotate" turns it from there.
+TEST_F(AdjustEditorTest, PreviewShowsAPhoneTaggedPortraitUprightBeforeTheRotation) {
+    QImage upright(200, 400, QImage::Format_RGB32);
+    upright.fill(QColor(30, 60, 200));
+    for (int y = 0; y < 100; ++y) // a red band along the top
+        for (int x = 0; x < 200; ++x)
+            upright.setPixel(x, y, qRgb(220, 20, 20));
+    const QString sideways = env.File("sideways.jpg");
+    ASSERT_TRUE(upright.transformed(QTransform().rotate(270)).save(sideways, "JPEG", 95));
+    QProcess exiftool;
+    exiftool.start("exiftool", {"-q", "-overwrite_original", "-n", "-Orientation=6", sideways});
+    ASSERT_TRUE(exiftool.waitForFinished(60000) && exiftool.exitCode() == 0);
+    project.Albums[0].AddPhoto(sideways, "9");
+    editor.Open(0, 4);
+    const QImage preview = editor.Preview();
+    ASSERT_EQ(preview.size(), QSize(108, 217));
+    EXPECT_GT(qRed(preview.pixel(54, 10)), 180) << "the top band is red";
+    EXPECT_GT(qBlue(preview.pixel(54, 200)), 150);
+    editor.SetValue(Control::Rotate, 1);
+    EXPECT_EQ(editor.Preview().size(), QSize(217, 108));
 }
 
 TEST_F(AdjustEditorTest, OkCopiesTheEightValuesToTheSelectionAndLeavesTextsAlone) {
