@@ -320,9 +320,9 @@ TEST_F(PhonePhotosTest, DeepGreyAndCmykPicturesKeepTheirColours) {
 // turned by the orientation it reports.
 TEST_F(PhonePhotosTest, DngLoadsUprightThroughLibRaw) {
     const QString tiff = Path("linear.tif");
-    ASSERT_TRUE(RunTool("convert", {Upright(kShapes[0]), "-alpha", "off", "-type", "TrueColor", "-depth", "16",
-                                    "-compress", "none", "+profile", "*", "-define", "tiff:rows-per-strip=48",
-                                    "TIFF:" + tiff}));
+    ASSERT_TRUE(RunTool("convert", {Upright(kShapes[0]), "-alpha", "off", "-type", "TrueColor", "-depth",
+                                    "16", "-compress", "none", "+profile", "*", "-define",
+                                    "tiff:rows-per-strip=48", "TIFF:" + tiff}));
     // Which of red, green and blue leads in a pixel.
     const auto leading = [](QRgb pixel) {
         const int channels[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
@@ -332,14 +332,16 @@ TEST_F(PhonePhotosTest, DngLoadsUprightThroughLibRaw) {
         const Shape& stored = kShapes[0];
         const QString path = Path(QString("camera-%1.dng").arg(orientation));
         ASSERT_TRUE(QFile::copy(tiff, path));
-        ASSERT_TRUE(RunTool("exiftool", {"-q", "-overwrite_original", "-n", "-DNGVersion=1 4 0 0",
-                                         "-PhotometricInterpretation=34892", "-UniqueCameraModel=Quendra Test",
-                                         "-Make=Quendra", "-Model=Test", "-ColorMatrix1=1 0 0 0 1 0 0 0 1",
-                                         "-CalibrationIlluminant1=21", "-AsShotNeutral=1 1 1",
-                                         QString("-Orientation=%1").arg(orientation), path}));
+        ASSERT_TRUE(
+            RunTool("exiftool",
+                    {"-q", "-overwrite_original", "-n", "-DNGVersion=1 4 0 0",
+                     "-PhotometricInterpretation=34892", "-UniqueCameraModel=Quendra Test", "-Make=Quendra",
+                     "-Model=Test", "-ColorMatrix1=1 0 0 0 1 0 0 0 1", "-CalibrationIlluminant1=21",
+                     "-AsShotNeutral=1 1 1", QString("-Orientation=%1").arg(orientation), path}));
         QImage picture;
         QString error;
-        ASSERT_TRUE(PictureLoader::Load(path, picture, {}, &error)) << orientation << ": " << qPrintable(error);
+        ASSERT_TRUE(PictureLoader::Load(path, picture, {}, &error))
+            << orientation << ": " << qPrintable(error);
         const QImage expected = QuadrantPicture(stored.upright.width(), stored.upright.height())
                                     .transformed(QTransform().rotate(orientation == 3   ? 180
                                                                      : orientation == 6 ? 90
