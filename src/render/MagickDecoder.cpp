@@ -59,6 +59,24 @@ bool PngChunksFitInFile(const QByteArray& bytes) {
     return true;
 }
 
+// Why a picture whose size ImageMagick would not tell cannot be read:
+// beyond our own limit, beyond the limits of ImageMagick's policy on this
+// system (Debian's allows 16384 pixels a side), or a header too damaged to
+// name a size.
+QString SizeRefusal(QSize claimed) {
+    if (claimed.isEmpty()) return "the picture's size cannot be read (the file is damaged)";
+    if (!IsAcceptableSize(claimed.width(), claimed.height()))
+        return TooLargeMessage(claimed.width(), claimed.height());
+    using namespace MagickCore;
+    return QString("the picture is %1 x %2 pixels, more than ImageMagick accepts on this system (%3 x %4 "
+                   "pixels, %5 megapixels)")
+        .arg(claimed.width())
+        .arg(claimed.height())
+        .arg(GetMagickResourceLimit(WidthResource))
+        .arg(GetMagickResourceLimit(HeightResource))
+        .arg(GetMagickResourceLimit(AreaResource) / 1'000'000);
+}
+
 QByteArray IccProfileOf(const Magick::Image& image) {
     const Magick::Blob profile = image.iccColorProfile();
     return QByteArray(static_cast<const char*>(profile.data()), qsizetype(profile.length()));
@@ -92,6 +110,10 @@ bool DecodeWithMagick(const QByteArray& bytes, const QString& coder, Decoded& ou
     try {
         Magick::Image header;
         ReadFirstFrame(header, blob, coderName, true);
+        if (header.columns() == 0 || header.rows() == 0) {
+            *error = SizeRefusal(HeaderSize(bytes, coder));
+            return false;
+        }
         if (!IsAcceptableSize(header.columns(), header.rows())) {
             *error = TooLargeMessage(header.columns(), header.rows());
             return false;

@@ -41,6 +41,10 @@ bool DecodeEmf(const QByteArray& bytes, QImage& out, QString* error);
 // non-pictures. TIFF-structured camera raw files sniff as "TIFF".
 QString SniffFormat(const QByteArray& bytes);
 
+// The picture size the header of a PNG, GIF, BMP, PSD, TIFF or WebP file
+// names, or an empty size (other coders, a header cut short).
+QSize HeaderSize(const QByteArray& bytes, const QString& coder);
+
 // The target size for a picture stored at `stored` that is shown turned by
 // `orientation`: the caller's target for the upright size, turned back.
 QSize StoredTarget(const PictureLoader::TargetForSize& targetFor, QSize stored, int orientation);

@@ -1,6 +1,8 @@
 #include "render/ExifOrientation.h"
 #include "render/PictureDecoders.h"
+#include "render/TiffDirectory.h"
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace PictureDecoders {
@@ -60,6 +62,38 @@ QString SniffFormat(const QByteArray& bytes) {
     if (bytes.size() >= 3 && bytes[0] == 'P' && bytes[1] >= '1' && bytes[1] <= '7' &&
         QByteArray(" \t\r\n#").contains(bytes[2]))
         return "PNM";
+    return {};
+}
+
+QSize HeaderSize(const QByteArray& bytes, const QString& coder) {
+    const auto at = [&](qsizetype offset, int length, bool bigEndian) -> qint64 {
+        if (offset + length > bytes.size()) return 0;
+        quint32 value = 0;
+        for (int i = 0; i < length; ++i) {
+            const quint32 byte = quint8(bytes[offset + (bigEndian ? i : length - 1 - i)]);
+            value = value << 8 | byte;
+        }
+        return value;
+    };
+    if (coder == "PNG") return {int(at(16, 4, true)), int(at(20, 4, true))};
+    if (coder == "GIF") return {int(at(6, 2, false)), int(at(8, 2, false))};
+    if (coder == "BMP") return {int(at(18, 4, false)), int(std::abs(qint32(at(22, 4, false))))};
+    if (coder == "PSD") return {int(at(18, 4, true)), int(at(14, 4, true))};
+    if (coder == "TIFF") {
+        const auto width = TiffDirectory::FirstValue(bytes.constData(), bytes.size(), 256);
+        const auto height = TiffDirectory::FirstValue(bytes.constData(), bytes.size(), 257);
+        if (width && height)
+            return {int(std::min<quint32>(*width, INT32_MAX)), int(std::min<quint32>(*height, INT32_MAX))};
+    }
+    if (coder == "WEBP") {
+        const QByteArray chunk = bytes.mid(12, 4);
+        if (chunk == "VP8X") return {int(at(24, 3, false)) + 1, int(at(27, 3, false)) + 1};
+        if (chunk == "VP8L") {
+            const qint64 bits = at(21, 4, false);
+            return {int(bits & 0x3FFF) + 1, int((bits >> 14) & 0x3FFF) + 1};
+        }
+        if (chunk == "VP8 ") return {int(at(26, 2, false) & 0x3FFF), int(at(28, 2, false) & 0x3FFF)};
+    }
     return {};
 }
 

@@ -301,4 +301,19 @@ TEST_F(PictureLoaderTest, HugeClaimedSizesAreRefused) {
     }
 }
 
+// A picture under our own limit but wider than ImageMagick's policy allows
+// (16000 pixels a side on Debian): ImageMagick says nothing, so the
+// message names the size the header gives.
+TEST_F(PictureLoaderTest, PicturesBeyondImageMagicksPolicyNameTheirSize) {
+    QImage giant(17000, 17000, QImage::Format_Mono);
+    giant.fill(0);
+    const QString path = Path("giant.png");
+    ASSERT_TRUE(giant.save(path, "PNG"));
+    QImage picture;
+    QString error;
+    EXPECT_FALSE(PictureLoader::Load(path, picture, {}, &error));
+    EXPECT_TRUE(error.contains("17000 x 17000 pixels, more than ImageMagick accepts")) << qPrintable(error);
+    EXPECT_TRUE(picture.isNull());
+}
+
 } // namespace
