@@ -25,14 +25,14 @@ const Command kCommands[] = {
      "compose PHOTO OUT.png [--size WxH] [--margin N] [--back COLOR] [--set FIELD=VALUE]..."},
 };
 
-void PrintUsage() {
-    std::fprintf(stderr, "usage: quendra-cli COMMAND [OPTIONS]\ncommands:\n");
+void PrintUsage(FILE* stream) {
+    std::fprintf(stream, "usage: quendra-cli COMMAND [OPTIONS]\ncommands:\n");
     for (const Command& command : kCommands)
-        std::fprintf(stderr, "  %s\n", command.usage);
-    std::fprintf(stderr,
+        std::fprintf(stream, "  %s\n", command.usage);
+    std::fprintf(stream,
                  "options for every command: --pal | --ntsc, --photo-duration S, --trans-duration S,\n"
                  "  --cutting N, --amplitude N, --back-color COLOR, --loop | --no-loop, --work DIR\n"
-                 "quendra-cli COMMAND --help shows a command's options\n");
+                 "quendra-cli COMMAND --help shows a command's options; quendra-cli --version the version\n");
 }
 
 } // namespace
@@ -43,14 +43,22 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
-    if (arguments.isEmpty() || arguments.front() == "--help" || arguments.front() == "-h") {
-        PrintUsage();
-        return arguments.isEmpty() ? 2 : 0;
+    if (arguments.isEmpty()) {
+        PrintUsage(stderr);
+        return 2;
+    }
+    if (arguments.front() == "--help" || arguments.front() == "-h") {
+        PrintUsage(stdout);
+        return 0;
+    }
+    if (arguments.front() == "--version" || arguments.front() == "-v") {
+        std::printf("quendra-cli %s\n", QUENDRA_VERSION);
+        return 0;
     }
     const QString name = arguments.takeFirst();
     for (const Command& command : kCommands)
         if (name == command.name) return command.run(arguments);
     std::fprintf(stderr, "quendra-cli: unknown command \"%s\"\n", qPrintable(name));
-    PrintUsage();
+    PrintUsage(stderr);
     return 2;
 }
