@@ -1,0 +1,65 @@
+"""Drives the real desktop program as a user does: through the accessibility
+bus (AT-SPI) and the keyboard, under the X server and window manager the
+caller started. Used by scripts/help-screenshots."""
+import subprocess
+import time
+
+import pyatspi
+
+
+def application(name, timeout=20.0):
+    """The accessible application called `name`, once it is on the bus."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            app = desktop.getChildAtIndex(index)
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.2)
+    raise RuntimeError(f"{name} did not appear on the accessibility bus")
+
+
+def find(node, name, role=None):
+    """The first accessible below `node` with `name` (and `role`), or None."""
+    try:
+        if node.name == name and (role is None or node.getRoleName() == role):
+            return node
+        for index in range(node.childCount):
+            found = find(node.getChildAtIndex(index), name, role)
+            if found is not None:
+                return found
+    except Exception:  # a widget that went away while being walked
+        return None
+    return None
+
+
+def wait_for(app, name, role=None, timeout=20.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        found = find(app, name, role)
+        if found is not None:
+            return found
+        time.sleep(0.2)
+    raise RuntimeError(f"no \"{name}\" ({role or 'any role'}) appeared")
+
+
+def press(app, name, role="push button"):
+    """Presses the button called `name`, as a screen reader user does."""
+    wait_for(app, name, role).queryAction().doAction(0)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", *keys], check=True)
+
+
+def screenshot_of_active_window(path, settle=1.0):
+    """The focused top-level window with its frame, as the user sees it."""
+    time.sleep(settle)
+    window = subprocess.run(["xdotool", "getactivewindow"], check=True, capture_output=True,
+                            text=True).stdout.strip()
+    subprocess.run(["import", "-frame", "-window", window, path], check=True)
