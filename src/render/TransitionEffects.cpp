@@ -38,6 +38,25 @@ const char* const kEffectNames[kLastCode + 1] = {"None",
 
 enum class Size { Same, ZoomIn, ZoomOut };
 
+// Fills the frame with `colour` except inside `keep`.
+void FillAround(QImage& frame, const QRect& keep, QRgb colour) {
+    if (keep.isEmpty()) {
+        frame.fill(colour);
+        return;
+    }
+    const auto fillRow = [&](int y, int from, int to) {
+        std::fill_n(reinterpret_cast<QRgb*>(frame.scanLine(y)) + from, to - from, colour);
+    };
+    for (int y = 0; y < frame.height(); ++y) {
+        if (y < keep.top() || y > keep.bottom()) {
+            fillRow(y, 0, frame.width());
+        } else {
+            fillRow(y, 0, keep.left());
+            fillRow(y, keep.right() + 1, frame.width());
+        }
+    }
+}
+
 } // namespace
 
 int EffectCodeFromText(const QString& text) {
@@ -154,12 +173,17 @@ void RenderEffectFrame(const QImage& slide, QImage& frame, int k, int32_t backCo
         frame = slide.copy();
         return;
     }
-    frame.fill(WindowsColorToRgb(backColor));
-    if (!placement.valid || slide.isNull()) return;
+    const QRgb background = WindowsColorToRgb(backColor);
     // Pans and zooms without a turn: our own bilinear drawing, cheaper than
     // QPainter's, and at the exact fractional position (QPainter rounds a
-    // plain translation to whole pixels, which makes slow pans judder).
-    if (placement.angleDegrees == 0 && DrawScaledBilinear(frame, placement.rect, slide)) return;
+    // plain translation to whole pixels, which makes slow pans judder). Only
+    // what the slide leaves uncovered is filled first.
+    if (placement.valid && placement.angleDegrees == 0 && slide.format() == QImage::Format_RGB32) {
+        FillAround(frame, CoveredPixels(placement.rect, frameSize), background);
+        if (DrawScaledBilinear(frame, placement.rect, slide)) return;
+    }
+    frame.fill(background);
+    if (!placement.valid || slide.isNull()) return;
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setClipRect(QRect(QPoint(0, 0), frameSize));
