@@ -110,11 +110,12 @@ void DrawPortable(QImage& target, const Plan& plan, const QImage& picture) {
 
 // ---- The fast way: each picture row used is scaled across once (a byte
 // shuffle and a multiply-add for two target pixels), then every target row
-// is the weighed sum of two scaled rows. The sums are the same integers as
-// the portable way's, so both give the same bytes.
+// is the weighed sum of two scaled rows. The scaled rows are the portable
+// way's sums exactly; the row mix rounds once more on the way, so a channel
+// may come out one level from the portable way's.
 
 // Per two neighbouring target pixels of a row: the 16 picture bytes to
-// read from `bases` (in pixels), which of them to pair channel by channel
+// read from `bases` (in bytes), which of them to pair channel by channel
 // (`shuffles`), and the pairs' weights, each below 128 as the signed byte
 // multiply needs. A spare entry at the end lets the wide loop read two.
 struct ColumnTables {
@@ -150,7 +151,7 @@ bool MakeColumnTables(const std::vector<Sample>& columns, int pictureWidth, Colu
         const int lowest = firsts[0];
         if (seconds[1] - lowest > 3) return false;
         const int base = std::min(lowest, pictureWidth - 4);
-        tables.bases[p] = base;
+        tables.bases[p] = 4 * base; // in bytes
         for (int k = 0; k < 2; ++k)
             for (int c = 0; c < 4; ++c) {
                 tables.shuffles[p][8 * k + 2 * c] = int8_t(4 * (firsts[k] - base) + c);
@@ -164,57 +165,64 @@ bool MakeColumnTables(const std::vector<Sample>& columns, int pictureWidth, Colu
 
 // One picture row scaled across: four 16-bit channels (times 128) per
 // target pixel, two pixels at a time (the row has room for an odd last).
+// The tables are read through plain pointers: the stores could otherwise
+// alias the vectors' own pointers, which the loop would then reload.
 __attribute__((target("ssse3"))) void ScaleRowSsse3(const uint8_t* row, const ColumnTables& tables,
                                                     int16_t* scaled) {
     const size_t pairCount = tables.bases.size() - 1;
+    const int* bases = tables.bases.data();
+    const auto* shuffles = reinterpret_cast<const __m128i*>(tables.shuffles.data());
+    const auto* weights = reinterpret_cast<const __m128i*>(tables.weights.data());
+    auto* out = reinterpret_cast<__m128i*>(scaled);
     for (size_t p = 0; p < pairCount; ++p) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * tables.bases[p]));
-        const __m128i shuffle = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tables.shuffles[p].data()));
-        const __m128i weights = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tables.weights[p].data()));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(scaled + 8 * p),
-                         _mm_maddubs_epi16(_mm_shuffle_epi8(bytes, shuffle), weights));
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + bases[p]));
+        _mm_storeu_si128(out + p, _mm_maddubs_epi16(_mm_shuffle_epi8(bytes, _mm_loadu_si128(shuffles + p)),
+                                                    _mm_loadu_si128(weights + p)));
     }
 }
 
 __attribute__((target("avx2"))) void ScaleRowAvx2(const uint8_t* row, const ColumnTables& tables,
                                                   int16_t* scaled) {
     const size_t pairCount = tables.bases.size() - 1;
+    const int* bases = tables.bases.data();
+    const auto* shuffles = reinterpret_cast<const __m128i*>(tables.shuffles.data());
+    const auto* weights = reinterpret_cast<const __m128i*>(tables.weights.data());
+    auto* out = reinterpret_cast<__m128i*>(scaled);
     size_t p = 0;
     for (; p + 2 <= pairCount; p += 2) {
-        const __m256i bytes =
-            _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(row + 4 * tables.bases[p + 1]),
-                                reinterpret_cast<const __m128i*>(row + 4 * tables.bases[p]));
-        const __m256i shuffle =
-            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(tables.shuffles[p].data()));
-        const __m256i weights =
-            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(tables.weights[p].data()));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(scaled + 8 * p),
-                            _mm256_maddubs_epi16(_mm256_shuffle_epi8(bytes, shuffle), weights));
+        const __m256i bytes = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(row + bases[p + 1]),
+                                                  reinterpret_cast<const __m128i*>(row + bases[p]));
+        const __m256i shuffle = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shuffles + p));
+        const __m256i weight = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + p));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + p),
+                            _mm256_maddubs_epi16(_mm256_shuffle_epi8(bytes, shuffle), weight));
     }
     if (p < pairCount) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * tables.bases[p]));
-        const __m128i shuffle = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tables.shuffles[p].data()));
-        const __m128i weights = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tables.weights[p].data()));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(scaled + 8 * p),
-                         _mm_maddubs_epi16(_mm_shuffle_epi8(bytes, shuffle), weights));
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + bases[p]));
+        _mm_storeu_si128(out + p, _mm_maddubs_epi16(_mm_shuffle_epi8(bytes, _mm_loadu_si128(shuffles + p)),
+                                                    _mm_loadu_si128(weights + p)));
     }
 }
 
-// Eight channels (two pixels) of a target row from two scaled rows.
-inline __m128i MixScaled(const int16_t* upper, const int16_t* lower, __m128i weights) {
+// Eight channels (two pixels) of a target row from two scaled rows, both
+// times 128: upper + (lower - upper) x weight / 128, then / 128, each
+// rounded (so within one level of the single rounding of the exact sum).
+// `weight` is the lower row's weight times 256, below 128 x 256.
+__attribute__((target("ssse3"), always_inline)) inline __m128i
+MixScaled(const int16_t* upper, const int16_t* lower, __m128i weight) {
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper));
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower));
-    const __m128i round = _mm_set1_epi32(1 << (kShift - 1));
-    const __m128i low =
-        _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(a, b), weights), round), kShift);
-    const __m128i high =
-        _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(a, b), weights), round), kShift);
-    return _mm_packs_epi32(low, high);
+    const __m128i mixed = _mm_add_epi16(a, _mm_mulhrs_epi16(_mm_sub_epi16(b, a), weight));
+    return _mm_mulhrs_epi16(mixed, _mm_set1_epi16(256));
 }
 
-void MixScaledRows(const int16_t* upper, const int16_t* lower, int weight, int pixels, uint32_t* target) {
-    const __m128i weights = _mm_set1_epi32(int((kWeightOne - weight) | (weight << 16)));
-    int x = 0;
+// A target row from two scaled rows, four pixels at a time and the rest by
+// two (the scaled rows have room for a whole last pair).
+__attribute__((target("ssse3"), always_inline)) inline void MixScaledRowsFrom(int x, const int16_t* upper,
+                                                                              const int16_t* lower,
+                                                                              int weight, int pixels,
+                                                                              uint32_t* target) {
+    const __m128i weights = _mm_set1_epi16(short(weight << 8));
     for (; x + 4 <= pixels; x += 4) {
         const __m128i first = MixScaled(upper + 4 * x, lower + 4 * x, weights);
         const __m128i second = MixScaled(upper + 4 * x + 8, lower + 4 * x + 8, weights);
@@ -230,23 +238,24 @@ void MixScaledRows(const int16_t* upper, const int16_t* lower, int weight, int p
     }
 }
 
-// Sixteen channels (four pixels) of a target row from two scaled rows; each
-// 128-bit lane holds its own two pixels.
-__attribute__((target("avx2"))) inline __m256i MixScaledAvx2(const int16_t* upper, const int16_t* lower,
-                                                             __m256i weights) {
+__attribute__((target("ssse3"))) void MixScaledRowsSsse3(const int16_t* upper, const int16_t* lower,
+                                                         int weight, int pixels, uint32_t* target) {
+    MixScaledRowsFrom(0, upper, lower, weight, pixels, target);
+}
+
+// Sixteen channels (four pixels) as MixScaled; each 128-bit lane holds its
+// own two pixels.
+__attribute__((target("avx2"), always_inline)) inline __m256i
+MixScaledAvx2(const int16_t* upper, const int16_t* lower, __m256i weight) {
     const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper));
     const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lower));
-    const __m256i round = _mm256_set1_epi32(1 << (kShift - 1));
-    const __m256i low = _mm256_srai_epi32(
-        _mm256_add_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(a, b), weights), round), kShift);
-    const __m256i high = _mm256_srai_epi32(
-        _mm256_add_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(a, b), weights), round), kShift);
-    return _mm256_packs_epi32(low, high);
+    const __m256i mixed = _mm256_add_epi16(a, _mm256_mulhrs_epi16(_mm256_sub_epi16(b, a), weight));
+    return _mm256_mulhrs_epi16(mixed, _mm256_set1_epi16(256));
 }
 
 __attribute__((target("avx2"))) void MixScaledRowsAvx2(const int16_t* upper, const int16_t* lower, int weight,
                                                        int pixels, uint32_t* target) {
-    const __m256i weights = _mm256_set1_epi32(int((kWeightOne - weight) | (weight << 16)));
+    const __m256i weights = _mm256_set1_epi16(short(weight << 8));
     int x = 0;
     for (; x + 8 <= pixels; x += 8) {
         const __m256i bytes =
@@ -256,7 +265,7 @@ __attribute__((target("avx2"))) void MixScaledRowsAvx2(const int16_t* upper, con
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x),
                             _mm256_permute4x64_epi64(bytes, _MM_SHUFFLE(3, 1, 2, 0)));
     }
-    MixScaledRows(upper + 4 * x, lower + 4 * x, weight, pixels - x, target + x);
+    MixScaledRowsFrom(x, upper, lower, weight, pixels, target);
 }
 
 enum class Vector { Ssse3, Avx2 };
@@ -323,7 +332,7 @@ bool DrawFast(QImage& target, const Plan& plan, const QImage& picture, Vector ve
         if (vector == Vector::Avx2)
             MixScaledRowsAvx2(upper, lower, weight, pixels, out);
         else
-            MixScaledRows(upper, lower, weight, pixels, out);
+            MixScaledRowsSsse3(upper, lower, weight, pixels, out);
     }
     return true;
 }

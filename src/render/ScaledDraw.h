@@ -12,7 +12,7 @@
 bool DrawScaledBilinear(QImage& target, const QRectF& rect, const QImage& picture);
 
 // The ways the drawing can be done, for tests and benchmarks that compare
-// them. All give the same bytes. `Best` is what DrawScaledBilinear takes:
+// them. All agree within one level per channel. `Best` is what DrawScaledBilinear takes:
 // the widest vectors the processor has, or the portable way (a row mix, then
 // the columns pixel by pixel) without SSSE3 and for pictures shrunk to less
 // than half.

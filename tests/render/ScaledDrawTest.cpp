@@ -165,7 +165,9 @@ TEST(ScaledDraw, NeighbouringFramesOfASlowPanDiffer) {
             QImage frame = Background({640, 480});
             const QRectF rect(-25 + k * step.width(), -10 + k * step.height(), 640, 480);
             ASSERT_TRUE(DrawScaledBilinear(frame, rect, picture));
-            if (k > 0) EXPECT_NE(frame, previous) << "frame " << k;
+            if (k > 0) {
+                EXPECT_NE(frame, previous) << "frame " << k;
+            }
             previous = frame;
         }
     }
