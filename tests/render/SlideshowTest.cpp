@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
+#include <deque>
 #include <gtest/gtest.h>
+#include <set>
 #include <thread>
 
 namespace {
@@ -181,6 +183,39 @@ TEST_F(SlideshowTest, StillSlidesAreHandedOnAndHeldFramesKeepTheirPixels) {
     // The pan of c moves every frame.
     for (int k = 46; k < 55; ++k)
         EXPECT_NE(held[k], held[k - 1]) << k;
+}
+
+// A reader that holds the last few frames, as the encoder's queue does: the
+// frames it has let go of are drawn over again rather than new pictures
+// being made for every frame, and those it still holds keep their pixels.
+TEST_F(SlideshowTest, FramesReleasedByTheReaderAreReused) {
+    SlideFrameSource::Input input = Album({"0", "a", "b", "0"}, 2, 1, 10);
+    input.transitions = QStringList{"0", "5", "1", "0"}; // a zoom and a pan: every frame drawn
+    SlideFrameSource source(input, [](const QString& path, QImage& target, const TAdjust&) {
+        target = QImage(kSmall, QImage::Format_RGB32);
+        for (int y = 0; y < kSmall.height(); ++y)
+            for (int x = 0; x < kSmall.width(); ++x)
+                target.setPixel(x, y, qRgb(x * 4, y * 5, path == "a" ? 40 : path == "b" ? 200 : 0));
+        return true;
+    });
+    constexpr size_t kHeld = 8;
+    std::deque<std::pair<QImage, QImage>> held; // the frame and a copy made when it came
+    std::set<qint64> pictures; // the serial number of each picture (the cache key's upper half)
+    QImage frame;
+    int frames = 0;
+    while (source.NextFrame(frame)) {
+        ++frames;
+        pictures.insert(frame.cacheKey() >> 32);
+        held.emplace_back(frame, frame.copy());
+        if (held.size() > kHeld) {
+            ASSERT_EQ(held.front().first, held.front().second) << "a held frame was drawn over";
+            held.pop_front();
+        }
+    }
+    for (const auto& [kept, copy] : held)
+        EXPECT_EQ(kept, copy);
+    EXPECT_EQ(frames, 95);
+    EXPECT_LE(pictures.size(), kHeld + 6) << "a new picture for every frame";
 }
 
 TEST(EncoderMusicList, Rules) {
