@@ -117,7 +117,7 @@ void DrawPortable(QImage& target, const Plan& plan, const QImage& picture) {
 // Per two neighbouring target pixels of a row: the 16 picture bytes to
 // read from `bases` (in bytes), which of them to pair channel by channel
 // (`shuffles`), and the pairs' weights, each below 128 as the signed byte
-// multiply needs. A spare entry at the end lets the wide loop read two.
+// multiply needs.
 struct ColumnTables {
     std::vector<int> bases;
     std::vector<std::array<int8_t, 16>> shuffles;
@@ -130,9 +130,9 @@ struct ColumnTables {
 bool MakeColumnTables(const std::vector<Sample>& columns, int pictureWidth, ColumnTables& tables) {
     if (pictureWidth < 4) return false;
     const size_t pairCount = (columns.size() + 1) / 2;
-    tables.bases.assign(pairCount + 1, 0);
-    tables.shuffles.assign(pairCount + 1, {});
-    tables.weights.assign(pairCount + 1, {});
+    tables.bases.assign(pairCount, 0);
+    tables.shuffles.assign(pairCount, {});
+    tables.weights.assign(pairCount, {});
     for (size_t p = 0; p < pairCount; ++p) {
         // An odd last pixel is paired with itself; its copy is never stored.
         const Sample samples[2] = {columns[2 * p], columns[std::min(2 * p + 1, columns.size() - 1)]};
@@ -169,7 +169,7 @@ bool MakeColumnTables(const std::vector<Sample>& columns, int pictureWidth, Colu
 // alias the vectors' own pointers, which the loop would then reload.
 __attribute__((target("ssse3"))) void ScaleRowSsse3(const uint8_t* row, const ColumnTables& tables,
                                                     int16_t* scaled) {
-    const size_t pairCount = tables.bases.size() - 1;
+    const size_t pairCount = tables.bases.size();
     const int* bases = tables.bases.data();
     const auto* shuffles = reinterpret_cast<const __m128i*>(tables.shuffles.data());
     const auto* weights = reinterpret_cast<const __m128i*>(tables.weights.data());
@@ -183,7 +183,7 @@ __attribute__((target("ssse3"))) void ScaleRowSsse3(const uint8_t* row, const Co
 
 __attribute__((target("avx2"))) void ScaleRowAvx2(const uint8_t* row, const ColumnTables& tables,
                                                   int16_t* scaled) {
-    const size_t pairCount = tables.bases.size() - 1;
+    const size_t pairCount = tables.bases.size();
     const int* bases = tables.bases.data();
     const auto* shuffles = reinterpret_cast<const __m128i*>(tables.shuffles.data());
     const auto* weights = reinterpret_cast<const __m128i*>(tables.weights.data());
@@ -275,7 +275,7 @@ class ScaledRows {
 public:
     ScaledRows(const QImage& picture, const ColumnTables& tables, Vector vector)
         : picture_(picture), tables_(tables), vector_(vector) {
-        // Room for whole pairs and a spare pair the wide mix may read.
+        // Room for whole pairs, and more: the wide mix reads up to a pair past.
         const size_t channels = 8 * tables.bases.size() + 16;
         for (Slot& slot : slots_)
             slot.channels.assign(channels, 0);
