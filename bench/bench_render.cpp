@@ -3,11 +3,14 @@
 // and resampling. Compare BM_ComposeSlide24Mp with BM_BareDecode24MpQuarter
 // and BM_Thumbnail12Mp with BM_BareDecode12MpEighth.
 #include "GuiBenchmarkMain.h"
+#include "core/AppPaths.h"
 #include "core/TAdjust.h"
 #include "render/Adjustments.h"
 #include "render/Lanczos.h"
+#include "render/ScaledDraw.h"
 #include "render/SlideComposer.h"
 #include "render/TransitionEffects.h"
+#include "render/WindowsColor.h"
 #include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
@@ -130,6 +133,78 @@ void BM_EffectFrame640(benchmark::State& state) {
     }
 }
 
+// The menu background photograph as a slide of the frame size: 640x480 or 1920x1080.
+const QImage& PhotoSlide(int height) {
+    static const QImage photo = QImage(AppPaths::DataFolder() + "/MenuBack/01.jpg");
+    static QImage slides[2];
+    QImage& slide = slides[height > 480 ? 1 : 0];
+    if (slide.isNull()) {
+        const QSize size = height > 480 ? QSize(1920, 1080) : QSize(640, 480);
+        slide = photo.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(QImage::Format_RGB32);
+    }
+    return slide;
+}
+
+// One effect frame of the photo slide, a third of the way (frame 100 of 300;
+// halfway a pan is a plain copy), at the slide's size: arguments frame
+// height, effect code.
+void BM_EffectFramePhoto(benchmark::State& state) {
+    const QImage& slide = PhotoSlide(int(state.range(0)));
+    const double scale = slide.height() / 480.0;
+    QImage frame;
+    for (auto _ : state) {
+        RenderEffectFrame(slide, frame, 100, 0, int(state.range(1)), 300, slide.size(), 50, scale);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+
+// The same frame drawn as the renderer did before the vectorised drawing:
+// the whole frame filled with the background, then the portable drawing.
+void BM_EffectFramePhotoAsBefore(benchmark::State& state) {
+    const QImage& slide = PhotoSlide(int(state.range(0)));
+    const double scale = slide.height() / 480.0;
+    QImage frame(slide.size(), QImage::Format_RGB32);
+    const EffectPlacement placement = EffectGeometry(int(state.range(1)), 100, 300, slide.size(), 50, scale);
+    for (auto _ : state) {
+        frame.fill(WindowsColorToRgb(0));
+        DrawScaledBilinearBy(ScaledDrawPath::Portable, frame, placement.rect, slide);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+
+// The drawing alone, each way: arguments frame height, way (ScaledDrawPath),
+// for the last frame of a zoom.
+void BM_ScaledDraw(benchmark::State& state) {
+    const QImage& slide = PhotoSlide(int(state.range(0)));
+    const auto path = ScaledDrawPath(state.range(1));
+    if (!ScaledDrawPathSupported(path)) {
+        state.SkipWithError("this processor cannot draw that way");
+        return;
+    }
+    const double grow = 50 * slide.height() / 480.0;
+    const QRectF rect(-grow / 2, -grow / 2, slide.width() + grow,
+                      slide.height() + grow * slide.height() / slide.width());
+    QImage frame(slide.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        DrawScaledBilinearBy(path, frame, rect, slide);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+
+void EffectArguments(benchmark::internal::Benchmark* benchmark) {
+    for (const int height : {480, 1080})
+        for (const int code : {1, 5, 9})
+            benchmark->Args({height, code});
+}
+
+void DrawArguments(benchmark::internal::Benchmark* benchmark) {
+    for (const int height : {480, 1080})
+        for (const ScaledDrawPath path :
+             {ScaledDrawPath::Portable, ScaledDrawPath::Ssse3, ScaledDrawPath::Avx2})
+            benchmark->Args({height, int(path)});
+}
+
 BENCHMARK(BM_BareDecode24MpQuarter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComposeSlide24Mp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareDecode12MpEighth)->Unit(benchmark::kMillisecond);
@@ -137,6 +212,9 @@ BENCHMARK(BM_Thumbnail12Mp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyAdjustmentsAllEight640)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Lanczos1500To620)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EffectFrame640)->Arg(1)->Arg(5)->Arg(9)->Arg(17)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EffectFramePhoto)->Apply(EffectArguments)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EffectFramePhotoAsBefore)->Apply(EffectArguments)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScaledDraw)->Apply(DrawArguments)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // encoder driver's frame rate without encoding (composition of 12-megapixel
 // JPEGs, effects and cross-fades), and the encoder's rate on the same number
 // of ready frames. The renderer must run well ahead of the encoder.
+#include "core/AppPaths.h"
 #include "media/EncoderJob.h"
 #include "render/SlideFrameSource.h"
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <deque>
 
 namespace {
 
@@ -92,8 +94,54 @@ void BM_EncoderOnReadyFrames(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
 }
 
+// The renderer alone on slides that are ready pictures (the menu background
+// photograph at the frame size: no decoding), taken as the encoder takes
+// them, its queue holding the last eight frames. Arguments: frame height
+// (480, or 1080 for an HD video laid out on 640x480) and the effect of every
+// photo (0 still, so that only the cross-fades are drawn; 5 a zoom).
+void BM_RendererOnReadySlides(benchmark::State& state) {
+    const bool hd = state.range(0) > 480;
+    const QSize size = hd ? QSize(1920, 1080) : QSize(640, 480);
+    const QImage photo = QImage(AppPaths::DataFolder() + "/MenuBack/01.jpg")
+                             .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_RGB32);
+    QImage blank(size, QImage::Format_RGB32);
+    blank.fill(Qt::black);
+    SlideFrameSource::Input input;
+    input.photos = QStringList{"0", "a", "b", "c", "d", "0"};
+    const QString code = QString::number(state.range(1));
+    input.transitions = QStringList{"0", code, code, code, code, "0"};
+    input.photoDuration = 3;
+    input.transDuration = 2;
+    input.frameRate = 30;
+    input.frameSize = size;
+    if (hd) input.layoutSize = QSize(640, 480);
+    const auto compose = [&](const QString& path, QImage& target, const TAdjust&) {
+        target = path == "0" ? blank : photo;
+        return true;
+    };
+    qint64 frames = 0;
+    for (auto _ : state) {
+        SlideFrameSource source(input, compose);
+        std::deque<QImage> queue;
+        QImage frame;
+        while (source.NextFrame(frame)) {
+            queue.push_back(frame);
+            if (queue.size() > 8) queue.pop_front();
+            ++frames;
+        }
+    }
+    state.counters["fps"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
+}
+
 } // namespace
 
+BENCHMARK(BM_RendererOnReadySlides)
+    ->Args({480, 0})
+    ->Args({480, 5})
+    ->Args({1080, 0})
+    ->Args({1080, 5})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncoderDriverWithoutEncoding)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_EncoderOnReadyFrames)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 

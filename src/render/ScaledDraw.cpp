@@ -2,23 +2,29 @@
 #include "render/WeighedBytes.h"
 
 #include <emmintrin.h>
+#include <immintrin.h>
+#include <tmmintrin.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 namespace {
 
 // Weights count in 128ths: a channel times a weight stays within 16 bits.
 constexpr int kWeightOne = 128;
+// The two passes multiply two weights: the sum counts in 128 x 128ths.
+constexpr int kShift = 14;
 
 // Where a target pixel's centre falls in the picture along one axis: the
 // first of the two picture pixels to mix and the weight of the second.
 struct Sample {
     int first;
     int weight;
-    __m128i weights; // (128 - weight, weight) four times, for the horizontal mix
+    __m128i weights; // (128 - weight, weight) four times, for the portable horizontal mix
 };
 
 // Target pixels [begin, end) whose centres lie inside [start, start + length).
@@ -40,6 +46,16 @@ std::vector<Sample> Samples(int begin, int end, double start, double length, int
     }
     return samples;
 }
+
+// What both ways of drawing share: the target pixels to draw and where each
+// row and column of them falls in the picture.
+struct Plan {
+    int left, right, top, bottom;
+    std::vector<Sample> columns;
+    std::vector<Sample> rows;
+};
+
+// ---- The portable way: a row mix of two picture rows, then a pixel-by-pixel column mix.
 
 // Mixes two picture rows into 16-bit channels (times 128); one pixel more
 // than the row repeats its last, so the horizontal pass may always read the
@@ -65,7 +81,6 @@ __m128i MixPair(const int16_t* mixed, const Sample& sample) {
     const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + 4 * sample.first));
     const __m128i interleaved = _mm_unpacklo_epi16(pair, _mm_srli_si128(pair, 8));
     const __m128i sum = _mm_madd_epi16(interleaved, sample.weights);
-    constexpr int kShift = 14; // 128 x 128
     return _mm_srai_epi32(_mm_add_epi32(sum, _mm_set1_epi32(1 << (kShift - 1))), kShift);
 }
 
@@ -81,26 +96,302 @@ void MixColumns(const int16_t* mixed, const std::vector<Sample>& columns, uint32
     }
 }
 
-} // namespace
+void DrawPortable(QImage& target, const Plan& plan, const QImage& picture) {
+    // The row mix, with room for the repeated last pixel and a whole 16-byte read after it.
+    std::vector<int16_t> mixed(size_t(picture.width() + 3) * 4);
+    for (int y = plan.top; y < plan.bottom; ++y) {
+        const Sample& row = plan.rows[size_t(y - plan.top)];
+        const int second = std::min(row.first + 1, picture.height() - 1);
+        MixRows(picture.constScanLine(row.first), picture.constScanLine(second), row.weight, picture.width(),
+                mixed.data());
+        MixColumns(mixed.data(), plan.columns, reinterpret_cast<uint32_t*>(target.scanLine(y)) + plan.left);
+    }
+}
 
-bool DrawScaledBilinear(QImage& target, const QRectF& rect, const QImage& picture) {
+// ---- The fast way: each picture row used is scaled across once (a byte
+// shuffle and a multiply-add for two target pixels), then every target row
+// is the weighed sum of two scaled rows. The scaled rows are the portable
+// way's sums exactly; the row mix rounds once more on the way, so a channel
+// may come out one level from the portable way's.
+
+// Per two neighbouring target pixels of a row: the 16 picture bytes to
+// read from `bases` (in bytes), which of them to pair channel by channel
+// (`shuffles`), and the pairs' weights, each below 128 as the signed byte
+// multiply needs.
+struct ColumnTables {
+    std::vector<int> bases;
+    std::vector<std::array<int8_t, 16>> shuffles;
+    std::vector<std::array<int8_t, 16>> weights;
+};
+
+// The tables for `columns`, or false when some pair's four picture pixels do
+// not lie within four neighbours (the picture shrunk to less than half) or
+// the picture is narrower than four pixels.
+bool MakeColumnTables(const std::vector<Sample>& columns, int pictureWidth, ColumnTables& tables) {
+    if (pictureWidth < 4) return false;
+    const size_t pairCount = (columns.size() + 1) / 2;
+    tables.bases.assign(pairCount, 0);
+    tables.shuffles.assign(pairCount, {});
+    tables.weights.assign(pairCount, {});
+    for (size_t p = 0; p < pairCount; ++p) {
+        // An odd last pixel is paired with itself; its copy is never stored.
+        const Sample samples[2] = {columns[2 * p], columns[std::min(2 * p + 1, columns.size() - 1)]};
+        int firsts[2], seconds[2], weightsOfFirst[2], weightsOfSecond[2];
+        for (int k = 0; k < 2; ++k) {
+            const Sample& s = samples[k];
+            // A weight of 128 on either side does not fit a signed byte: the
+            // whole weight on one pixel is half on it twice.
+            int first = s.first, weight = s.weight;
+            if (weight == kWeightOne) ++first, weight = 0;
+            firsts[k] = first;
+            seconds[k] = weight == 0 ? first : std::min(first + 1, pictureWidth - 1);
+            weightsOfFirst[k] = weight == 0 ? kWeightOne / 2 : kWeightOne - weight;
+            weightsOfSecond[k] = weight == 0 ? kWeightOne / 2 : weight;
+        }
+        const int lowest = firsts[0];
+        if (seconds[1] - lowest > 3) return false;
+        const int base = std::min(lowest, pictureWidth - 4);
+        tables.bases[p] = 4 * base; // in bytes
+        for (int k = 0; k < 2; ++k)
+            for (int c = 0; c < 4; ++c) {
+                tables.shuffles[p][8 * k + 2 * c] = int8_t(4 * (firsts[k] - base) + c);
+                tables.shuffles[p][8 * k + 2 * c + 1] = int8_t(4 * (seconds[k] - base) + c);
+                tables.weights[p][8 * k + 2 * c] = int8_t(weightsOfFirst[k]);
+                tables.weights[p][8 * k + 2 * c + 1] = int8_t(weightsOfSecond[k]);
+            }
+    }
+    return true;
+}
+
+// One picture row scaled across: four 16-bit channels (times 128) per
+// target pixel, two pixels at a time (the row has room for an odd last).
+// The tables are read through plain pointers: the stores could otherwise
+// alias the vectors' own pointers, which the loop would then reload.
+__attribute__((target("ssse3"))) void ScaleRowSsse3(const uint8_t* row, const ColumnTables& tables,
+                                                    int16_t* scaled) {
+    const size_t pairCount = tables.bases.size();
+    const int* bases = tables.bases.data();
+    const auto* shuffles = reinterpret_cast<const __m128i*>(tables.shuffles.data());
+    const auto* weights = reinterpret_cast<const __m128i*>(tables.weights.data());
+    auto* out = reinterpret_cast<__m128i*>(scaled);
+    for (size_t p = 0; p < pairCount; ++p) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + bases[p]));
+        _mm_storeu_si128(out + p, _mm_maddubs_epi16(_mm_shuffle_epi8(bytes, _mm_loadu_si128(shuffles + p)),
+                                                    _mm_loadu_si128(weights + p)));
+    }
+}
+
+__attribute__((target("avx2"))) void ScaleRowAvx2(const uint8_t* row, const ColumnTables& tables,
+                                                  int16_t* scaled) {
+    const size_t pairCount = tables.bases.size();
+    const int* bases = tables.bases.data();
+    const auto* shuffles = reinterpret_cast<const __m128i*>(tables.shuffles.data());
+    const auto* weights = reinterpret_cast<const __m128i*>(tables.weights.data());
+    auto* out = reinterpret_cast<__m128i*>(scaled);
+    size_t p = 0;
+    for (; p + 2 <= pairCount; p += 2) {
+        const __m256i bytes = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(row + bases[p + 1]),
+                                                  reinterpret_cast<const __m128i*>(row + bases[p]));
+        const __m256i shuffle = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shuffles + p));
+        const __m256i weight = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + p));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + p),
+                            _mm256_maddubs_epi16(_mm256_shuffle_epi8(bytes, shuffle), weight));
+    }
+    if (p < pairCount) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + bases[p]));
+        _mm_storeu_si128(out + p, _mm_maddubs_epi16(_mm_shuffle_epi8(bytes, _mm_loadu_si128(shuffles + p)),
+                                                    _mm_loadu_si128(weights + p)));
+    }
+}
+
+// Eight channels (two pixels) of a target row from two scaled rows, both
+// times 128: upper + (lower - upper) x weight / 128, then / 128, each
+// rounded (so within one level of the single rounding of the exact sum).
+// `weight` is the lower row's weight times 256, below 128 x 256.
+__attribute__((target("ssse3"), always_inline)) inline __m128i
+MixScaled(const int16_t* upper, const int16_t* lower, __m128i weight) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower));
+    const __m128i mixed = _mm_add_epi16(a, _mm_mulhrs_epi16(_mm_sub_epi16(b, a), weight));
+    return _mm_mulhrs_epi16(mixed, _mm_set1_epi16(256));
+}
+
+// A target row from two scaled rows, four pixels at a time and the rest by
+// two (the scaled rows have room for a whole last pair).
+__attribute__((target("ssse3"), always_inline)) inline void MixScaledRowsFrom(int x, const int16_t* upper,
+                                                                              const int16_t* lower,
+                                                                              int weight, int pixels,
+                                                                              uint32_t* target) {
+    const __m128i weights = _mm_set1_epi16(short(weight << 8));
+    for (; x + 4 <= pixels; x += 4) {
+        const __m128i first = MixScaled(upper + 4 * x, lower + 4 * x, weights);
+        const __m128i second = MixScaled(upper + 4 * x + 8, lower + 4 * x + 8, weights);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), _mm_packus_epi16(first, second));
+    }
+    for (; x < pixels; x += 2) {
+        const __m128i two = MixScaled(upper + 4 * x, lower + 4 * x, weights);
+        const __m128i bytes = _mm_packus_epi16(two, two);
+        if (x + 2 <= pixels)
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(target + x), bytes);
+        else
+            target[x] = uint32_t(_mm_cvtsi128_si32(bytes));
+    }
+}
+
+__attribute__((target("ssse3"))) void MixScaledRowsSsse3(const int16_t* upper, const int16_t* lower,
+                                                         int weight, int pixels, uint32_t* target) {
+    MixScaledRowsFrom(0, upper, lower, weight, pixels, target);
+}
+
+// Sixteen channels (four pixels) as MixScaled; each 128-bit lane holds its
+// own two pixels.
+__attribute__((target("avx2"), always_inline)) inline __m256i
+MixScaledAvx2(const int16_t* upper, const int16_t* lower, __m256i weight) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lower));
+    const __m256i mixed = _mm256_add_epi16(a, _mm256_mulhrs_epi16(_mm256_sub_epi16(b, a), weight));
+    return _mm256_mulhrs_epi16(mixed, _mm256_set1_epi16(256));
+}
+
+__attribute__((target("avx2"))) void MixScaledRowsAvx2(const int16_t* upper, const int16_t* lower, int weight,
+                                                       int pixels, uint32_t* target) {
+    const __m256i weights = _mm256_set1_epi16(short(weight << 8));
+    int x = 0;
+    for (; x + 8 <= pixels; x += 8) {
+        const __m256i bytes =
+            _mm256_packus_epi16(MixScaledAvx2(upper + 4 * x, lower + 4 * x, weights),
+                                MixScaledAvx2(upper + 4 * x + 16, lower + 4 * x + 16, weights));
+        // Lanes hold pixels (0-1, 4-5 | 2-3, 6-7) as 64-bit halves: put them in order.
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x),
+                            _mm256_permute4x64_epi64(bytes, _MM_SHUFFLE(3, 1, 2, 0)));
+    }
+    MixScaledRowsFrom(x, upper, lower, weight, pixels, target);
+}
+
+enum class Vector { Ssse3, Avx2 };
+
+// Two picture rows scaled across, kept while the next target rows use them.
+class ScaledRows {
+public:
+    ScaledRows(const QImage& picture, const ColumnTables& tables, Vector vector)
+        : picture_(picture), tables_(tables), vector_(vector) {
+        // Room for whole pairs, and more: the wide mix reads up to a pair past.
+        const size_t channels = 8 * tables.bases.size() + 16;
+        for (Slot& slot : slots_)
+            slot.channels.assign(channels, 0);
+    }
+
+    // Picture row `row` scaled across; the row `keep` stays in its slot.
+    const int16_t* Get(int row, int keep) {
+        for (Slot& slot : slots_)
+            if (slot.row == row) return slot.channels.data();
+        Slot& slot = slots_[0].row == keep ? slots_[1] : slots_[0];
+        slot.row = row;
+        if (vector_ == Vector::Avx2)
+            ScaleRowAvx2(picture_.constScanLine(row), tables_, slot.channels.data());
+        else
+            ScaleRowSsse3(picture_.constScanLine(row), tables_, slot.channels.data());
+        return slot.channels.data();
+    }
+
+private:
+    struct Slot {
+        int row = -1;
+        std::vector<int16_t> channels;
+    };
+    const QImage& picture_;
+    const ColumnTables& tables_;
+    Vector vector_;
+    std::array<Slot, 2> slots_;
+};
+
+bool HasSsse3() {
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// False, drawing nothing, when the picture cannot be drawn this way.
+bool DrawFast(QImage& target, const Plan& plan, const QImage& picture, Vector vector) {
+    ColumnTables tables;
+    if (!MakeColumnTables(plan.columns, picture.width(), tables)) return false;
+    ScaledRows scaled(picture, tables, vector);
+    const int pixels = plan.right - plan.left;
+    for (int y = plan.top; y < plan.bottom; ++y) {
+        const Sample& row = plan.rows[size_t(y - plan.top)];
+        int first = row.first, weight = row.weight;
+        if (weight == kWeightOne) ++first, weight = 0;
+        const int second = weight == 0 ? first : std::min(first + 1, picture.height() - 1);
+        const int16_t* upper = scaled.Get(first, second);
+        const int16_t* lower = scaled.Get(second, first);
+        auto* out = reinterpret_cast<uint32_t*>(target.scanLine(y)) + plan.left;
+        if (vector == Vector::Avx2)
+            MixScaledRowsAvx2(upper, lower, weight, pixels, out);
+        else
+            MixScaledRowsSsse3(upper, lower, weight, pixels, out);
+    }
+    return true;
+}
+
+// The plan, or false when the call cannot draw.
+bool MakePlan(const QImage& target, const QRectF& rect, const QImage& picture, Plan& plan) {
     if (target.format() != QImage::Format_RGB32 || picture.format() != QImage::Format_RGB32 ||
         picture.isNull() || !(rect.width() > 0) || !(rect.height() > 0) || !std::isfinite(rect.right()) ||
         !std::isfinite(rect.bottom()) || !std::isfinite(rect.x()) || !std::isfinite(rect.y()))
         return false;
-    const auto [left, right] = CoveredRange(rect.x(), rect.width(), target.width());
-    const auto [top, bottom] = CoveredRange(rect.y(), rect.height(), target.height());
-    if (left == right || top == bottom) return true;
-    const std::vector<Sample> columns = Samples(left, right, rect.x(), rect.width(), picture.width());
-    const std::vector<Sample> rows = Samples(top, bottom, rect.y(), rect.height(), picture.height());
-    // The row mix, with room for the repeated last pixel and a whole 16-byte read after it.
-    std::vector<int16_t> mixed(size_t(picture.width() + 3) * 4);
-    for (int y = top; y < bottom; ++y) {
-        const Sample& row = rows[size_t(y - top)];
-        const int second = std::min(row.first + 1, picture.height() - 1);
-        MixRows(picture.constScanLine(row.first), picture.constScanLine(second), row.weight, picture.width(),
-                mixed.data());
-        MixColumns(mixed.data(), columns, reinterpret_cast<uint32_t*>(target.scanLine(y)) + left);
-    }
+    std::tie(plan.left, plan.right) = CoveredRange(rect.x(), rect.width(), target.width());
+    std::tie(plan.top, plan.bottom) = CoveredRange(rect.y(), rect.height(), target.height());
+    if (plan.left == plan.right || plan.top == plan.bottom) return true;
+    plan.columns = Samples(plan.left, plan.right, rect.x(), rect.width(), picture.width());
+    plan.rows = Samples(plan.top, plan.bottom, rect.y(), rect.height(), picture.height());
     return true;
+}
+
+bool Draw(QImage& target, const QRectF& rect, const QImage& picture, ScaledDrawPath path) {
+    Plan plan;
+    if (!MakePlan(target, rect, picture, plan)) return false;
+    if (plan.columns.empty() || plan.rows.empty()) return true;
+    if (path == ScaledDrawPath::Best)
+        path = HasAvx2()    ? ScaledDrawPath::Avx2
+               : HasSsse3() ? ScaledDrawPath::Ssse3
+                            : ScaledDrawPath::Portable;
+    const bool drawn =
+        path != ScaledDrawPath::Portable &&
+        DrawFast(target, plan, picture, path == ScaledDrawPath::Avx2 ? Vector::Avx2 : Vector::Ssse3);
+    if (!drawn) DrawPortable(target, plan, picture);
+    return true;
+}
+
+} // namespace
+
+QRect CoveredPixels(const QRectF& rect, QSize targetSize) {
+    if (!(rect.width() > 0) || !(rect.height() > 0) || !std::isfinite(rect.right()) ||
+        !std::isfinite(rect.bottom()) || !std::isfinite(rect.x()) || !std::isfinite(rect.y()))
+        return {};
+    const auto [left, right] = CoveredRange(rect.x(), rect.width(), targetSize.width());
+    const auto [top, bottom] = CoveredRange(rect.y(), rect.height(), targetSize.height());
+    return left == right || top == bottom ? QRect() : QRect(left, top, right - left, bottom - top);
+}
+
+bool ScaledDrawPathSupported(ScaledDrawPath path) {
+    switch (path) {
+    case ScaledDrawPath::Ssse3:
+        return HasSsse3();
+    case ScaledDrawPath::Avx2:
+        return HasAvx2();
+    default:
+        return true;
+    }
+}
+
+bool DrawScaledBilinear(QImage& target, const QRectF& rect, const QImage& picture) {
+    return Draw(target, rect, picture, ScaledDrawPath::Best);
+}
+
+bool DrawScaledBilinearBy(ScaledDrawPath path, QImage& target, const QRectF& rect, const QImage& picture) {
+    return ScaledDrawPathSupported(path) && Draw(target, rect, picture, path);
 }

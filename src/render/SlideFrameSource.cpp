@@ -3,6 +3,8 @@
 #include "render/SlideComposer.h"
 #include "render/TransitionEffects.h"
 
+#include <utility>
+
 SlideFrameSource::Slides SlideFrameSource::FramedWithBlanks(const TSlideLists& album) {
     Slides slides{QStringList{"0"} + album.Photos + QStringList{"0"},
                   QStringList{"0"} + album.Transitions + QStringList{"0"},
@@ -91,14 +93,20 @@ bool SlideFrameSource::NextFrame(QImage& frame) {
         ComposeCurrentSlide();
         if (AtEnd()) return false;
     }
+    RecycleFrame(frame);
     const int effectFrames = EffectFrames();
-    RenderEffectFrame(current_, frame, frameInSlide_, input_.backColor, codes_[slide_], effectFrames,
-                      input_.frameSize, input_.amplitude, MotionScale());
     if (frameInSlide_ < FadeFrames() && slide_ > 0) {
+        // Both slides' frames are drawn (or, standing still, taken as they
+        // are) into pictures of their own, then blended into the frame.
+        RenderEffectFrame(current_, incoming_, frameInSlide_, input_.backColor, codes_[slide_], effectFrames,
+                          input_.frameSize, input_.amplitude, MotionScale());
         RenderEffectFrame(previous_, outgoing_, SegmentFrames() + frameInSlide_, input_.backColor,
                           codes_[slide_ - 1], effectFrames, input_.frameSize, input_.amplitude,
                           MotionScale());
-        CrossFade(frame, outgoing_, frame, frameInSlide_ * 255 / FadeFrames());
+        CrossFade(incoming_, outgoing_, frame, frameInSlide_ * 255 / FadeFrames());
+    } else {
+        RenderEffectFrame(current_, frame, frameInSlide_, input_.backColor, codes_[slide_], effectFrames,
+                          input_.frameSize, input_.amplitude, MotionScale());
     }
     if (++frameInSlide_ >= SegmentFrames()) {
         ++slide_;
@@ -106,6 +114,32 @@ bool SlideFrameSource::NextFrame(QImage& frame) {
         std::swap(previous_, current_);
     }
     return true;
+}
+
+void SlideFrameSource::RecycleFrame(QImage& frame) {
+    // As many as a reader may hold (the encoder's queues), and a few more.
+    constexpr size_t kKept = 24;
+    constexpr int kSpare = 2;
+    // A still slide's frame is the slide picture itself: not ours to reuse.
+    const bool slidePicture = frame.constBits() == std::as_const(current_).constBits() ||
+                              frame.constBits() == std::as_const(previous_).constBits();
+    if (!frame.isNull() && !slidePicture && frame.size() == input_.frameSize)
+        handedOn_.push_back(std::move(frame));
+    frame = QImage();
+    int spare = 0;
+    for (auto it = handedOn_.begin(); it != handedOn_.end();) {
+        if (!it->isDetached()) {
+            ++it; // still read
+        } else if (frame.isNull()) {
+            frame = std::move(*it);
+            it = handedOn_.erase(it);
+        } else if (++spare > kSpare) {
+            it = handedOn_.erase(it); // released, and more than enough kept
+        } else {
+            ++it;
+        }
+    }
+    if (handedOn_.size() > kKept) handedOn_.erase(handedOn_.begin());
 }
 
 void SlideFrameSource::ComposeCurrentSlide() {

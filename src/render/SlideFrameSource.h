@@ -92,6 +92,7 @@ private:
     bool LeadingBlank() const { return SlideCount() > 0 && input_.photos[0] == "0"; }
 
     void StartPrefetch(int slide);
+    void RecycleFrame(QImage& frame);
     bool TakeComposed(int slide, QImage& target);
     void ComposeCurrentSlide();
 
@@ -103,7 +104,12 @@ private:
     int frameInSlide_ = 0;
     QImage current_;
     QImage previous_;
+    QImage incoming_;
     QImage outgoing_;
+    // Frames handed on earlier: once their reader has let go of one, its
+    // pixels are drawn over for a later frame instead of a new picture
+    // being allocated (and its pages faulted in) for every frame.
+    std::vector<QImage> handedOn_;
 
     struct Prefetch {
         int slide = -1;

@@ -38,6 +38,25 @@ const char* const kEffectNames[kLastCode + 1] = {"None",
 
 enum class Size { Same, ZoomIn, ZoomOut };
 
+// Fills the frame with `colour` except inside `keep`.
+void FillAround(QImage& frame, const QRect& keep, QRgb colour) {
+    if (keep.isEmpty()) {
+        frame.fill(colour);
+        return;
+    }
+    const auto fillRow = [&](int y, int from, int to) {
+        std::fill_n(reinterpret_cast<QRgb*>(frame.scanLine(y)) + from, to - from, colour);
+    };
+    for (int y = 0; y < frame.height(); ++y) {
+        if (y < keep.top() || y > keep.bottom()) {
+            fillRow(y, 0, frame.width());
+        } else {
+            fillRow(y, 0, keep.left());
+            fillRow(y, keep.right() + 1, frame.width());
+        }
+    }
+}
+
 } // namespace
 
 int EffectCodeFromText(const QString& text) {
@@ -141,25 +160,33 @@ EffectPlacement EffectGeometry(int code, int k, int frameCount, QSize slideSize,
 
 void RenderEffectFrame(const QImage& slide, QImage& frame, int k, int32_t backColor, int code, int frameCount,
                        QSize frameSize, int amplitude, double scale) {
-    // A frame still shared with its reader (the encoder's queue) gets a new
-    // picture rather than a copy of the old one that is painted over at once.
-    if (frame.size() != frameSize || frame.format() != QImage::Format_RGB32 || !frame.isDetached())
-        frame = QImage(frameSize, QImage::Format_RGB32);
     const EffectPlacement placement = EffectGeometry(code, k, frameCount, slide.size(), amplitude, scale);
-    const bool exactCopy = placement.valid && placement.angleDegrees == 0 && slide.size() == frameSize &&
-                           placement.rect == QRectF(QPointF(0, 0), QSizeF(frameSize)) &&
-                           slide.format() == QImage::Format_RGB32;
-    if (exactCopy) {
-        // A still slide of the frame size: the frame is the slide, byte for byte.
-        frame = slide.copy();
+    const bool still = placement.valid && placement.angleDegrees == 0 && slide.size() == frameSize &&
+                       placement.rect == QRectF(QPointF(0, 0), QSizeF(frameSize)) &&
+                       slide.format() == QImage::Format_RGB32;
+    if (still) {
+        // A still slide of the frame size: the frame is the slide, byte for
+        // byte, and shares its pixels (nothing drawn, nothing copied; a
+        // write into the frame would detach it first).
+        frame = slide;
         return;
     }
-    frame.fill(WindowsColorToRgb(backColor));
-    if (!placement.valid || slide.isNull()) return;
+    // A frame still shared with its reader (the encoder's queue) or with a
+    // still slide gets a new picture rather than a copy of the old one that
+    // is painted over at once.
+    if (frame.size() != frameSize || frame.format() != QImage::Format_RGB32 || !frame.isDetached())
+        frame = QImage(frameSize, QImage::Format_RGB32);
+    const QRgb background = WindowsColorToRgb(backColor);
     // Pans and zooms without a turn: our own bilinear drawing, cheaper than
     // QPainter's, and at the exact fractional position (QPainter rounds a
-    // plain translation to whole pixels, which makes slow pans judder).
-    if (placement.angleDegrees == 0 && DrawScaledBilinear(frame, placement.rect, slide)) return;
+    // plain translation to whole pixels, which makes slow pans judder). Only
+    // what the slide leaves uncovered is filled first.
+    if (placement.valid && placement.angleDegrees == 0 && slide.format() == QImage::Format_RGB32) {
+        FillAround(frame, CoveredPixels(placement.rect, frameSize), background);
+        if (DrawScaledBilinear(frame, placement.rect, slide)) return;
+    }
+    frame.fill(background);
+    if (!placement.valid || slide.isNull()) return;
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setClipRect(QRect(QPoint(0, 0), frameSize));
@@ -205,16 +232,19 @@ void CrossFade(const QImage& incoming, const QImage& outgoing, QImage& result, i
     const uint16_t weightIn = static_cast<uint16_t>(std::clamp(a, 0, 255));
     const QImage out = outgoing.convertToFormat(QImage::Format_RGB32);
     // Blending into the incoming picture itself is the usual call: done in
-    // place, without detaching a copy of it first.
-    if (&result == &incoming && result.format() == QImage::Format_RGB32) {
+    // place when the picture is the caller's alone.
+    if (&result == &incoming && result.format() == QImage::Format_RGB32 && result.isDetached()) {
         for (int y = 0; y < result.height(); ++y) {
             uint8_t* row = result.scanLine(y);
             BlendRow(row, out.constScanLine(y), row, result.width() * 4, weightIn);
         }
         return;
     }
+    // Otherwise into a picture of its own: the incoming or outgoing picture
+    // may share its pixels with `result` (a still slide's frame is the slide
+    // itself), and is read, never copied first.
     const QImage in = incoming.convertToFormat(QImage::Format_RGB32);
-    if (result.size() != in.size() || result.format() != QImage::Format_RGB32)
+    if (result.size() != in.size() || result.format() != QImage::Format_RGB32 || !result.isDetached())
         result = QImage(in.size(), QImage::Format_RGB32);
     for (int y = 0; y < in.height(); ++y)
         BlendRow(in.constScanLine(y), out.constScanLine(y), result.scanLine(y), in.width() * 4, weightIn);

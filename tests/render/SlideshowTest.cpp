@@ -2,11 +2,14 @@
 #include "render/EncoderMusicList.h"
 #include "render/SlideFrameSource.h"
 #include "render/TSlideshow.h"
+#include "render/TransitionEffects.h"
 #include "support/RunProgram.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
+#include <deque>
 #include <gtest/gtest.h>
+#include <set>
 #include <thread>
 
 namespace {
@@ -131,6 +134,88 @@ TEST_F(SlideshowTest, NextSlideIsComposedAheadOnAnotherThread) {
     EXPECT_EQ(frames, source.FrameCount());
     EXPECT_EQ(composed, 5);
     EXPECT_TRUE(offThread);
+}
+
+// A still slide's frames are the slide itself, handed on without being drawn
+// again; a cross-fade between still slides blends them without redrawing.
+// Frames held on (as the encoder's queue holds them) keep their pixels while
+// later frames are made, moving and still alike.
+TEST_F(SlideshowTest, StillSlidesAreHandedOnAndHeldFramesKeepTheirPixels) {
+    const auto textured = [](const QString& path, QImage& target, const TAdjust&) {
+        target = QImage(kSmall, QImage::Format_RGB32);
+        const int seed = path == "0" ? 0 : path.at(0).unicode();
+        for (int y = 0; y < kSmall.height(); ++y)
+            for (int x = 0; x < kSmall.width(); ++x)
+                target.setPixel(x, y,
+                                qRgb((x * 4 + seed) % 256, (y * 5 + seed * 3) % 256, (x * y + seed) % 256));
+        return true;
+    };
+    SlideFrameSource::Input input = Album({"0", "a", "b", "c", "d", "0"}, 1, 1, 10);
+    input.transitions = QStringList{"0", "0", "0", "1", "0", "0"}; // c pans; a, b and d stand still
+    input.amplitude = 9;
+
+    std::vector<QImage> held; // shallow copies, as a queue keeps them
+    std::vector<QImage> copied;
+    std::vector<const uchar*> pixels;
+    SlideFrameSource holding(input, textured);
+    QImage frame;
+    while (holding.NextFrame(frame)) {
+        held.push_back(frame);
+        copied.push_back(frame.copy());
+        pixels.push_back(frame.constBits());
+    }
+    ASSERT_EQ(qint64(held.size()), holding.FrameCount());
+    for (size_t k = 0; k < held.size(); ++k)
+        ASSERT_EQ(held[k], copied[k]) << "frame " << k << " was painted over later";
+
+    // Slide a: frames 5-14 fade in from the blank, 15-24 show it alone.
+    QImage a;
+    textured("a", a, TAdjust());
+    for (int k = 15; k < 25; ++k) {
+        EXPECT_EQ(held[k], a) << k;
+        EXPECT_EQ(pixels[k], pixels[15]) << "frame " << k << " was drawn again";
+    }
+    // From a to b (frames 25-34), both still: the exact blend of the two.
+    QImage b, blend;
+    textured("b", b, TAdjust());
+    CrossFade(b, a, blend, 3 * 255 / 10);
+    EXPECT_EQ(held[28], blend);
+    // The pan of c moves every frame.
+    for (int k = 46; k < 55; ++k)
+        EXPECT_NE(held[k], held[k - 1]) << k;
+}
+
+// A reader that holds the last few frames, as the encoder's queue does: the
+// frames it has let go of are drawn over again rather than new pictures
+// being made for every frame, and those it still holds keep their pixels.
+TEST_F(SlideshowTest, FramesReleasedByTheReaderAreReused) {
+    SlideFrameSource::Input input = Album({"0", "a", "b", "0"}, 2, 1, 10);
+    input.transitions = QStringList{"0", "5", "1", "0"}; // a zoom and a pan: every frame drawn
+    SlideFrameSource source(input, [](const QString& path, QImage& target, const TAdjust&) {
+        target = QImage(kSmall, QImage::Format_RGB32);
+        for (int y = 0; y < kSmall.height(); ++y)
+            for (int x = 0; x < kSmall.width(); ++x)
+                target.setPixel(x, y, qRgb(x * 4, y * 5, path == "a" ? 40 : path == "b" ? 200 : 0));
+        return true;
+    });
+    constexpr size_t kHeld = 8;
+    std::deque<std::pair<QImage, QImage>> held; // the frame and a copy made when it came
+    std::set<qint64> pictures; // the serial number of each picture (the cache key's upper half)
+    QImage frame;
+    int frames = 0;
+    while (source.NextFrame(frame)) {
+        ++frames;
+        pictures.insert(frame.cacheKey() >> 32);
+        held.emplace_back(frame, frame.copy());
+        if (held.size() > kHeld) {
+            ASSERT_EQ(held.front().first, held.front().second) << "a held frame was drawn over";
+            held.pop_front();
+        }
+    }
+    for (const auto& [kept, copy] : held)
+        EXPECT_EQ(kept, copy);
+    EXPECT_EQ(frames, 95);
+    EXPECT_LE(pictures.size(), kHeld + 6) << "a new picture for every frame";
 }
 
 TEST(EncoderMusicList, Rules) {
