@@ -23,6 +23,8 @@ int CliProduction::Run() {
         if (canceller_.Signalled()) production_.Cancel();
         production_.WaitUntilIdle();
     }
+    for (const QString& note : production_.LastRunNotes())
+        std::fprintf(stderr, "%s\n", qPrintable(note));
     ReportSkippedPhotos();
     if (canceller_.Signalled()) {
         CliFail("The run was cancelled.");

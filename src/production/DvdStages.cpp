@@ -14,7 +14,7 @@
 namespace {
 
 QString InWork(const TDovodAZI& production, const char* name) {
-    return production.WorkFolder + "/" + name;
+    return production.RunFile(name);
 }
 
 QString VideoFormatName() {
@@ -109,27 +109,33 @@ bool DvdStages::MakeMenuVideo(TDovodAZI& production) {
     return RunTool(production, "Menu buttons", {spumux, description},
                    {.env = {{"VIDEO_FORMAT", VideoFormatName()}},
                     .stdinFile = stillVideo,
-                    .stdoutFile = production.MenuMpegFile}) &&
-           CheckWritten(production, "Menu buttons", spumux, production.MenuMpegFile);
+                    .stdoutFile = production.MenuVideoFile()}) &&
+           CheckWritten(production, "Menu buttons", spumux, production.MenuVideoFile());
 }
 
 bool DvdStages::AuthorDvdFolder(TDovodAZI& production) {
-    const QDir destination(production.DVDFolder);
+    const QString folder = production.AuthoringFolder();
+    const QDir destination(folder);
     if (destination.exists() && !destination.isEmpty()) {
-        production.Fail(QString("The DVD folder \"%1\" is not empty").arg(production.DVDFolder));
+        production.Fail(QString("The DVD folder \"%1\" is not empty").arg(folder));
         return false;
     }
+    QStringList titleFiles;
+    for (int i = 0; i < production.AlbumCount(); ++i)
+        titleFiles.append(production.AlbumVideoFile(i));
     const QString description = InWork(production, "dvd.xml");
     QString error;
-    if (!WriteTextFile(description, AuthoringTexts::AuthoringDescription(production), &error)) {
+    if (!WriteTextFile(description,
+                       AuthoringTexts::AuthoringDescription(folder, production.MenuVideoFile(), titleFiles,
+                                                            VideoFormat::IsPal()),
+                       &error)) {
         production.Fail(error);
         return false;
     }
     const QString dvdauthor = production.ToolFolder + "/dvdauthor";
     return RunTool(production, "DVD authoring", {dvdauthor, "-x", description},
                    {.env = {{"VIDEO_FORMAT", VideoFormatName()}}}) &&
-           CheckWritten(production, "DVD authoring", dvdauthor,
-                        production.DVDFolder + "/VIDEO_TS/VIDEO_TS.IFO");
+           CheckWritten(production, "DVD authoring", dvdauthor, folder + "/VIDEO_TS/VIDEO_TS.IFO");
 }
 
 QString DvdStages::IsoTool(const QString& toolFolder) {
@@ -139,21 +145,12 @@ QString DvdStages::IsoTool(const QString& toolFolder) {
 
 bool DvdStages::MakeIsoImage(TDovodAZI& production) {
     const QStringList argv = {
-        IsoTool(production.ToolFolder), "-o", production.ISOFile, "-dvd-video", "-v", production.DVDFolder};
+        IsoTool(production.ToolFolder), "-o", production.ImageFile(), "-dvd-video", "-v",
+        production.AuthoringFolder()};
     QDir().mkpath(AppPaths::StateFolder());
     WriteTextFile(AppPaths::StateFile("a.ini"), ToolRunner::commandText(argv) + "\n");
     return RunTool(production, "ISO image", argv, {}) &&
-           CheckWritten(production, "ISO image", argv.front(), production.ISOFile);
-}
-
-void DvdStages::CleanUpWorkFiles(TDovodAZI& production) {
-    QStringList files = {InWork(production, "menu.xml"), InWork(production, "dvdmenutemp.mpg"),
-                         InWork(production, "menu.png"), production.MenuMpegFile,
-                         InWork(production, "dvd.xml")};
-    for (int i = 0; i < production.AlbumCount(); ++i)
-        files.append(production.Albums[i].OutputFile);
-    for (const QString& file : files)
-        QFile::remove(file);
+           CheckWritten(production, "ISO image", argv.front(), production.ImageFile());
 }
 
 bool DvdStages::DeleteFolder(const QString& path) {

@@ -1,13 +1,16 @@
 #include "production/TDovodAZI.h"
 #include "core/AppPaths.h"
+#include "core/RunFolder.h"
 #include "core/VideoFormat.h"
 #include "production/DvdStages.h"
 #include "production/TDVDFolderPress.h"
 #include "render/SlideFrameSource.h"
 #include "render/TClock.h"
 #include "render/TSlideshow.h"
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
 
 TDovodAZI::TDovodAZI() {
     ToolFolder = AppPaths::ToolFolder();
@@ -63,6 +66,32 @@ QString TDovodAZI::LastRunError() const {
     return lastError_;
 }
 
+QStringList TDovodAZI::LastRunNotes() const {
+    std::lock_guard lock(errorMutex_);
+    return notes_;
+}
+
+QString TDovodAZI::RunFile(const QString& name) const {
+    return (runPaths_.workFolder.isEmpty() ? WorkFolder : runPaths_.workFolder) + "/" + name;
+}
+
+QString TDovodAZI::MenuVideoFile() const {
+    return runPaths_.workFolder.isEmpty() ? MenuMpegFile : RunFile("menu.mpg");
+}
+
+QString TDovodAZI::AlbumVideoFile(int index) const {
+    return runPaths_.workFolder.isEmpty() ? Albums[index].OutputFile
+                                          : RunFile(QString("album%1.mpg").arg(index));
+}
+
+QString TDovodAZI::AuthoringFolder() const {
+    return runPaths_.dvdFolder.isEmpty() ? DVDFolder : runPaths_.dvdFolder;
+}
+
+QString TDovodAZI::ImageFile() const {
+    return runPaths_.image.isEmpty() ? ISOFile : runPaths_.image;
+}
+
 QStringList TDovodAZI::LastRunSkippedPhotos() const {
     std::lock_guard lock(errorMutex_);
     return skippedPhotos_;
@@ -97,6 +126,7 @@ void TDovodAZI::RunOnce() {
         std::lock_guard lock(errorMutex_);
         lastError_.clear();
         skippedPhotos_.clear();
+        notes_.clear();
     }
     if (RunMode == 0)
         RunDvd();
@@ -109,6 +139,16 @@ void TDovodAZI::RunOnce() {
 }
 
 void TDovodAZI::RunDvd() {
+    RemoveLeftoversOfKilledRuns();
+    // Declared before the stages: whatever happens, they go at the end.
+    RunFolder work;
+    RunFolder folderStage;
+    RunFolder imageStage;
+    if (PrepareRunFolders(work, folderStage, imageStage)) RunDvdStages();
+    runPaths_ = {};
+}
+
+void TDovodAZI::RunDvdStages() {
     {
         MenuFramesToSend = 0;
         MenuFramesSent = 0;
@@ -125,7 +165,60 @@ void TDovodAZI::RunDvd() {
         if (AuthorDvdFolder() && MakeISO && !Cancelled) MakeIsoImage();
         press.Stop();
     }
-    CleanUpWorkFiles();
+    if (!Cancelled && LastRunSucceeded()) MoveResultsIntoPlace();
+}
+
+bool TDovodAZI::PrepareRunFolders(RunFolder& work, RunFolder& folderStage, RunFolder& imageStage) {
+    QString error;
+    if (!work.Create(WorkFolder, "quendra-run-", &error)) {
+        Fail(error);
+        return false;
+    }
+    runPaths_.workFolder = work.Path();
+    const QFileInfo folder(DVDFolder);
+    if (!folderStage.Create(folder.absolutePath(), "." + folder.fileName() + ".quendra-part-", &error)) {
+        Fail(error);
+        return false;
+    }
+    runPaths_.dvdFolder = folderStage.Path() + "/" + folder.fileName();
+    QDir().mkdir(runPaths_.dvdFolder);
+    if (!MakeISO) return true;
+    const QFileInfo image(ISOFile);
+    if (!imageStage.Create(image.absolutePath(), "." + image.fileName() + ".quendra-part-", &error)) {
+        Fail(error);
+        return false;
+    }
+    runPaths_.image = imageStage.Path() + "/" + image.fileName();
+    return true;
+}
+
+// What runs killed before their end (kill -9, a power cut) left in the places
+// this run writes to.
+void TDovodAZI::RemoveLeftoversOfKilledRuns() {
+    QStringList places = {WorkFolder, QFileInfo(DVDFolder).absolutePath()};
+    if (MakeISO) places.append(QFileInfo(ISOFile).absolutePath());
+    places.removeDuplicates();
+    QStringList removed;
+    for (const QString& place : places)
+        removed += RunFolder::RemoveLeftovers(place);
+    if (removed.isEmpty()) return;
+    std::lock_guard lock(errorMutex_);
+    notes_.append("Removed what an interrupted run left behind: " + removed.join(", "));
+}
+
+// The finished DVD folder and image get their names; when the image cannot,
+// the folder goes back, so that a failed run leaves neither.
+void TDovodAZI::MoveResultsIntoPlace() {
+    QString error;
+    const bool folderReserved = QFileInfo(DVDFolder).isDir();
+    if (!RunFolder::MoveIntoPlace(runPaths_.dvdFolder, DVDFolder, &error)) {
+        Fail(error);
+        return;
+    }
+    if (!MakeISO || RunFolder::MoveIntoPlace(runPaths_.image, ISOFile, &error)) return;
+    Fail(error);
+    std::rename(QFile::encodeName(DVDFolder).constData(), QFile::encodeName(runPaths_.dvdFolder).constData());
+    if (folderReserved) QDir().mkdir(DVDFolder);
 }
 
 // Once a second while the menu is encoded; the last frames may be seen
@@ -146,7 +239,7 @@ bool TDovodAZI::MakeAlbumVideos() {
 }
 
 bool TDovodAZI::ProduceAlbum(int index) {
-    return EncodeAlbum(index, Albums[index].OutputFile, false);
+    return EncodeAlbum(index, AlbumVideoFile(index), false);
 }
 
 bool TDovodAZI::MakeHdVideos() {
@@ -229,7 +322,4 @@ bool TDovodAZI::AuthorDvdFolder() {
 }
 bool TDovodAZI::MakeIsoImage() {
     return DvdStages::MakeIsoImage(*this);
-}
-void TDovodAZI::CleanUpWorkFiles() {
-    DvdStages::CleanUpWorkFiles(*this);
 }

@@ -11,6 +11,7 @@
 #include <stop_token>
 #include <thread>
 
+class RunFolder;
 class TSlideshow;
 
 // The production object: holds the project and the production settings
@@ -79,8 +80,23 @@ public:
     // be read (damaged, empty, not a picture), in album and slide order.
     QStringList LastRunSkippedPhotos() const;
 
-    // Makes album `index`'s OutputFile; returns when it is written or the
-    // run was cancelled. Public for the stages and tests.
+    // What the last run did besides its result, one line each: the leftovers
+    // of killed runs it removed.
+    QStringList LastRunNotes() const;
+
+    // Where the stages write. A DVD run works in a folder of its own inside
+    // the work folder (removed at its end, whatever happened) and builds the
+    // DVD folder and the image under temporary names beside DVDFolder and
+    // ISOFile, which get their names only when the run has succeeded. Outside
+    // a DVD run these are the project's own paths. Production thread.
+    QString RunFile(const QString& name) const;
+    QString MenuVideoFile() const;
+    QString AlbumVideoFile(int index) const;
+    QString AuthoringFolder() const;
+    QString ImageFile() const;
+
+    // Makes album `index`'s video (AlbumVideoFile); returns when it is
+    // written or the run was cancelled. Public for the stages and tests.
     bool ProduceAlbum(int index);
     ToolRunner& Tools() { return tools_; }
 
@@ -94,10 +110,13 @@ private:
     void Execute();
     void RunOnce();
     void RunDvd();
+    void RunDvdStages();
     bool MakeMenuVideo();
     bool AuthorDvdFolder();
     bool MakeIsoImage();
-    void CleanUpWorkFiles();
+    bool PrepareRunFolders(RunFolder& work, RunFolder& folderStage, RunFolder& imageStage);
+    void RemoveLeftoversOfKilledRuns();
+    void MoveResultsIntoPlace();
     bool MakeAlbumVideos();
     bool MakeHdVideos();
     bool MakeHdVideo(int index, const QString& target);
@@ -116,5 +135,12 @@ private:
     mutable std::mutex errorMutex_;
     QString lastError_;
     QStringList skippedPhotos_; // guarded by errorMutex_
+    QStringList notes_;         // guarded by errorMutex_
+    struct RunPaths {
+        QString workFolder;
+        QString dvdFolder;
+        QString image;
+    };
+    RunPaths runPaths_; // production thread, during a DVD run
     ToolRunner tools_;
 };

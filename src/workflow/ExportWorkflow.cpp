@@ -4,7 +4,6 @@
 #include "core/AppPaths.h"
 #include "core/Prompter.h"
 #include "production/DiscPlanner.h"
-#include "production/DvdStages.h"
 #include "production/TDovodAZI.h"
 #include "workflow/ExportChecks.h"
 #include <QDir>
@@ -162,7 +161,7 @@ bool ExportWorkflow::StartBurnFolderOrIso(ExportChoices& choices) {
         }
         choices.source = vobFolder;
         dvdFolder = QFileInfo(vobFolder).path();
-    } else if (!QFileInfo(choices.source).isFile()) {
+    } else if (!QFileInfo(choices.source).isFile() || QFileInfo(choices.source).size() == 0) {
         prompter_.message("The DVD ISO is not usable\nPlease select a ISO file", kNote,
                           Prompter::Icon::Warning);
         return false;
@@ -223,6 +222,12 @@ bool ExportWorkflow::MakeOutputFolder() {
     production_.ISOFile = folder + ".iso";
     run_.ownFolder = folder;
     run_.ownImage = production_.ISOFile;
+    // The empty image only kept the number free of images; without one to
+    // make, it goes at once (the folder still holds the number).
+    if (!production_.MakeISO) {
+        QFile::remove(run_.ownImage);
+        run_.ownImage.clear();
+    }
     return true;
 }
 
@@ -407,13 +412,16 @@ bool ExportWorkflow::CancelRun() {
     return true;
 }
 
-// Only the folder and image this run created; never an older one.
+// The places this run kept for its folder and image, while they are still
+// empty: production builds both under other names and moves them here only
+// when it has succeeded, so a finished DVD, an older one or whatever the user
+// put there meanwhile stays.
 void ExportWorkflow::RemoveOwnOutput() {
     const QString folder = run_.ownFolder;
-    if (!folder.isEmpty())
-        for (const QString& part : {folder + "/VIDEO_TS", folder + "/AUDIO_TS", folder})
-            if (QFileInfo::exists(part)) DvdStages::DeleteFolder(part);
-    if (!run_.ownImage.isEmpty()) QFile::remove(run_.ownImage);
+    if (!folder.isEmpty() && !QFileInfo(folder).isSymLink()) QDir().rmdir(folder);
+    const QFileInfo image(run_.ownImage);
+    if (!run_.ownImage.isEmpty() && image.isFile() && !image.isSymLink() && image.size() == 0)
+        QFile::remove(run_.ownImage);
 }
 
 void ExportWorkflow::WaitWhile(const std::function<bool()>& working) {

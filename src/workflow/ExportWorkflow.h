@@ -83,8 +83,8 @@ public:
     bool Start(ExportChoices& choices);
     // The export dialog asks to close: true when it may. While production or
     // a burn works the user is asked "Do you want to cancel?"; on Yes the work
-    // is stopped, and when production was still working the DVD folder and
-    // image the run made are removed.
+    // is stopped, and when production was still working the places the run
+    // kept for its DVD folder and image are freed again.
     bool CancelRun();
 
     ExportDialogModel& Dialog() { return dialog_; }
@@ -97,8 +97,9 @@ private:
         ExportType type = ExportType::BurnVideoDvd;
         int albumCount = 0;
         QString copies;
-        // The numbered DVD folder and its image, made new by this run; empty
-        // for runs that make none. Only these are ever removed.
+        // The numbered DVD folder and its image, kept free (empty) by this run
+        // until production moves its results there; empty for runs that make
+        // none. Only these are ever removed, and only while still empty.
         QString ownFolder;
         QString ownImage;
     };

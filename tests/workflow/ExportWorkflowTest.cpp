@@ -125,7 +125,8 @@ protected:
 
 TEST_F(ExportWorkflowTest, ChecksStopAStartWithTheirMessageInOrder) {
     const QString image = files.filePath("disc.iso");
-    Touch(image);
+    WriteOlderFile(image);
+    Touch(files.filePath("empty.iso"));
     QDir(files.path()).mkpath("no vobs/VIDEO_TS");
     QDir(files.path()).mkpath("loose vobs");
     Touch(files.filePath("loose vobs/VTS_01_1.VOB"));
@@ -179,6 +180,12 @@ TEST_F(ExportWorkflowTest, ChecksStopAStartWithTheirMessageInOrder) {
          {.type = ExportType::BurnFolderOrIso, .sourceIsIso = true, .source = files.filePath("gone.iso")},
          {},
          "",
+         "The DVD ISO is not usable\nPlease select a ISO file",
+         note},
+        {"empty image (the place an earlier run kept for one) before the drive",
+         {.type = ExportType::BurnFolderOrIso, .sourceIsIso = true, .source = files.filePath("empty.iso")},
+         {"/dev/sr0"},
+         "atip-dvd+rw.txt",
          "The DVD ISO is not usable\nPlease select a ISO file",
          note},
         {"image without a drive",
@@ -245,7 +252,7 @@ TEST_F(ExportWorkflowTest, FolderOrImageBurnEndsByItsVerdict) {
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(files.path()));
     // An image named relative to the current folder, starting with "-" and holding a blank.
-    Touch("-my disc.iso");
+    WriteOlderFile("-my disc.iso");
     const QString absoluteImage = files.filePath("-my disc.iso");
     struct Case {
         const char* name;
@@ -344,11 +351,10 @@ TEST_F(ExportWorkflowTest, BurnVideoDvdBurnsTheFolderItMadeOnAFilePseudoDrive) {
     EXPECT_FALSE(workflow->Dialog().ClockRunning());
     EXPECT_EQ(production.DVDNumber, 1);
 
-    // The burn made its own image and removed it: the run's image file stays
-    // the empty one of a run without "Save ISO file".
-    EXPECT_EQ(QFileInfo(folder + ".iso").size(), 0);
-    EXPECT_EQ(QDir(WorkFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-              (QStringList{"DVD1", "DVD1.iso"}));
+    // The burn made its own image and removed it; a run without "Save ISO
+    // file" leaves no image, not even an empty one.
+    EXPECT_EQ(QDir(WorkFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              (QStringList{"DVD1"}));
     const ToolResult lsdvd = RunProgram({"lsdvd", disc});
     ASSERT_TRUE(lsdvd.ok()) << lsdvd.describe().toStdString();
     EXPECT_TRUE(lsdvd.output.contains("Title: 01")) << "the disc holds the folder just made";
@@ -356,7 +362,7 @@ TEST_F(ExportWorkflowTest, BurnVideoDvdBurnsTheFolderItMadeOnAFilePseudoDrive) {
     EXPECT_EQ(workflow->Phase(), RunPhase::None);
 }
 
-TEST_F(ExportWorkflowTest, MakeDvdFolderRunsCountOnAndAlwaysLeaveTheImageFile) {
+TEST_F(ExportWorkflowTest, MakeDvdFolderRunsCountOnAndLeaveAnImageOnlyWhenAskedFor) {
     production.DVDNumber = 4;
     // What earlier runs or the user left: an image without its folder, and a folder.
     const QByteArray olderImage = WriteOlderFile(WorkFolder() + "/DVD5.iso");
@@ -368,9 +374,7 @@ TEST_F(ExportWorkflowTest, MakeDvdFolderRunsCountOnAndAlwaysLeaveTheImageFile) {
     ASSERT_TRUE(WaitForRunEnd());
     ASSERT_EQ(workflow->Phase(), RunPhase::Succeeded) << prompter.Messages().join('\n').toStdString();
     EXPECT_TRUE(QFileInfo(WorkFolder() + "/DVD7/VIDEO_TS").isDir());
-    ASSERT_TRUE(QFileInfo(WorkFolder() + "/DVD7.iso").isFile())
-        << "the empty image file stays without the option";
-    EXPECT_EQ(QFileInfo(WorkFolder() + "/DVD7.iso").size(), 0);
+    EXPECT_FALSE(QFileInfo::exists(WorkFolder() + "/DVD7.iso")) << "no empty image without the option";
     ASSERT_TRUE(workflow->CancelRun());
 
     choices.saveIsoFile = true;
@@ -497,7 +501,7 @@ TEST_F(ExportWorkflowTest, CancellingABurnEndsTheRecorder) {
                         ShellQuoted(started + " to the end") + ";;\nesac\nexit 0\n");
     burner.SetDevices({"/dev/sr0"});
     const QString image = files.filePath("disc.iso");
-    Touch(image);
+    WriteOlderFile(image);
     ExportChoices choices{.type = ExportType::BurnFolderOrIso, .sourceIsIso = true, .source = image};
     ASSERT_TRUE(workflow->Start(choices));
     ASSERT_TRUE(queue.DrainUntil([&] { return QFile::exists(started); }, 30s));

@@ -12,6 +12,7 @@
 #include "production/DvdStages.h"
 #include "production/TDovodAZI.h"
 #include "support/FlatPhoto.h"
+#include "support/FolderSnapshot.h"
 #include "support/PostQueue.h"
 #include "support/RunProgram.h"
 #include "support/ScriptedPrompter.h"
@@ -30,27 +31,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// Every file and folder below `root` with its content, to show that nothing
-// was added, changed or taken away.
-std::map<QString, QByteArray> Snapshot(const QString& root) {
-    std::map<QString, QByteArray> entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        entries[QDir(root).relativeFilePath(path)] =
-            it.fileInfo().isDir() ? QByteArray("<folder>") : ReadAll(path);
-    }
-    return entries;
-}
-
-std::string Names(const std::map<QString, QByteArray>& entries) {
-    QStringList names;
-    for (const auto& [name, content] : entries)
-        names.append(name);
-    return names.join(", ").toStdString();
-}
 
 // A folder the file system refuses to change, also for root: marked immutable.
 class ImmutableFolder {
