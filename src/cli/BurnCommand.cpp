@@ -95,7 +95,7 @@ int RunBurnCommand(const QStringList& arguments) {
     if (started) burner.WaitForBackground();
     if (isFolder) QFile::remove(image);
     if (canceller.Signalled()) return cancelled();
-    if (!started) return CliFail("the burner is busy");
+    if (!started) return CliFail(burner.LastBurnFailure());
     if (verdict != "Done.") return CliFail(verdict + " " + burner.LastBurnFailure());
     std::printf("%s\n", qPrintable(verdict));
     return 0;

@@ -298,12 +298,13 @@ void ExportWorkflow::BurnDispatcher(const QString& path, bool iso) {
     if (cancelled_) return;
     burning_ = true;
     PostToRun([this] { phase_ = RunPhase::Burning; });
-    QString refusal = "The recorder is busy with another command; try again when it has ended.";
+    QString refusal;
     // Installed for each burn, as the production's handlers are for each run:
     // the burner may serve more than one burn page (the wizard has its own).
     burner_.OnGetBurnDone = [this](TCMD&, const QStringList& textList) { BurnDone(textList); };
     const bool started = iso ? burner_.BurnISO(path) : StartFolderBurn(path, &refusal);
     if (started) return;
+    if (refusal.isEmpty()) refusal = burner_.LastBurnFailure();
     burning_ = false;
     PostToRun([this, refusal] { FinishRun(false, refusal); });
 }
