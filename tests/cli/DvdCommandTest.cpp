@@ -29,3 +29,28 @@ TEST(DvdCommand, IsoRunRefusesAnExistingImageAndKeepsIt) {
     ASSERT_TRUE(older.open(QIODevice::ReadOnly));
     EXPECT_TRUE(older.readAll() == image);
 }
+
+TEST(NewCommand, RefusesAnExistingProjectUnlessForced) {
+    TempEnvironment env;
+    QDir(env.Path()).mkpath("photos");
+    ASSERT_TRUE(QFile::copy(QString(QUENDRA_DATA) + "/MenuBack/01.jpg", env.File("photos/one.jpg")));
+    const QString project = env.File("show.ids");
+    QFile older(project);
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write("[Album1]\nthe user's project\n");
+    older.close();
+
+    const CliRun refused = RunCli({"new", project, env.File("photos")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(
+        refused.err.contains(project + " already exists; it is not overwritten (--force replaces it)"))
+        << refused.err.toStdString();
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    EXPECT_EQ(older.readAll(), "[Album1]\nthe user's project\n");
+    older.close();
+
+    const CliRun forced = RunCli({"new", project, env.File("photos"), "--force"});
+    EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(older.readAll().contains("one.jpg"));
+}
