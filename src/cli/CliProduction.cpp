@@ -10,9 +10,13 @@ CliProduction::CliProduction() : canceller_([this] { production_.Cancel(); }) {}
 
 bool CliProduction::Load(const CliOptions& options, const QString& projectPath, QString* error) {
     if (!options.LoadProject(production_, projectPath, error)) return false;
-    if (production_.AlbumCount() > 0) return true;
-    *error = QString("\"%1\" holds no album with photos").arg(projectPath);
-    return false;
+    if (production_.AlbumCount() == 0) {
+        *error = QString("\"%1\" holds no album with photos").arg(projectPath);
+        return false;
+    }
+    *error = production_.DurationProblem();
+    if (!error->isEmpty()) *error += " (--photo-duration, --trans-duration or the settings)";
+    return error->isEmpty();
 }
 
 int CliProduction::Run() {

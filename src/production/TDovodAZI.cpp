@@ -128,7 +128,10 @@ void TDovodAZI::RunOnce() {
         skippedPhotos_.clear();
         notes_.clear();
     }
-    if (RunMode == 0)
+    const QString durationProblem = DurationProblem();
+    if (!durationProblem.isEmpty() && RunMode >= 0 && RunMode <= 2)
+        Fail(durationProblem);
+    else if (RunMode == 0)
         RunDvd();
     else if (RunMode == 1)
         MakeAlbumVideos();

@@ -61,6 +61,12 @@ bool ExportWorkflow::Start(ExportChoices& choices) {
     dialog_.Reset();
     phase_ = RunPhase::None;
 
+    const QString durationProblem = production_.DurationProblem();
+    if (choices.type != ExportType::BurnFolderOrIso && !durationProblem.isEmpty()) {
+        prompter_.message(durationProblem + "\nPlease change it in the settings.", kNote,
+                          Prompter::Icon::Warning);
+        return false;
+    }
     bool started = false;
     switch (choices.type) {
     case ExportType::BurnVideoDvd:

@@ -54,3 +54,35 @@ TEST(NewCommand, RefusesAnExistingProjectUnlessForced) {
     ASSERT_TRUE(older.open(QIODevice::ReadOnly));
     EXPECT_TRUE(older.readAll().contains("one.jpg"));
 }
+
+// Durations below one second made a DVD without photos and exited 0.
+TEST(DvdCommand, RefusesDurationsOutOfRangeFromOptionsOrSettings) {
+    TempEnvironment env;
+    QDir(env.Path()).mkpath("photos");
+    ASSERT_TRUE(QFile::copy(QString(QUENDRA_DATA) + "/MenuBack/01.jpg", env.File("photos/one.jpg")));
+    const QString project = env.File("show.ids");
+    ASSERT_EQ(RunCli({"new", project, env.File("photos")}).exitCode, 0);
+    struct Case {
+        QStringList options;
+        QString settings; // config.ini's [Settings] lines
+        QString message;
+    };
+    const Case cases[] = {
+        {{"--photo-duration", "0"}, "", "Photo Duration is 0 s"},
+        {{"--trans-duration", "-2"}, "", "Trans Duration is -2 s"},
+        {{}, "PhotoDuration=-5\nTransDuration=1\n", "Photo Duration is -5 s"},
+    };
+    for (const Case& c : cases) {
+        QDir().mkpath(env.File("config/quendra-dvd-slideshow"));
+        QFile settings(env.File("config/quendra-dvd-slideshow/config.ini"));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QString lines = c.settings.isEmpty() ? "PhotoDuration=3\nTransDuration=1\n" : c.settings;
+        settings.write(("[Settings]\n" + lines).toUtf8());
+        settings.close();
+        const CliRun run = RunCli(QStringList{"dvd", project, env.File("dvd")} + c.options);
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.message + "; it must be a whole number of seconds from 1 to 3600"))
+            << run.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(env.File("dvd")));
+    }
+}

@@ -248,6 +248,17 @@ TEST_F(ExportWorkflowTest, ChecksStopAStartWithTheirMessageInOrder) {
     EXPECT_EQ(production.DVDNumber, 0);
 }
 
+TEST_F(ExportWorkflowTest, DurationsOutOfRangeRefuseTheRunBeforeAnythingIsMade) {
+    production.SetDurations(0, 1);
+    ExportChoices choices{.type = ExportType::MakeDvdFolder};
+    EXPECT_FALSE(workflow->Start(choices));
+    EXPECT_EQ(prompter.Messages(),
+              QStringList{"Photo Duration is 0 s; it must be a whole number of seconds from 1 to 3600.\n"
+                          "Please change it in the settings."});
+    EXPECT_FALSE(production.Busy);
+    EXPECT_TRUE(QDir(WorkFolder()).isEmpty());
+}
+
 TEST_F(ExportWorkflowTest, FolderOrImageBurnEndsByItsVerdict) {
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(files.path()));
