@@ -51,7 +51,10 @@ int CliProduction::RunWithProgress() {
     production_.OnMenuProgress = nullptr;
     production_.OnAlbumProgress = nullptr;
     production_.OnFolderProgress = nullptr;
-    progress.Finish();
+    if (status == 0)
+        progress.Finish();
+    else
+        progress.FinishUnfinished(canceller_.Signalled() ? "Cancelled" : "Failed");
     return status;
 }
 

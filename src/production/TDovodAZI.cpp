@@ -152,23 +152,29 @@ void TDovodAZI::RunDvd() {
 }
 
 void TDovodAZI::RunDvdStages() {
+    bool menuMade = false;
     {
         MenuFramesToSend = 0;
         MenuFramesSent = 0;
         TClock menuTimer([this] { ReportMenuProgress(); });
-        MakeMenuVideo();
+        menuMade = MakeMenuVideo();
     }
-    // The stage's one report of 100, after the clock has stopped.
-    if (OnMenuProgress) OnMenuProgress(*this, 100);
+    // The stage's one report of 100, after the clock has stopped, and only
+    // when it has made the menu.
+    if (menuMade && !Cancelled && OnMenuProgress) OnMenuProgress(*this, 100);
     if (!Cancelled && LastRunSucceeded()) MakeAlbumVideos();
     if (!Cancelled && LastRunSucceeded()) {
         TDVDFolderPress press([this](int percent) {
             if (OnFolderProgress) OnFolderProgress(*this, percent);
         });
-        if (AuthorDvdFolder() && MakeISO && !Cancelled) MakeIsoImage();
-        press.Stop();
+        bool made = AuthorDvdFolder();
+        if (made && MakeISO && !Cancelled) made = MakeIsoImage();
+        if (made && !Cancelled) {
+            MoveResultsIntoPlace();
+            made = LastRunSucceeded();
+        }
+        press.Stop(made && !Cancelled);
     }
-    if (!Cancelled && LastRunSucceeded()) MoveResultsIntoPlace();
 }
 
 bool TDovodAZI::PrepareRunFolders(RunFolder& work, RunFolder& folderStage, RunFolder& imageStage) {
@@ -304,12 +310,13 @@ bool TDovodAZI::EncodeAlbum(int index, const QString& outputFile, bool hd) {
         if (OnAlbumProgress) OnAlbumProgress(*this, currentAlbum_, percent);
     };
     show.Start();
-    if (OnAlbumProgress) OnAlbumProgress(*this, index, 100);
+    const EncoderResult result = show.Result();
+    // The album's one report of 100, only for a video that was made whole.
+    if (result.ok && !Cancelled && OnAlbumProgress) OnAlbumProgress(*this, index, 100);
     {
         std::lock_guard lock(errorMutex_);
         skippedPhotos_ += show.SkippedPhotos();
     }
-    const EncoderResult result = show.Result();
     if (result.ok || Cancelled) return true;
     Fail(QString("Album %1 could not be encoded to \"%2\": %3")
              .arg(index + 1)

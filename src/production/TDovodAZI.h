@@ -24,8 +24,9 @@ class TSlideshow;
 // renderer's clock thread and, for each album's final 100, on the production
 // thread; OnMenuProgress on a one-second clock thread and, for its final 100,
 // on the production thread; OnFolderProgress on the folder progress thread.
-// Receivers that touch windows hand over. The thread and the tools it starts
-// run at the normal priority.
+// Receivers that touch windows hand over. A stage reports 100 only when it
+// has finished: a failed or cancelled one stops where it was. The thread and
+// the tools it starts run at the normal priority.
 //
 // Every run has one stop token: Cancel() requests a stop on it, and the album
 // renderer and the tool runner follow it, so a cancel is latched for the whole

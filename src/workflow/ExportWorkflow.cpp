@@ -364,6 +364,7 @@ void ExportWorkflow::FinishRun(bool ok, const QString& failure) {
     dialog_.SetCloseCaption("Close");
     dialog_.SetWorkFolderEnabled(true);
     phase_ = ok ? RunPhase::Succeeded : RunPhase::Failed;
+    if (!ok) dialog_.MarkUnfinishedStage("Failed");
     if (ok) {
         prompter_.message("All Done!", "Congratulation", Prompter::Icon::Warning);
         ShowSkippedPhotos();
@@ -413,6 +414,7 @@ bool ExportWorkflow::CancelRun() {
         burner_.Cancel();
         WaitWhile([this] { return burning_.load(); });
     }
+    dialog_.MarkUnfinishedStage("Cancelled");
     dialog_.SetWaitCursor(false);
     cancelling_ = false;
     phase_ = RunPhase::None;

@@ -188,6 +188,10 @@ TEST_F(CliRunPlacesTest, AFailedRunLeavesTheOutputFolderAndWhatWasPutThereAlone)
 
         EXPECT_EQ(first.exitCode(), 1);
         EXPECT_TRUE(errors.contains("the stand-in gives up")) << qPrintable(errors);
+        // The finished stages reach 100; the failed one says so and never does.
+        EXPECT_TRUE(errors.contains("Album 1: 100%")) << qPrintable(errors);
+        EXPECT_TRUE(errors.contains("DVD folder: Failed")) << qPrintable(errors);
+        EXPECT_FALSE(errors.contains("DVD folder: 100%")) << qPrintable(errors);
         EXPECT_EQ(QFileInfo(outdir).isSymLink(), c.link);
         EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                   QStringList{"note.txt"});

@@ -183,8 +183,27 @@ protected:
     }
     // Runs `choices` to the end `c` expects, in a workflow of its own; the
     // message shown at the end, if any.
+    static QStringList RowLabels(ExportWorkflow& workflow) {
+        QStringList labels;
+        for (const ProgressRow& row : workflow.Dialog().Rows())
+            labels.append(row.label);
+        return labels;
+    }
+    // A run that ended early: the stage that was working says how it ended,
+    // every stage before it is done, and none after it.
+    static void ExpectUnfinishedStageShown(const QStringList& rows, const QString& ending) {
+        qsizetype stage = 0;
+        while (stage < rows.size() && rows[stage].endsWith("Done"))
+            ++stage;
+        ASSERT_LT(stage, rows.size()) << "every row says Done: " << rows.join(" | ").toStdString();
+        EXPECT_TRUE(rows[stage].endsWith(ending)) << rows.join(" | ").toStdString();
+        for (qsizetype later = stage + 1; later < rows.size(); ++later)
+            EXPECT_FALSE(rows[later].contains("...")) << rows.join(" | ").toStdString();
+    }
+
     QString RunToItsEnd(const FaultCase& c, ExportChoices choices) {
         QFile::remove(Marker());
+        rowsShown.clear();
         ScriptedPrompter prompter;
         ExportWorkflow workflow(production, burner, prompter, queue.Poster());
         workflow.KeepResponsive = [this] { queue.Drain(); };
@@ -202,15 +221,18 @@ protected:
             queue.Drain();
             EXPECT_EQ(workflow.Phase(), RunPhase::None);
             EXPECT_TRUE(prompter.Messages().isEmpty()) << "a cancelled run shows no end message";
+            rowsShown = RowLabels(workflow);
             return {};
         }
         EXPECT_TRUE(WaitForRunEnd(workflow));
         EXPECT_EQ(workflow.Phase(), RunPhase::Failed) << prompter.Messages().join('\n').toStdString();
         EXPECT_EQ(prompter.Messages().size(), 1);
+        rowsShown = RowLabels(workflow);
         EXPECT_TRUE(workflow.CancelRun()) << "the dialog closes without a question";
         return prompter.Messages().value(0);
     }
 
+    QStringList rowsShown; // the export dialog's rows at the end of the last run
     TempEnvironment env;
     QTemporaryDir tools;
     QTemporaryDir files;
@@ -268,6 +290,8 @@ TEST_F(ToolFaultTest, EveryFaultEndsTheRunWithItsReasonAndTakesBackWhatTheRunMad
         const QString shown = RunToItsEnd(c, choices);
 
         EXPECT_TRUE(shown.contains(c.shown)) << "shown: " << shown.toStdString();
+        if (c.ending != Ending::Refused)
+            ExpectUnfinishedStageShown(rowsShown, c.ending == Ending::Failed ? "Failed" : "Cancelled");
         EXPECT_FALSE(production.Busy);
         std::map<QString, QByteArray> after = Snapshot(watched);
         if (c.burnAfterProduction) {
