@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -21,6 +22,23 @@ QString VideoFormatName() {
     return VideoFormat::IsPal() ? "PAL" : "NTSC";
 }
 
+// What a failed tool said about its failure: its error lines ("ERR:" ...)
+// when it marks them, else its last lines, never the banner it prints first
+// (name, version, build options, where to send bug reports).
+QStringList ErrorLines(const ToolResult& result, int count) {
+    static const QRegularExpression banner("^(\\S+::\\S+, version |Build options:|Send bug reports to )");
+    static const QRegularExpression marked("^(ERR|ERROR|FATAL)\\b|\\berror\\b",
+                                           QRegularExpression::CaseInsensitiveOption);
+    QStringList errors;
+    QStringList rest;
+    for (const QString& line : result.lastLines(200)) {
+        if (banner.match(line).hasMatch()) continue;
+        (marked.match(line).hasMatch() ? errors : rest).append(line);
+    }
+    const QStringList& chosen = errors.isEmpty() ? rest : errors;
+    return chosen.mid(std::max<qsizetype>(0, chosen.size() - count));
+}
+
 // Runs a tool of the tool folder; a failure is recorded with what it said.
 bool RunTool(TDovodAZI& production, const QString& stage, const QStringList& argv,
              const ToolOptions& options) {
@@ -28,7 +46,7 @@ bool RunTool(TDovodAZI& production, const QString& stage, const QStringList& arg
     if (result.ok()) return true;
     if (result.cancelled) return false;
     QString reason = QString("%1: %2 %3").arg(stage, QFileInfo(argv.front()).fileName(), result.describe());
-    const QStringList lines = result.lastLines(5);
+    const QStringList lines = ErrorLines(result, 5);
     if (!lines.isEmpty()) reason += ":\n" + lines.join('\n');
     production.Fail(reason);
     return false;

@@ -4,12 +4,14 @@
 #include "core/VideoFormat.h"
 #include "production/DvdStages.h"
 #include "production/TDVDFolderPress.h"
+#include "render/PictureLoader.h"
 #include "render/SlideFrameSource.h"
 #include "render/TClock.h"
 #include "render/TSlideshow.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 
 TDovodAZI::TDovodAZI() {
@@ -131,6 +133,8 @@ void TDovodAZI::RunOnce() {
     const QString durationProblem = DurationProblem();
     if (!durationProblem.isEmpty() && RunMode >= 0 && RunMode <= 2)
         Fail(durationProblem);
+    else if (RunMode >= 0 && RunMode <= 2 && !CheckAlbumsHavePhotos())
+        ; // refused with its reason
     else if (RunMode == 0)
         RunDvd();
     else if (RunMode == 1)
@@ -198,6 +202,26 @@ bool TDovodAZI::PrepareRunFolders(RunFolder& work, RunFolder& folderStage, RunFo
         return false;
     }
     runPaths_.image = imageStage.Path() + "/" + image.fileName();
+    return true;
+}
+
+// An album none of whose photos loads would be a video of blank slides, and
+// the authoring would fail on it in the tool's words: the run is refused
+// before anything is made. One decode at thumbnail size per album usually
+// answers.
+bool TDovodAZI::CheckAlbumsHavePhotos() {
+    for (int i = 0; i < AlbumCount() && !Cancelled; ++i) {
+        const QStringList& photos = Albums[i].Photos;
+        const bool loads = std::any_of(photos.begin(), photos.end(), [](const QString& photo) {
+            QImage probe;
+            return PictureLoader::Load(photo, probe, QSize(50, 50));
+        });
+        if (loads) continue;
+        Fail(QString("Album %1 has no photo that can be read (%2 photos, none loads); nothing was made.")
+                 .arg(i + 1)
+                 .arg(photos.size()));
+        return false;
+    }
     return true;
 }
 

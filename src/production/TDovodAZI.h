@@ -117,6 +117,7 @@ private:
     bool MakeIsoImage();
     bool PrepareRunFolders(RunFolder& work, RunFolder& folderStage, RunFolder& imageStage);
     void RemoveLeftoversOfKilledRuns();
+    bool CheckAlbumsHavePhotos();
     void MoveResultsIntoPlace();
     bool MakeAlbumVideos();
     bool MakeHdVideos();

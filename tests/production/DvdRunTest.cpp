@@ -148,6 +148,28 @@ TEST_F(DvdRunTest, FailingAuthoringIsReportedAndCleanedUp) {
     EXPECT_EQ(QFileInfo(production.ISOFile).size(), 0) << "no image of a failed folder";
 }
 
+// An album none of whose photos loads (damaged, not pictures) is refused
+// before anything is made, in words of ours rather than the authoring tool's.
+TEST_F(DvdRunTest, AnAlbumWithoutALoadablePhotoIsRefusedBeforeAnythingIsMade) {
+    AddAlbum(0, 1);
+    for (const char* name : {"broken.jpg", "notes.png"}) {
+        QFile file(output.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture at all");
+        production.Albums[1].AddPhoto(file.fileName(), "1");
+    }
+    int menuReports = 0;
+    production.OnMenuProgress = [&](TDovodAZI&, int) { ++menuReports; };
+    Run(true);
+    EXPECT_FALSE(production.LastRunSucceeded());
+    EXPECT_EQ(production.LastRunError(),
+              "Album 2 has no photo that can be read (2 photos, none loads); nothing was made.");
+    EXPECT_EQ(menuReports, 0) << "not even the menu was started";
+    EXPECT_TRUE(QDir(production.DVDFolder).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(production.ISOFile));
+    EXPECT_TRUE(QDir(work.path()).isEmpty());
+}
+
 // The cancel comes from the second album's first report, whichever thread
 // makes it: the clock's while the album renders, or the production thread's
 // when the album ended before the first tick. Either way no folder is made.

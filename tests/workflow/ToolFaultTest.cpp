@@ -91,6 +91,11 @@ const QString kExitStatus = "echo 'fault: the stand-in gives up' >&2; exit 3";
 const QString kKilled = "kill -KILL $$";
 const QString kHangs = "touch %MARKER%; exec sleep 300";
 const QString kWritesNothing = "exit 0";
+// What dvdauthor and spumux print around a failure: a banner first, progress, then the error.
+const QString kFailsAfterBanner =
+    "printf 'DVDAuthor::dvdauthor, version 0.7.2.\\nBuild options: gnugetopt iconv\\n"
+    "Send bug reports to <dvdauthor-users@lists.sourceforge.net>\\n\\nINFO: default video format is NTSC\\n"
+    "ERR:  2 opening input video file -- No such file or directory\\n' >&2; exit 1";
 
 const FaultCase kFaults[] = {
     {"spumux missing", "spumux", "", QString(), Ending::Failed, "spumux could not be started"},
@@ -103,6 +108,10 @@ const FaultCase kFaults[] = {
     {"dvdauthor killed", "dvdauthor", "", kKilled, Ending::Failed, "dvdauthor was ended by signal 9"},
     {"dvdauthor hangs", "dvdauthor", "", kHangs, Ending::Cancelled, ""},
     {"dvdauthor writes nothing", "dvdauthor", "", kWritesNothing, Ending::Failed, "dvdauthor wrote nothing"},
+    {"dvdauthor fails after its banner", "dvdauthor", "", kFailsAfterBanner, Ending::Failed,
+     "dvdauthor exited with status 1:\nERR:  2 opening input video file -- No such file or directory"},
+    {"spumux fails after its banner", "spumux", "", kFailsAfterBanner, Ending::Failed,
+     "spumux exited with status 1:\nERR:  2 opening input video file"},
     {"mkisofs missing", "genisoimage", "", QString(), Ending::Failed, "genisoimage could not be started"},
     {"mkisofs exit status", "genisoimage", "", kExitStatus, Ending::Failed, "the stand-in gives up"},
     {"mkisofs killed", "genisoimage", "", kKilled, Ending::Failed, "genisoimage was ended by signal 9"},
@@ -290,6 +299,8 @@ TEST_F(ToolFaultTest, EveryFaultEndsTheRunWithItsReasonAndTakesBackWhatTheRunMad
         const QString shown = RunToItsEnd(c, choices);
 
         EXPECT_TRUE(shown.contains(c.shown)) << "shown: " << shown.toStdString();
+        EXPECT_FALSE(shown.contains("Send bug reports") || shown.contains("Build options"))
+            << "a tool's banner is not its error: " << shown.toStdString();
         if (c.ending != Ending::Refused)
             ExpectUnfinishedStageShown(rowsShown, c.ending == Ending::Failed ? "Failed" : "Cancelled");
         EXPECT_FALSE(production.Busy);
