@@ -101,6 +101,11 @@ void IniFile::LoadFromBytes(QByteArrayView bytes) {
 }
 
 bool IniFile::Save(const QString& path, QString* error) const {
+    const QString refusal = RegularFile::WriteRefusal(path);
+    if (!refusal.isEmpty()) {
+        if (error) *error = QString("Cannot write \"%1\": it %2").arg(path, refusal);
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) *error = QString("Cannot write \"%1\": %2").arg(path, file.errorString());
