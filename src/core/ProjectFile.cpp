@@ -4,6 +4,7 @@
 #include "core/IntegerText.h"
 #include "core/TProject.h"
 #include <QFileInfo>
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -156,11 +157,14 @@ private:
         const QString name = QString("Slides%1").arg(index);
         const int entries = Integer(name, "Count");
         album.ThumbIndex = Integer(name, "Index");
-        album.ThumbX = Integer(name, "ThumbX");
-        album.ThumbY = Integer(name, "ThumbY");
+        // A hand-edited extreme position or size would overflow the menu's
+        // arithmetic: bounded here, as text positions are when drawn.
+        constexpr int32_t far = TSlideLists::kFarthestButtonPosition;
+        album.ThumbX = std::clamp(Integer(name, "ThumbX"), -far, far);
+        album.ThumbY = std::clamp(Integer(name, "ThumbY"), -far, far);
         album.ThumbText = Text(name, "ThumbText");
-        album.ThumbW = Integer(name, "ThumbW");
-        album.ThumbH = Integer(name, "ThumbH");
+        album.ThumbW = std::clamp(Integer(name, "ThumbW"), 0, TSlideLists::kLargestButtonSize);
+        album.ThumbH = std::clamp(Integer(name, "ThumbH"), 0, TSlideLists::kLargestButtonSize);
         album.ThumbFont.Color = Integer(name, "ThumbFontColor");
         album.ThumbFont.Name = Text(name, "ThumbFontName");
         album.ThumbFont.Size = Integer(name, "ThumbFontSize");
