@@ -27,8 +27,10 @@ QString LockPathFor(const QString& folder) {
 } // namespace
 
 int RunDvdCommand(const QStringList& arguments) {
-    CliCommandLine commandLine("dvd PROJECT.ids OUTDIR [--iso]", 2, 2,
-                               {{"iso", "Also make the disc image OUTDIR.iso."}});
+    CliCommandLine commandLine(
+        "dvd PROJECT.ids OUTDIR [--iso] [--disc-name NAME]", 2, 2,
+        {{"iso", "Also make the disc image OUTDIR.iso."},
+         {"disc-name", "The disc's name, its volume label (default: the project's name).", "NAME"}});
     if (!commandLine.Parse(arguments)) return commandLine.ExitCode();
     const QStringList paths = commandLine.Positional();
     const bool makeIso = commandLine.IsSet("iso");
@@ -63,6 +65,8 @@ int RunDvdCommand(const QStringList& arguments) {
     production.MakeISO = makeIso;
     production.DVDFolder = dvdFolder;
     production.ISOFile = image;
+    production.DiscName = commandLine.IsSet("disc-name") ? commandLine.Value("disc-name")
+                                                         : QFileInfo(paths[0]).completeBaseName();
     // The DVD folder and the image appear only when the run has succeeded.
     const int status = run.RunWithProgress();
     if (status != 0) return status;

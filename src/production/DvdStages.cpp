@@ -161,10 +161,27 @@ QString DvdStages::IsoTool(const QString& toolFolder) {
     return QFileInfo(mkisofs).isExecutable() ? mkisofs : toolFolder + "/genisoimage";
 }
 
+QString DvdStages::VolumeLabel(const QString& discName) {
+    constexpr int kLongest = 32;
+    QString label;
+    for (const QChar c : discName.normalized(QString::NormalizationForm_KD).toUpper()) {
+        if (c.isMark()) continue; // the accent of a letter decomposed above
+        const bool allowed = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (allowed)
+            label += c;
+        else if (!label.isEmpty() && !label.endsWith('_'))
+            label += '_';
+    }
+    label.truncate(kLongest);
+    while (label.endsWith('_'))
+        label.chop(1);
+    return label.isEmpty() ? QString("DVD") : label;
+}
+
 bool DvdStages::MakeIsoImage(TDovodAZI& production) {
     const QStringList argv = {
-        IsoTool(production.ToolFolder), "-o", production.ImageFile(), "-dvd-video", "-v",
-        production.AuthoringFolder()};
+        IsoTool(production.ToolFolder),   "-o", production.ImageFile(),      "-dvd-video", "-V",
+        VolumeLabel(production.DiscName), "-v", production.AuthoringFolder()};
     QDir().mkpath(AppPaths::StateFolder());
     WriteTextFile(AppPaths::StateFile("a.ini"), ToolRunner::commandText(argv) + "\n");
     return RunTool(production, "ISO image", argv, {}) &&

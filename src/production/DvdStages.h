@@ -26,6 +26,11 @@ public:
     // Deletes a file or a folder with everything in it; false when something stays.
     static bool DeleteFolder(const QString& path);
 
+    // The volume label of the image for a disc name: ISO 9660 d-characters
+    // (A-Z, 0-9, "_"), letters without their accents, other characters as
+    // "_", at most 32; "DVD" when nothing is left.
+    static QString VolumeLabel(const QString& discName);
+
     // The image maker in the tool folder: "mkisofs" where it exists, else "genisoimage".
     static QString IsoTool(const QString& toolFolder);
 };

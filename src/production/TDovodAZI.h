@@ -42,6 +42,8 @@ public:
     int RunMode = 0;
     bool MakeISO = false;
     QString ISOFile;
+    // The name given to the disc: the image's volume label (DvdStages::VolumeLabel).
+    QString DiscName;
     // Average video rate of the album videos in bits per second; 0 for the
     // usual rate. A DVD run sets it from the disc plan (DiscPlanner).
     int VideoBitRate = 0;

@@ -52,6 +52,7 @@ bool ExportWorkflow::Start(ExportChoices& choices) {
         return false;
     }
     production_.MakeISO = choices.saveIsoFile;
+    production_.DiscName = choices.discName;
     production_.VideoBitRate = 0;
     InstallProductionHandlers();
     cancelled_ = false;

@@ -29,6 +29,7 @@ struct ExportChoices {
     bool sourceIsIso = false; // "DVD ISO" chosen, else "DVD Folder" (type 3)
     QString source;           // the source field (type 3)
     QString copies = "1";     // the hidden "Copies" field
+    QString discName;         // "Disc Name:", the image's volume label
     QString hdOutputFolder;   // output folder of "Make HD Video File"
     QSize hdSize{1920, 1080}; // its picture size: 1920x1080 or 1280x720
 };

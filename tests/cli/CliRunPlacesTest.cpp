@@ -247,3 +247,26 @@ TEST_F(CliRunPlacesTest, AfterAKilledRunTheToolIsGoneAndTheNextRunRemovesTheLeft
         << qPrintable(RunLeftovers(env.File("out")).join(", "));
     EXPECT_TRUE(QDir(env.File("work")).isEmpty());
 }
+
+// The image's volume label is the disc name, by ISO 9660's rules; without one
+// it comes from the project's name.
+TEST_F(CliRunPlacesTest, TheImageIsLabelledWithTheDiscName) {
+    struct Case {
+        QStringList options;
+        QString label;
+    };
+    const Case cases[] = {{{"--disc-name", "Été à Paris 2024"}, "ETE_A_PARIS_2024"}, {{}, "PROJECT"}};
+    int run = 0;
+    for (const Case& c : cases) {
+        const QString outdir = env.File(QString("out/disc %1").arg(++run));
+        first.start(QUENDRA_CLI, DvdArguments(outdir) + c.options);
+        ASSERT_TRUE(first.waitForStarted());
+        const QString errors = Finish(first);
+        ASSERT_EQ(first.exitCode(), 0) << qPrintable(errors);
+        QProcess isoinfo;
+        isoinfo.start("isoinfo", {"-d", "-i", outdir + ".iso"});
+        ASSERT_TRUE(isoinfo.waitForFinished(30000));
+        const QString info = QString::fromUtf8(isoinfo.readAllStandardOutput());
+        EXPECT_TRUE(info.contains("Volume id: " + c.label + "\n")) << qPrintable(info);
+    }
+}
