@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStorageInfo>
 
 namespace {
 
@@ -131,8 +132,32 @@ bool DvdStages::MakeMenuVideo(TDovodAZI& production) {
            CheckWritten(production, "Menu buttons", spumux, production.MenuVideoFile());
 }
 
+namespace {
+
+// The DVD folder takes about as much as the videos it is made of, and the
+// image as much again: a file system without that room is named before the
+// tools fail on it in words of their own.
+bool HasRoomForTheDisc(TDovodAZI& production, const QString& folder) {
+    qint64 videos = QFileInfo(production.MenuVideoFile()).size();
+    for (int i = 0; i < production.AlbumCount(); ++i)
+        videos += QFileInfo(production.AlbumVideoFile(i)).size();
+    const qint64 needed = videos * (production.MakeISO ? 2 : 1);
+    const QStorageInfo storage(QFileInfo(folder).absolutePath());
+    const qint64 free = storage.bytesAvailable();
+    if (!storage.isValid() || free < 0 || free >= needed) return true;
+    constexpr qint64 kMegabyte = 1024 * 1024;
+    production.Fail(QString("No space left on device in \"%1\": the DVD needs about %2 MB, %3 MB are free.")
+                        .arg(QFileInfo(production.DVDFolder).absolutePath())
+                        .arg((needed + kMegabyte - 1) / kMegabyte)
+                        .arg(free / kMegabyte));
+    return false;
+}
+
+} // namespace
+
 bool DvdStages::AuthorDvdFolder(TDovodAZI& production) {
     const QString folder = production.AuthoringFolder();
+    if (!HasRoomForTheDisc(production, folder)) return false;
     const QDir destination(folder);
     if (destination.exists() && !destination.isEmpty()) {
         production.Fail(QString("The DVD folder \"%1\" is not empty").arg(folder));
