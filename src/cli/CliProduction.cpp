@@ -79,6 +79,12 @@ void CliProduction::RemoveOutputFolderIfMade() {
 
 // What the videos left out, whether the run went on to the end or not.
 void CliProduction::ReportSkippedPhotos() const {
+    const QStringList music = production_.LastRunSkippedMusic();
+    if (!music.isEmpty())
+        std::fprintf(stderr, "%lld music files could not be decoded and were left out of the videos:\n",
+                     static_cast<long long>(music.size()));
+    for (const QString& reason : music)
+        std::fprintf(stderr, "  %s\n", qPrintable(reason));
     const QStringList skipped = production_.LastRunSkippedPhotos();
     if (skipped.isEmpty()) return;
     std::fprintf(stderr, "%lld photos could not be read and were left out of the videos:\n",

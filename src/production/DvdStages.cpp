@@ -83,6 +83,7 @@ void EncodeMenuStill(TDovodAZI& production, const QImage& frame, const QStringLi
     job.SetFile(output);
     job.SetVideoStandard(2, VideoFormat::IsPal() ? 0 : 1);
     const EncoderResult result = job.Run();
+    production.NoteSkippedMusic(job.SkippedSources());
     job.FreeList(audioList);
     job.FreeList(secondList);
     job.Close();

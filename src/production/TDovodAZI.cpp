@@ -68,6 +68,17 @@ QString TDovodAZI::LastRunError() const {
     return lastError_;
 }
 
+QStringList TDovodAZI::LastRunSkippedMusic() const {
+    std::lock_guard lock(errorMutex_);
+    return skippedMusic_;
+}
+
+void TDovodAZI::NoteSkippedMusic(const QStringList& skipped) {
+    std::lock_guard lock(errorMutex_);
+    for (const QString& music : skipped)
+        if (!skippedMusic_.contains(music)) skippedMusic_.append(music);
+}
+
 QStringList TDovodAZI::LastRunNotes() const {
     std::lock_guard lock(errorMutex_);
     return notes_;
@@ -128,6 +139,7 @@ void TDovodAZI::RunOnce() {
         std::lock_guard lock(errorMutex_);
         lastError_.clear();
         skippedPhotos_.clear();
+        skippedMusic_.clear();
         notes_.clear();
     }
     const QString durationProblem = DurationProblem();
@@ -341,6 +353,7 @@ bool TDovodAZI::EncodeAlbum(int index, const QString& outputFile, bool hd) {
         std::lock_guard lock(errorMutex_);
         skippedPhotos_ += show.SkippedPhotos();
     }
+    NoteSkippedMusic(show.SkippedMusic());
     if (result.ok || Cancelled) return true;
     Fail(QString("Album %1 could not be encoded to \"%2\": %3")
              .arg(index + 1)

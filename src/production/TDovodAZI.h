@@ -82,6 +82,9 @@ public:
     // The photos the last run left out of its videos because they could not
     // be read (damaged, empty, not a picture), in album and slide order.
     QStringList LastRunSkippedPhotos() const;
+    // The music the last run left out because it could not be decoded, each
+    // with the reason ("\"song.mp3\": no decodable audio").
+    QStringList LastRunSkippedMusic() const;
 
     // What the last run did besides its result, one line each: the leftovers
     // of killed runs it removed.
@@ -105,6 +108,8 @@ public:
 
     // Records why the run failed (the first reason wins).
     void Fail(const QString& reason);
+    // Records music a stage left out (each once).
+    void NoteSkippedMusic(const QStringList& skipped);
     // Menu video progress: frames to send and frames sent.
     std::atomic<int> MenuFramesToSend{0};
     std::atomic<int> MenuFramesSent{0};
@@ -140,6 +145,7 @@ private:
     QString lastError_;
     QStringList skippedPhotos_; // guarded by errorMutex_
     QStringList notes_;         // guarded by errorMutex_
+    QStringList skippedMusic_;  // guarded by errorMutex_
     struct RunPaths {
         QString workFolder;
         QString dvdFolder;

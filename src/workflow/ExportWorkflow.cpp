@@ -59,6 +59,7 @@ bool ExportWorkflow::Start(ExportChoices& choices) {
     ++runId_;
     run_ = {choices.type, production_.AlbumCount(), choices.copies, {}, {}};
     skippedPhotos_.clear();
+    skippedMusic_.clear();
     dialog_.Reset();
     phase_ = RunPhase::None;
 
@@ -282,7 +283,10 @@ void ExportWorkflow::ProductionDone(TDovodAZI& sender) {
         PostToRun([this, reason] { FinishRun(false, reason); });
         return;
     }
-    PostToRun([this, skipped = sender.LastRunSkippedPhotos()] { skippedPhotos_ = skipped; });
+    PostToRun([this, skipped = sender.LastRunSkippedPhotos(), music = sender.LastRunSkippedMusic()] {
+        skippedPhotos_ = skipped;
+        skippedMusic_ = music;
+    });
     // A "Burn Video DVD" run burns the folder it has just made.
     BurnDispatcher(sender.DVDFolder, false);
 }
@@ -378,6 +382,11 @@ void ExportWorkflow::FinishRun(bool ok, const QString& failure) {
 // ten by file name (whole paths wrap in a message box and become hard to
 // read; the photos stay in their albums).
 void ExportWorkflow::ShowSkippedPhotos() {
+    if (!skippedMusic_.isEmpty())
+        prompter_.message(QString("%1 music files could not be decoded and were left out of the videos:\n")
+                                  .arg(skippedMusic_.size()) +
+                              skippedMusic_.join('\n'),
+                          kNote, Prompter::Icon::Warning);
     if (skippedPhotos_.isEmpty()) return;
     constexpr int kNamed = 10;
     QString text =

@@ -141,6 +141,7 @@ private:
     Run run_;
     RunPhase phase_ = RunPhase::None;
     QStringList skippedPhotos_; // UI thread: what the run's videos left out
+    QStringList skippedMusic_;  // UI thread: music they left out, with the reasons
     std::atomic<uint64_t> runId_{0};
     std::atomic<bool> cancelled_{false}; // the production-done handler is removed
     std::atomic<bool> burning_{false};

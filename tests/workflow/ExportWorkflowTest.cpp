@@ -584,8 +584,15 @@ TEST_F(ExportWorkflowTest, DiscPlanSetsTheRunsRateOrRefusesIt) {
 
 // Photos that cannot be read are left out of the videos; after "All Done!"
 // the user reads which, the first ten by file name.
-TEST_F(ExportWorkflowTest, PhotosLeftOutOfTheVideosAreNamedAfterTheRun) {
+TEST_F(ExportWorkflowTest, PhotosAndMusicLeftOutOfTheVideosAreNamedAfterTheRun) {
     TSlideLists& album = production.Albums[0];
+    const QString song = files.filePath("broken song.mp3");
+    QFile songFile(song);
+    ASSERT_TRUE(songFile.open(QIODevice::WriteOnly));
+    songFile.write("ID3 but nothing after it");
+    songFile.close();
+    album.Musics = {song};
+    production.AudioLoop = true;
     QStringList unreadable;
     for (int i = 0; i < 12; ++i) {
         unreadable.append(QString("damaged %1.jpg").arg(i));
@@ -601,9 +608,14 @@ TEST_F(ExportWorkflowTest, PhotosLeftOutOfTheVideosAreNamedAfterTheRun) {
     ASSERT_TRUE(workflow->Start(choices));
     ASSERT_TRUE(WaitForRunEnd());
     EXPECT_EQ(workflow->Phase(), RunPhase::Succeeded);
-    EXPECT_EQ(prompter.Messages(),
-              (QStringList{"All Done!", "12 photos could not be read and were left out of the videos:\n" +
-                                            unreadable.mid(0, 10).join('\n') + "\n... and 2 more"}));
+    const QStringList shown = prompter.Messages();
+    ASSERT_EQ(shown.size(), 3) << shown.join("\n---\n").toStdString();
+    EXPECT_EQ(shown[0], "All Done!");
+    EXPECT_TRUE(shown[1].startsWith(
+        "1 music files could not be decoded and were left out of the videos:\n\"" + song + "\": "))
+        << shown[1].toStdString();
+    EXPECT_EQ(shown[2], "12 photos could not be read and were left out of the videos:\n" +
+                            unreadable.mid(0, 10).join('\n') + "\n... and 2 more");
 }
 
 // "Make HD Video File": one row per album, the MP4 appears complete under its
