@@ -127,13 +127,32 @@ bool TCDDVDBurner::BurnFolder(const QString& folder, const QString& image) {
     CommandChain command{
         {{imageMaker_, "-o", PathArgument(image), "-dvd-video", "-udf", PathArgument(folder)}}};
     command.steps += BlankAndWriteSteps(device, image);
-    return RunCMD(command, Burn);
+    return StartBurn(device, std::move(command));
 }
 
 bool TCDDVDBurner::BurnISO(const QString& image) {
     const QString device = SelectedDevice();
     std::lock_guard lock(mutex_);
-    return RunCMD({BlankAndWriteSteps(device, image)}, Burn);
+    return StartBurn(device, {BlankAndWriteSteps(device, image)});
+}
+
+// Under mutex_.
+bool TCDDVDBurner::StartBurn(const QString& device, CommandChain command) {
+    QDir().mkpath(AppPaths::StateFolder());
+    QString name = device;
+    name.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
+    auto driveLock = std::make_unique<QLockFile>(AppPaths::StateFile("recorder-" + name + ".lock"));
+    driveLock->setStaleLockTime(0); // a burn takes long; only a dead owner frees the drive
+    if (!driveLock->tryLock(0)) {
+        lastBurnFailure_ = "Another run is using the recorder " + device + ".";
+        return false;
+    }
+    if (!RunCMD(std::move(command), Burn)) {
+        lastBurnFailure_ = "The recorder is busy with another command; try again when it has ended.";
+        return false;
+    }
+    driveLock_ = std::move(driveLock);
+    return true;
 }
 
 bool TCDDVDBurner::GetText(const QStringList& command) {
@@ -218,6 +237,7 @@ void TCDDVDBurner::FinishBurn(TCMD& sender, const CommandOutcome& outcome) {
     {
         std::lock_guard lock(mutex_);
         lastBurnFailure_ = verdict.reason;
+        driveLock_.reset();
     }
     if (!OnGetBurnDone) return;
     {

@@ -1,5 +1,6 @@
 #pragma once
 #include "burn/TCMD.h"
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -61,7 +62,9 @@ public:
     bool Eject();
     // Makes `image` from the DVD-Video `folder` (the folder holding VIDEO_TS),
     // fast-blanks the disc and writes the image disc-at-once, ejecting at the
-    // end. OnGetBurnDone receives the verdict line. False when refused.
+    // end. OnGetBurnDone receives the verdict line. False when refused: also
+    // when another burn (of any program run) is using the drive, which
+    // LastBurnFailure() then says.
     bool BurnFolder(const QString& folder, const QString& image);
     // The last two steps of BurnFolder for an existing image.
     bool BurnISO(const QString& image);
@@ -82,6 +85,7 @@ public:
 
 private:
     bool RunCMD(CommandChain command, int state);
+    bool StartBurn(const QString& device, CommandChain command);
     CommandOutcome RunCMDpro(CommandChain command);
     void CMDOnTerminate(TCMD& sender);
     void FinishScan(TCMD& sender, const QStringList& scanLines);
@@ -103,4 +107,7 @@ private:
 
     std::mutex runnerMutex_;
     std::shared_ptr<TCMD> cmd_; // the last background runner
+    // Held from the start of a burn to its end: one burn per drive, whichever
+    // run or program starts it.
+    std::unique_ptr<QLockFile> driveLock_; // guarded by mutex_
 };

@@ -70,6 +70,7 @@ int RunBurnCommand(const QStringList& arguments) {
     const QString image = isFolder ? QDir::cleanPath(source.absoluteFilePath()) + ".iso" : source.filePath();
     if (isFolder && QFileInfo::exists(image))
         return CliFail(image + " already exists; it is not overwritten");
+    if (!isFolder && source.size() == 0) return CliFail(parsed.source + " is empty: it holds no disc image");
 
     DebugLog::Delete();
     TCDDVDBurner burner;
@@ -94,7 +95,7 @@ int RunBurnCommand(const QStringList& arguments) {
     if (started) burner.WaitForBackground();
     if (isFolder) QFile::remove(image);
     if (canceller.Signalled()) return cancelled();
-    if (!started) return CliFail("the burner is busy");
+    if (!started) return CliFail(burner.LastBurnFailure());
     if (verdict != "Done.") return CliFail(verdict + " " + burner.LastBurnFailure());
     std::printf("%s\n", qPrintable(verdict));
     return 0;

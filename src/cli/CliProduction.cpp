@@ -10,9 +10,13 @@ CliProduction::CliProduction() : canceller_([this] { production_.Cancel(); }) {}
 
 bool CliProduction::Load(const CliOptions& options, const QString& projectPath, QString* error) {
     if (!options.LoadProject(production_, projectPath, error)) return false;
-    if (production_.AlbumCount() > 0) return true;
-    *error = QString("\"%1\" holds no album with photos").arg(projectPath);
-    return false;
+    if (production_.AlbumCount() == 0) {
+        *error = QString("\"%1\" holds no album with photos").arg(projectPath);
+        return false;
+    }
+    *error = production_.DurationProblem();
+    if (!error->isEmpty()) *error += " (--photo-duration, --trans-duration or the settings)";
+    return error->isEmpty();
 }
 
 int CliProduction::Run() {
@@ -23,6 +27,8 @@ int CliProduction::Run() {
         if (canceller_.Signalled()) production_.Cancel();
         production_.WaitUntilIdle();
     }
+    for (const QString& note : production_.LastRunNotes())
+        std::fprintf(stderr, "%s\n", qPrintable(note));
     ReportSkippedPhotos();
     if (canceller_.Signalled()) {
         CliFail("The run was cancelled.");
@@ -45,7 +51,10 @@ int CliProduction::RunWithProgress() {
     production_.OnMenuProgress = nullptr;
     production_.OnAlbumProgress = nullptr;
     production_.OnFolderProgress = nullptr;
-    progress.Finish();
+    if (status == 0)
+        progress.Finish();
+    else
+        progress.FinishUnfinished(canceller_.Signalled() ? "Cancelled" : "Failed");
     return status;
 }
 
@@ -70,6 +79,12 @@ void CliProduction::RemoveOutputFolderIfMade() {
 
 // What the videos left out, whether the run went on to the end or not.
 void CliProduction::ReportSkippedPhotos() const {
+    const QStringList music = production_.LastRunSkippedMusic();
+    if (!music.isEmpty())
+        std::fprintf(stderr, "%lld music files could not be decoded and were left out of the videos:\n",
+                     static_cast<long long>(music.size()));
+    for (const QString& reason : music)
+        std::fprintf(stderr, "  %s\n", qPrintable(reason));
     const QStringList skipped = production_.LastRunSkippedPhotos();
     if (skipped.isEmpty()) return;
     std::fprintf(stderr, "%lld photos could not be read and were left out of the videos:\n",

@@ -7,7 +7,7 @@ class CliOptions;
 
 // What the production commands ("mpeg", "dvd", "video") share: the production object,
 // loading the project with the settings and options, and one run of the
-// production thread. While the object lives, Ctrl+C and SIGTERM cancel the
+// production thread. While the object lives, Ctrl+C, SIGTERM, SIGHUP and SIGQUIT cancel the
 // run at once (the renderer stops, the running tool ends) instead of ending
 // the process, so that the command can still remove what it made.
 class CliProduction {

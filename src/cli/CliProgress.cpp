@@ -27,6 +27,16 @@ void CliProgress::Report(const QString& label, int percent) {
     std::fflush(stderr);
 }
 
+void CliProgress::FinishUnfinished(const QString& state) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!label_.isEmpty() && lastShown_ != 100)
+            std::fprintf(stderr, "%s%s: %s", terminal_ ? "\n" : "", qPrintable(label_), qPrintable(state));
+        if (!terminal_ && !label_.isEmpty() && lastShown_ != 100) std::fputc('\n', stderr);
+    }
+    Finish();
+}
+
 void CliProgress::Finish() {
     std::lock_guard lock(mutex_);
     if (terminal_ && !label_.isEmpty()) std::fputc('\n', stderr);

@@ -12,6 +12,8 @@ public:
     void Report(const QString& label, int percent);
     // Ends the current bar's line.
     void Finish();
+    // Ends a stage that did not finish: "Album 2: Failed" (or "Cancelled").
+    void FinishUnfinished(const QString& state);
 
 private:
     std::mutex mutex_;

@@ -1,6 +1,7 @@
 #include "cli/CliCommandLine.h"
 #include "cli/CliCommands.h"
 #include "core/IntegerText.h"
+#include "core/RegularFile.h"
 #include "core/VideoFormat.h"
 #include "render/SlideComposer.h"
 #include <QSaveFile>
@@ -95,6 +96,9 @@ int RunComposeCommand(const QStringList& arguments) {
     QImage slide;
     if (!ComposeSlide(request.photo, slide, backColor, margin, request.adjust, height, width, &error))
         return CliFail(error);
+    const QString refusal = RegularFile::WriteRefusal(request.output);
+    if (!refusal.isEmpty())
+        return CliFail(QString("cannot write \"%1\": it %2").arg(request.output, refusal));
     QSaveFile file(request.output);
     if (!file.open(QIODevice::WriteOnly) || !slide.save(&file, "PNG") || !file.commit())
         return CliFail(QString("cannot write \"%1\": %2").arg(request.output, file.errorString()));

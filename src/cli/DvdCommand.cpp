@@ -2,28 +2,35 @@
 #include "cli/CliCommands.h"
 #include "cli/CliProduction.h"
 #include "production/DiscPlanner.h"
-#include "production/DvdStages.h"
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <cstdio>
 
 namespace {
 
-// Takes back what a run that did not succeed made: the DVD folder (only
-// emptied when it existed before) and the image, unless that was there before.
-void RemoveHalfMadeDvd(const QString& dvdFolder, bool folderExisted, const QString& image,
-                       bool imageExisted) {
-    DvdStages::DeleteFolder(dvdFolder);
-    if (folderExisted) QDir().mkpath(dvdFolder);
-    if (!imageExisted) QFile::remove(image);
+// The folder the DVD is written to: OUTDIR itself, or the folder a symbolic
+// link OUTDIR points to (the link stays a link).
+QString DestinationOf(const QString& outdir) {
+    const QFileInfo info(outdir);
+    if (!info.isSymLink()) return outdir;
+    const QString target = info.symLinkTarget();
+    return target.isEmpty() ? outdir : QDir::cleanPath(target);
+}
+
+// A lock beside `folder` that a second run into the same folder finds taken.
+QString LockPathFor(const QString& folder) {
+    const QFileInfo info(folder);
+    return info.absolutePath() + "/." + info.fileName() + ".quendra-lock";
 }
 
 } // namespace
 
 int RunDvdCommand(const QStringList& arguments) {
-    CliCommandLine commandLine("dvd PROJECT.ids OUTDIR [--iso]", 2, 2,
-                               {{"iso", "Also make the disc image OUTDIR.iso."}});
+    CliCommandLine commandLine(
+        "dvd PROJECT.ids OUTDIR [--iso] [--disc-name NAME]", 2, 2,
+        {{"iso", "Also make the disc image OUTDIR.iso."},
+         {"disc-name", "The disc's name, its volume label (default: the project's name).", "NAME"}});
     if (!commandLine.Parse(arguments)) return commandLine.ExitCode();
     const QStringList paths = commandLine.Positional();
     const bool makeIso = commandLine.IsSet("iso");
@@ -38,15 +45,18 @@ int RunDvdCommand(const QStringList& arguments) {
         std::printf("Video bitrate lowered to %d kbit/s so that the disc fits (%s)\n",
                     plan.VideoBitRate() / 1000, qPrintable(plan.SizeText()));
 
-    const QString dvdFolder = QDir::cleanPath(QDir(paths[1]).absolutePath());
-    const QDir existing(dvdFolder);
-    if (QFileInfo(dvdFolder).exists() && (!QFileInfo(dvdFolder).isDir() || !existing.isEmpty()))
-        return CliFail(QString("The DVD folder \"%1\" must not exist or must be empty").arg(dvdFolder));
-    if (makeIso && QFileInfo(dvdFolder + ".iso").exists())
-        return CliFail(dvdFolder + ".iso already exists; it is not overwritten");
-    const bool folderExisted = QFileInfo(dvdFolder).isDir();
-    if (!QDir().mkpath(dvdFolder))
-        return CliFail(QString("Cannot create the DVD folder \"%1\"").arg(dvdFolder));
+    const QString outdir = QDir::cleanPath(QDir(paths[1]).absolutePath());
+    const QString dvdFolder = DestinationOf(outdir);
+    const QString image = outdir + ".iso";
+    if (!QDir().mkpath(QFileInfo(dvdFolder).absolutePath()))
+        return CliFail(QString("Cannot create the folder of \"%1\"").arg(dvdFolder));
+    QLockFile lock(LockPathFor(dvdFolder));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0)) return CliFail(QString("Another run is using \"%1\"").arg(outdir));
+    if (QFileInfo(dvdFolder).exists() && (!QFileInfo(dvdFolder).isDir() || !QDir(dvdFolder).isEmpty()))
+        return CliFail(QString("The DVD folder \"%1\" must not exist or must be empty").arg(outdir));
+    if (makeIso && (QFileInfo::exists(image) || QFileInfo(image).isSymLink()))
+        return CliFail(image + " already exists; it is not overwritten");
     if (!QDir().mkpath(production.WorkFolder))
         return CliFail(QString("Cannot create the work folder \"%1\"").arg(production.WorkFolder));
 
@@ -54,14 +64,13 @@ int RunDvdCommand(const QStringList& arguments) {
     production.VideoBitRate = plan.VideoBitRate();
     production.MakeISO = makeIso;
     production.DVDFolder = dvdFolder;
-    production.ISOFile = dvdFolder + ".iso";
-    const bool imageExisted = !makeIso || QFileInfo::exists(production.ISOFile);
+    production.ISOFile = image;
+    production.DiscName = commandLine.IsSet("disc-name") ? commandLine.Value("disc-name")
+                                                         : QFileInfo(paths[0]).completeBaseName();
+    // The DVD folder and the image appear only when the run has succeeded.
     const int status = run.RunWithProgress();
-    if (status != 0) {
-        RemoveHalfMadeDvd(dvdFolder, folderExisted, production.ISOFile, imageExisted);
-        return status;
-    }
-    std::printf("DVD folder: %s\n", qPrintable(dvdFolder));
-    if (makeIso) std::printf("ISO image: %s\n", qPrintable(production.ISOFile));
+    if (status != 0) return status;
+    std::printf("DVD folder: %s\n", qPrintable(outdir));
+    if (makeIso) std::printf("ISO image: %s\n", qPrintable(image));
     return 0;
 }

@@ -17,10 +17,13 @@ const QSize kProbeSize(50, 50);
 } // namespace
 
 int RunNewCommand(const QStringList& arguments) {
-    CliCommandLine commandLine("new OUT.ids DIR [DIR...]", 2, CliCommandLine::kAnyCount);
+    CliCommandLine commandLine("new OUT.ids DIR [DIR...] [--force]", 2, CliCommandLine::kAnyCount,
+                               {{"force", "Replace OUT.ids when it exists."}});
     if (!commandLine.Parse(arguments)) return commandLine.ExitCode();
     QStringList rest = commandLine.Positional();
     const QString output = rest.takeFirst();
+    if ((QFileInfo::exists(output) || QFileInfo(output).isSymLink()) && !commandLine.IsSet("force"))
+        return CliFail(output + " already exists; it is not overwritten (--force replaces it)");
     if (rest.size() > TProject::kAlbumSlots)
         return CliFail(
             QString("at most %1 albums: %2 folders given").arg(TProject::kAlbumSlots).arg(rest.size()));

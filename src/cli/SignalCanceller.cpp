@@ -6,7 +6,7 @@
 
 namespace {
 
-const int kSignals[] = {SIGINT, SIGTERM};
+const int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 // The end of the watcher's pipe the handler writes to.
 volatile sig_atomic_t signalPipe = -1;
 

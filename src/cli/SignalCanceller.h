@@ -3,7 +3,8 @@
 #include <functional>
 #include <thread>
 
-// While it lives, Ctrl+C (SIGINT) and SIGTERM do not end the process: each
+// While it lives, Ctrl+C (SIGINT), SIGTERM, SIGHUP (the terminal closed, the
+// connection dropped) and SIGQUIT do not end the process: each
 // calls `cancel` on a watcher thread of its own, where any code may run. The
 // signal handler itself only writes the signal's number to a pipe (an
 // async-signal-safe call) that the watcher reads. One object at a time.

@@ -71,12 +71,18 @@ bool IniFile::Load(const QString& path, QString* error) {
                          : QString("\"%1\" %2").arg(path, why);
         return false;
     }
-    LoadFromBytes(bytes);
-    return true;
+    if (LoadFromBytes(bytes, &why)) return true;
+    if (error) *error = QString("\"%1\" %2; it is not a settings or project file").arg(path, why);
+    return false;
 }
 
-void IniFile::LoadFromBytes(QByteArrayView bytes) {
+bool IniFile::LoadFromBytes(QByteArrayView bytes, QString* why) {
     Clear();
+    qsizetype entries = 0;
+    auto refuse = [why](const QString& reason) {
+        if (why) *why = reason;
+        return false;
+    };
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
     LineDecoder decoder;
     Section* current = nullptr;
@@ -91,16 +97,27 @@ void IniFile::LoadFromBytes(QByteArrayView bytes) {
             const qsizetype close = line.indexOf(']');
             const QString name = line.mid(1, close < 0 ? -1 : close - 1).trimmed().toString();
             current = &SectionForWrite(name);
+            if (qsizetype(sections_.size()) > kMaxSections)
+                return refuse(QString("holds more than %1 sections").arg(kMaxSections));
             continue;
         }
         const qsizetype equals = line.indexOf('=');
         if (!current || equals < 0) continue;
+        if (line.size() - equals - 1 > kMaxValueChars)
+            return refuse(QString("holds a value longer than %1 characters").arg(kMaxValueChars));
+        if (++entries > kMaxEntries) return refuse(QString("holds more than %1 entries").arg(kMaxEntries));
         current->Set(line.left(equals).trimmed().toString(), line.mid(equals + 1).trimmed().toString(),
                      false);
     }
+    return true;
 }
 
 bool IniFile::Save(const QString& path, QString* error) const {
+    const QString refusal = RegularFile::WriteRefusal(path);
+    if (!refusal.isEmpty()) {
+        if (error) *error = QString("Cannot write \"%1\": it %2").arg(path, refusal);
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) *error = QString("Cannot write \"%1\": %2").arg(path, file.errorString());

@@ -14,12 +14,22 @@ class IniFile {
 public:
     // Largest file Load accepts; anything bigger is not a file we wrote.
     static constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+    // What a file we wrote never comes near, with a wide margin: nine albums
+    // of ten thousand photos with their effects, records and texts, captions
+    // and paths of any sensible length. A file beyond them is refused before
+    // it costs seconds and gigabytes to read.
+    static constexpr qsizetype kMaxEntries = 1'000'000;
+    static constexpr qsizetype kMaxSections = 100'000;
+    static constexpr qsizetype kMaxValueChars = 64 * 1024;
 
     // Replaces the contents by the file's. A missing file gives an empty
     // INI and returns true (every key then reads its default); an unreadable
-    // or oversized one returns false with the reason in `error`.
+    // or oversized one returns false with the reason in `error`, and so
+    // does one beyond the limits above.
     bool Load(const QString& path, QString* error = nullptr);
-    void LoadFromBytes(QByteArrayView bytes);
+    // False, with what was passed (without the file's name) in `why`, when
+    // the bytes go beyond the limits; what was read before stays.
+    bool LoadFromBytes(QByteArrayView bytes, QString* why = nullptr);
 
     // Writes the whole INI to `path` through a temporary file and a rename;
     // on failure the old file stays as it was and `error` says why.

@@ -3,10 +3,24 @@
 #include "core/IniFile.h"
 #include "core/IntegerText.h"
 #include "core/TProject.h"
+#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <set>
 
 namespace {
+
+// A text file our reader would take for an empty project: UTF-16 (every
+// other byte zero) or lines ended by carriage returns alone (one long line).
+// Empty when the file's form is one a project can have.
+QString TextFormProblem(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray start = file.read(64 * 1024);
+    if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF")) return "is UTF-16 text";
+    if (start.contains('\r') && !start.contains('\n')) return "has lines ended by carriage returns alone";
+    return {};
+}
 
 struct AdjustKey {
     const char* name;
@@ -156,11 +170,14 @@ private:
         const QString name = QString("Slides%1").arg(index);
         const int entries = Integer(name, "Count");
         album.ThumbIndex = Integer(name, "Index");
-        album.ThumbX = Integer(name, "ThumbX");
-        album.ThumbY = Integer(name, "ThumbY");
+        // A hand-edited extreme position or size would overflow the menu's
+        // arithmetic: bounded here, as text positions are when drawn.
+        constexpr int32_t far = TSlideLists::kFarthestButtonPosition;
+        album.ThumbX = std::clamp(Integer(name, "ThumbX"), -far, far);
+        album.ThumbY = std::clamp(Integer(name, "ThumbY"), -far, far);
         album.ThumbText = Text(name, "ThumbText");
-        album.ThumbW = Integer(name, "ThumbW");
-        album.ThumbH = Integer(name, "ThumbH");
+        album.ThumbW = std::clamp(Integer(name, "ThumbW"), 0, TSlideLists::kLargestButtonSize);
+        album.ThumbH = std::clamp(Integer(name, "ThumbH"), 0, TSlideLists::kLargestButtonSize);
         album.ThumbFont.Color = Integer(name, "ThumbFontColor");
         album.ThumbFont.Name = Text(name, "ThumbFontName");
         album.ThumbFont.Size = Integer(name, "ThumbFontSize");
@@ -237,6 +254,11 @@ bool ProjectFile::Load(TProject& project, const QString& path, QString* error, Q
     if (!ini.Load(path, error)) return false;
     if (!QFileInfo(path).isFile()) {
         if (error) *error = QString("The project file \"%1\" does not exist").arg(path);
+        return false;
+    }
+    const QString notAProject = TextFormProblem(path);
+    if (!notAProject.isEmpty()) {
+        if (error) *error = QString("\"%1\" %2, not a Quendra DVD Slideshow project").arg(path, notAProject);
         return false;
     }
     ProjectReader reader(ini, project, missing);

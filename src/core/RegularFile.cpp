@@ -37,6 +37,12 @@ private:
 
 } // namespace
 
+QString RegularFile::WriteRefusal(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) return {};
+    return KindRefusal(status);
+}
+
 QString RegularFile::Refusal(const QString& path, qint64* size) {
     if (path.isEmpty()) return "does not exist";
     struct stat status {};

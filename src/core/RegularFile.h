@@ -15,6 +15,10 @@ public:
     // `size` when given. Links are followed.
     static QString Refusal(const QString& path, qint64* size = nullptr);
     static bool Is(const QString& path) { return Refusal(path).isEmpty(); }
+    // Why `path` cannot be written as a file, or empty when it can: it does
+    // not exist yet or is a regular file. A save would replace a device, a
+    // pipe or a folder (also behind a link) by a file of its own.
+    static QString WriteRefusal(const QString& path);
 
     // Reads the whole file into `bytes`. False, with the reason (without the
     // path) in `why`, for anything Refusal names, a file larger than

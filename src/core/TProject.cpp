@@ -3,6 +3,7 @@
 #include "core/IMenuButtons.h"
 #include "core/VideoFormat.h"
 #include <QFileInfo>
+#include <utility>
 
 TProject::TProject() {
     for (int i = 0; i < kAlbumSlots; ++i)
@@ -22,6 +23,21 @@ void TProject::SetDurations(int photoDuration, int transDuration) {
         album.PhotoDuration = photoDuration;
         album.TransDuration = transDuration;
     }
+}
+
+QString TProject::DurationProblem() const {
+    for (int i = 0; i < AlbumCount(); ++i) {
+        const TSlideLists& album = Albums[i];
+        for (const auto& [name, seconds] : {std::pair{"Photo Duration", album.PhotoDuration},
+                                            std::pair{"Trans Duration", album.TransDuration}})
+            if (seconds < kMinDuration || seconds > kMaxDuration)
+                return QString("%1 is %2 s; it must be a whole number of seconds from %3 to %4.")
+                    .arg(name)
+                    .arg(seconds)
+                    .arg(kMinDuration)
+                    .arg(kMaxDuration);
+    }
+    return {};
 }
 
 void TProject::SetWorkFolder(const QString& folder) {

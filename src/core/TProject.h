@@ -36,6 +36,14 @@ public:
     int AlbumCount() const;
     // Gives every album the same durations.
     void SetDurations(int photoDuration, int transDuration);
+    // The durations a video can be made with, in seconds (the settings
+    // dialog's range).
+    static constexpr int kMinDuration = 1;
+    static constexpr int kMaxDuration = 3600;
+    // Why the durations of albums 1..count make no video (a value out of
+    // range, from an option or a settings file edited by hand); empty when
+    // they are usable.
+    QString DurationProblem() const;
     // Work folder and DVD folder become `folder`; the menu video and the nine
     // album output paths follow it.
     void SetWorkFolder(const QString& folder);

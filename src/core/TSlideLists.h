@@ -21,6 +21,11 @@ struct TSlideLists {
     int32_t ThumbY = 0;
     int32_t ThumbW = 100;
     int32_t ThumbH = 80;
+    // What a project file may place a menu button at, far beyond any menu
+    // yet small enough that the menu's arithmetic never overflows: positions
+    // within +-kFarthestButtonPosition, sizes 0..kLargestButtonSize.
+    static constexpr int32_t kFarthestButtonPosition = 1 << 20;
+    static constexpr int32_t kLargestButtonSize = 1 << 16;
 
     int PhotoCount() const { return static_cast<int>(Photos.size()); }
     // Appends a photo with its effect code and a neutral slide record. A path

@@ -8,8 +8,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -55,7 +56,7 @@ bool MakePipe(Pipe& pipe) {
     return true;
 }
 
-// Null-terminated array of C strings that owns its bytes, for posix_spawn.
+// Null-terminated array of C strings that owns its bytes, for execve.
 class CStringArray {
 public:
     explicit CStringArray(const QStringList& texts) {
@@ -72,44 +73,77 @@ private:
     std::vector<char*> pointers_;
 };
 
-class SpawnFileActions {
-public:
-    SpawnFileActions() { posix_spawn_file_actions_init(&actions_); }
-    ~SpawnFileActions() { posix_spawn_file_actions_destroy(&actions_); }
-    SpawnFileActions(const SpawnFileActions&) = delete;
-    SpawnFileActions& operator=(const SpawnFileActions&) = delete;
-    posix_spawn_file_actions_t* get() { return &actions_; }
-
-private:
-    posix_spawn_file_actions_t actions_;
+// What the child does between fork and exec: only async-signal-safe calls,
+// on values prepared before the fork.
+struct ChildSetup {
+    pid_t parent = 0;
+    int input = -1;
+    int output = -1;
+    int errorOutput = -1;
+    const char* workingFolder = nullptr; // null: ours
+    const char* program = nullptr;
+    char* const* arguments = nullptr;
+    char* const* environment = nullptr;
+    int execFailure = -1; // where errno goes when exec fails (closed on exec)
 };
 
-// Spawn attributes: a new process group, default signal handling and an
-// empty signal mask, whatever this process has set up for itself.
-class SpawnAttributes {
-public:
-    SpawnAttributes() {
-        posix_spawnattr_init(&attributes_);
-        posix_spawnattr_setflags(&attributes_,
-                                 POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-        posix_spawnattr_setpgroup(&attributes_, 0);
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        for (int signal : {SIGPIPE, SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGCHLD, SIGUSR1, SIGUSR2, SIGALRM})
-            sigaddset(&defaults, signal);
-        posix_spawnattr_setsigdefault(&attributes_, &defaults);
-        sigset_t empty;
-        sigemptyset(&empty);
-        posix_spawnattr_setsigmask(&attributes_, &empty);
+const int kDefaultSignals[] = {SIGPIPE, SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGCHLD, SIGUSR1, SIGUSR2, SIGALRM};
+
+// The child: a process group of its own, killed when the thread that started
+// it ends (with this process, also after kill -9), default signal handling and
+// an empty signal mask whatever this process has set up for itself, then the
+// program. Never returns.
+[[noreturn]] void BecomeTool(const ChildSetup& setup) {
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != setup.parent) ::_exit(127); // we are gone already
+    struct sigaction defaultAction {};
+    defaultAction.sa_handler = SIG_DFL;
+    for (int signal : kDefaultSignals)
+        ::sigaction(signal, &defaultAction, nullptr);
+    sigset_t empty;
+    sigemptyset(&empty);
+    ::sigprocmask(SIG_SETMASK, &empty, nullptr);
+    int error = 0;
+    if (::dup2(setup.input, STDIN_FILENO) < 0 || ::dup2(setup.output, STDOUT_FILENO) < 0 ||
+        ::dup2(setup.errorOutput, STDERR_FILENO) < 0 ||
+        (setup.workingFolder && ::chdir(setup.workingFolder) != 0))
+        error = errno;
+    else {
+        ::execve(setup.program, setup.arguments, setup.environment);
+        error = errno;
     }
-    ~SpawnAttributes() { posix_spawnattr_destroy(&attributes_); }
-    SpawnAttributes(const SpawnAttributes&) = delete;
-    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
-    const posix_spawnattr_t* get() const { return &attributes_; }
+    [[maybe_unused]] const ssize_t written = ::write(setup.execFailure, &error, sizeof error);
+    ::_exit(127);
+}
 
-private:
-    posix_spawnattr_t attributes_;
-};
+// Starts the child; 0 with its pid in `child`, else the errno of what failed.
+int StartChild(const ChildSetup& prepared, pid_t& child) {
+    Pipe failure;
+    if (!MakePipe(failure)) return errno;
+    ::fcntl(failure.read.get(), F_SETFL, ::fcntl(failure.read.get(), F_GETFL) & ~O_NONBLOCK);
+    ChildSetup setup = prepared;
+    setup.parent = ::getpid();
+    setup.execFailure = failure.write.get();
+    const pid_t pid = ::fork();
+    if (pid < 0) return errno;
+    if (pid == 0) BecomeTool(setup);
+    ::setpgid(pid, pid); // also here: a cancel may come before the child has run
+    failure.write.reset();
+    int error = 0;
+    ssize_t count = 0;
+    do
+        count = ::read(failure.read.get(), &error, sizeof error);
+    while (count < 0 && errno == EINTR);
+    if (count == sizeof error) {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        return error;
+    }
+    child = pid;
+    return 0;
+}
 
 // One captured stream of the child: its pipe, where the bytes go, and the
 // line being assembled for the line callback.
@@ -289,19 +323,19 @@ ToolResult ToolRunner::run(const QStringList& argv, const ToolOptions& options) 
         return result;
     }
 
-    SpawnFileActions actions;
     const int childOutput = outputFile.valid() ? outputFile.get() : outputPipe.write.get();
-    posix_spawn_file_actions_adddup2(actions.get(), input.get(), STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(actions.get(), childOutput, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(
-        actions.get(), options.mergeErrorOutput ? childOutput : errorPipe.write.get(), STDERR_FILENO);
     const QByteArray workingFolder = QFile::encodeName(options.workingFolder);
-    if (!options.workingFolder.isEmpty())
-        posix_spawn_file_actions_addchdir_np(actions.get(), workingFolder.constData());
-    const SpawnAttributes attributes;
     CStringArray arguments(argv);
     CStringArray environment(EnvironmentFor(options.env));
     const QByteArray programPath = QFile::encodeName(program);
+    ChildSetup setup;
+    setup.input = input.get();
+    setup.output = childOutput;
+    setup.errorOutput = options.mergeErrorOutput ? childOutput : errorPipe.write.get();
+    setup.workingFolder = options.workingFolder.isEmpty() ? nullptr : workingFolder.constData();
+    setup.program = programPath.constData();
+    setup.arguments = arguments.data();
+    setup.environment = environment.data();
 
     pid_t child = 0;
     {
@@ -313,8 +347,7 @@ ToolResult ToolRunner::run(const QStringList& argv, const ToolOptions& options) 
             result.startError = "the run was cancelled";
             return result;
         }
-        const int error = posix_spawn(&child, programPath.constData(), actions.get(), attributes.get(),
-                                      arguments.data(), environment.data());
+        const int error = StartChild(setup, child);
         if (error != 0) {
             result.startError = ErrnoText(error);
             return result;
@@ -346,6 +379,7 @@ ToolResult ToolRunner::run(const QStringList& argv, const ToolOptions& options) 
     }
     for (Capture& capture : captures)
         capture.finish();
+    KillGroupLeftAfterCancel(child);
 
     {
         std::lock_guard lock(mutex_);
@@ -381,6 +415,19 @@ void ToolRunner::killIfGraceOver() {
     if (!termSent_ || killSent_ || Clock::now() - cancelTime_ < kCancelGrace) return;
     ::kill(-group_, SIGKILL);
     killSent_ = true;
+}
+
+// The tool has ended after a cancel; what it started and that ignores SIGTERM
+// gets SIGKILL with the group when the grace is over.
+void ToolRunner::KillGroupLeftAfterCancel(pid_t group) {
+    while (::kill(-group, 0) == 0) {
+        {
+            std::lock_guard lock(mutex_);
+            if (!termSent_ || killSent_) return;
+        }
+        killIfGraceOver();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 void ToolRunner::beginRun(std::stop_token stop) {

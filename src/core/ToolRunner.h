@@ -52,7 +52,9 @@ struct ToolOptions {
 // Runs command-line tools as child processes from argv arrays, never through
 // a shell. The child gets a process group of its own, so that cancel() ends
 // it and everything it started at once: SIGTERM to the group, then SIGKILL
-// after a short grace.
+// after a short grace, also for what outlives the tool itself. The child is
+// killed when the thread that runs it ends, so a tool never outlives this
+// process, even after kill -9.
 //
 // A cancel is latched for the whole run of the runner's owner: it ends the
 // tool that runs and refuses every tool started after it, until beginRun().
@@ -93,6 +95,7 @@ private:
     void terminateIfCancelled();
     // After a cancel whose grace is over: SIGKILL to the child's group, once.
     void killIfGraceOver();
+    void KillGroupLeftAfterCancel(pid_t group);
     bool stopRequestedLocked() const;
     std::stop_token runStopToken() const;
 

@@ -10,15 +10,34 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStorageInfo>
 
 namespace {
 
 QString InWork(const TDovodAZI& production, const char* name) {
-    return production.WorkFolder + "/" + name;
+    return production.RunFile(name);
 }
 
 QString VideoFormatName() {
     return VideoFormat::IsPal() ? "PAL" : "NTSC";
+}
+
+// What a failed tool said about its failure: its error lines ("ERR:" ...)
+// when it marks them, else its last lines, never the banner it prints first
+// (name, version, build options, where to send bug reports).
+QStringList ErrorLines(const ToolResult& result, int count) {
+    static const QRegularExpression banner("^(\\S+::\\S+, version |Build options:|Send bug reports to )");
+    static const QRegularExpression marked("^(ERR|ERROR|FATAL)\\b|\\berror\\b",
+                                           QRegularExpression::CaseInsensitiveOption);
+    QStringList errors;
+    QStringList rest;
+    for (const QString& line : result.lastLines(200)) {
+        if (banner.match(line).hasMatch()) continue;
+        (marked.match(line).hasMatch() ? errors : rest).append(line);
+    }
+    const QStringList& chosen = errors.isEmpty() ? rest : errors;
+    return chosen.mid(std::max<qsizetype>(0, chosen.size() - count));
 }
 
 // Runs a tool of the tool folder; a failure is recorded with what it said.
@@ -28,7 +47,7 @@ bool RunTool(TDovodAZI& production, const QString& stage, const QStringList& arg
     if (result.ok()) return true;
     if (result.cancelled) return false;
     QString reason = QString("%1: %2 %3").arg(stage, QFileInfo(argv.front()).fileName(), result.describe());
-    const QStringList lines = result.lastLines(5);
+    const QStringList lines = ErrorLines(result, 5);
     if (!lines.isEmpty()) reason += ":\n" + lines.join('\n');
     production.Fail(reason);
     return false;
@@ -64,6 +83,7 @@ void EncodeMenuStill(TDovodAZI& production, const QImage& frame, const QStringLi
     job.SetFile(output);
     job.SetVideoStandard(2, VideoFormat::IsPal() ? 0 : 1);
     const EncoderResult result = job.Run();
+    production.NoteSkippedMusic(job.SkippedSources());
     job.FreeList(audioList);
     job.FreeList(secondList);
     job.Close();
@@ -109,27 +129,57 @@ bool DvdStages::MakeMenuVideo(TDovodAZI& production) {
     return RunTool(production, "Menu buttons", {spumux, description},
                    {.env = {{"VIDEO_FORMAT", VideoFormatName()}},
                     .stdinFile = stillVideo,
-                    .stdoutFile = production.MenuMpegFile}) &&
-           CheckWritten(production, "Menu buttons", spumux, production.MenuMpegFile);
+                    .stdoutFile = production.MenuVideoFile()}) &&
+           CheckWritten(production, "Menu buttons", spumux, production.MenuVideoFile());
 }
 
+namespace {
+
+// The DVD folder takes about as much as the videos it is made of, and the
+// image as much again: a file system without that room is named before the
+// tools fail on it in words of their own.
+bool HasRoomForTheDisc(TDovodAZI& production, const QString& folder) {
+    qint64 videos = QFileInfo(production.MenuVideoFile()).size();
+    for (int i = 0; i < production.AlbumCount(); ++i)
+        videos += QFileInfo(production.AlbumVideoFile(i)).size();
+    const qint64 needed = videos * (production.MakeISO ? 2 : 1);
+    const QStorageInfo storage(QFileInfo(folder).absolutePath());
+    const qint64 free = storage.bytesAvailable();
+    if (!storage.isValid() || free < 0 || free >= needed) return true;
+    constexpr qint64 kMegabyte = 1024 * 1024;
+    production.Fail(QString("No space left on device in \"%1\": the DVD needs about %2 MB, %3 MB are free.")
+                        .arg(QFileInfo(production.DVDFolder).absolutePath())
+                        .arg((needed + kMegabyte - 1) / kMegabyte)
+                        .arg(free / kMegabyte));
+    return false;
+}
+
+} // namespace
+
 bool DvdStages::AuthorDvdFolder(TDovodAZI& production) {
-    const QDir destination(production.DVDFolder);
+    const QString folder = production.AuthoringFolder();
+    if (!HasRoomForTheDisc(production, folder)) return false;
+    const QDir destination(folder);
     if (destination.exists() && !destination.isEmpty()) {
-        production.Fail(QString("The DVD folder \"%1\" is not empty").arg(production.DVDFolder));
+        production.Fail(QString("The DVD folder \"%1\" is not empty").arg(folder));
         return false;
     }
+    QStringList titleFiles;
+    for (int i = 0; i < production.AlbumCount(); ++i)
+        titleFiles.append(production.AlbumVideoFile(i));
     const QString description = InWork(production, "dvd.xml");
     QString error;
-    if (!WriteTextFile(description, AuthoringTexts::AuthoringDescription(production), &error)) {
+    if (!WriteTextFile(description,
+                       AuthoringTexts::AuthoringDescription(folder, production.MenuVideoFile(), titleFiles,
+                                                            VideoFormat::IsPal()),
+                       &error)) {
         production.Fail(error);
         return false;
     }
     const QString dvdauthor = production.ToolFolder + "/dvdauthor";
     return RunTool(production, "DVD authoring", {dvdauthor, "-x", description},
                    {.env = {{"VIDEO_FORMAT", VideoFormatName()}}}) &&
-           CheckWritten(production, "DVD authoring", dvdauthor,
-                        production.DVDFolder + "/VIDEO_TS/VIDEO_TS.IFO");
+           CheckWritten(production, "DVD authoring", dvdauthor, folder + "/VIDEO_TS/VIDEO_TS.IFO");
 }
 
 QString DvdStages::IsoTool(const QString& toolFolder) {
@@ -137,23 +187,31 @@ QString DvdStages::IsoTool(const QString& toolFolder) {
     return QFileInfo(mkisofs).isExecutable() ? mkisofs : toolFolder + "/genisoimage";
 }
 
+QString DvdStages::VolumeLabel(const QString& discName) {
+    constexpr int kLongest = 32;
+    QString label;
+    for (const QChar c : discName.normalized(QString::NormalizationForm_KD).toUpper()) {
+        if (c.isMark()) continue; // the accent of a letter decomposed above
+        const bool allowed = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (allowed)
+            label += c;
+        else if (!label.isEmpty() && !label.endsWith('_'))
+            label += '_';
+    }
+    label.truncate(kLongest);
+    while (label.endsWith('_'))
+        label.chop(1);
+    return label.isEmpty() ? QString("DVD") : label;
+}
+
 bool DvdStages::MakeIsoImage(TDovodAZI& production) {
     const QStringList argv = {
-        IsoTool(production.ToolFolder), "-o", production.ISOFile, "-dvd-video", "-v", production.DVDFolder};
+        IsoTool(production.ToolFolder),   "-o", production.ImageFile(),      "-dvd-video", "-V",
+        VolumeLabel(production.DiscName), "-v", production.AuthoringFolder()};
     QDir().mkpath(AppPaths::StateFolder());
     WriteTextFile(AppPaths::StateFile("a.ini"), ToolRunner::commandText(argv) + "\n");
     return RunTool(production, "ISO image", argv, {}) &&
-           CheckWritten(production, "ISO image", argv.front(), production.ISOFile);
-}
-
-void DvdStages::CleanUpWorkFiles(TDovodAZI& production) {
-    QStringList files = {InWork(production, "menu.xml"), InWork(production, "dvdmenutemp.mpg"),
-                         InWork(production, "menu.png"), production.MenuMpegFile,
-                         InWork(production, "dvd.xml")};
-    for (int i = 0; i < production.AlbumCount(); ++i)
-        files.append(production.Albums[i].OutputFile);
-    for (const QString& file : files)
-        QFile::remove(file);
+           CheckWritten(production, "ISO image", argv.front(), production.ImageFile());
 }
 
 bool DvdStages::DeleteFolder(const QString& path) {

@@ -4,12 +4,13 @@ TDVDFolderPress::TDVDFolderPress(std::function<void(int)> report, int intervalMs
     : report_(std::move(report)), intervalMs_(intervalMs), thread_([this] { Run(); }) {}
 
 TDVDFolderPress::~TDVDFolderPress() {
-    Stop();
+    Stop(false);
 }
 
-void TDVDFolderPress::Stop() {
+void TDVDFolderPress::Stop(bool finished) {
     {
         std::lock_guard lock(mutex_);
+        if (!stopping_) finished_ = finished;
         stopping_ = true;
     }
     wake_.notify_all();
@@ -29,7 +30,9 @@ void TDVDFolderPress::Run() {
         lock.lock();
         wake_.wait_for(lock, std::chrono::milliseconds(intervalMs_), [this] { return stopping_; });
     }
+    const bool finished = finished_;
     lock.unlock();
+    if (!finished) return;
     while (progress_ < 100) {
         progress_ += 1;
         report(progress_);

@@ -1,13 +1,18 @@
 #include "production/TDovodAZI.h"
 #include "core/AppPaths.h"
+#include "core/RunFolder.h"
 #include "core/VideoFormat.h"
 #include "production/DvdStages.h"
 #include "production/TDVDFolderPress.h"
+#include "render/PictureLoader.h"
 #include "render/SlideFrameSource.h"
 #include "render/TClock.h"
 #include "render/TSlideshow.h"
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cstdio>
 
 TDovodAZI::TDovodAZI() {
     ToolFolder = AppPaths::ToolFolder();
@@ -63,6 +68,43 @@ QString TDovodAZI::LastRunError() const {
     return lastError_;
 }
 
+QStringList TDovodAZI::LastRunSkippedMusic() const {
+    std::lock_guard lock(errorMutex_);
+    return skippedMusic_;
+}
+
+void TDovodAZI::NoteSkippedMusic(const QStringList& skipped) {
+    std::lock_guard lock(errorMutex_);
+    for (const QString& music : skipped)
+        if (!skippedMusic_.contains(music)) skippedMusic_.append(music);
+}
+
+QStringList TDovodAZI::LastRunNotes() const {
+    std::lock_guard lock(errorMutex_);
+    return notes_;
+}
+
+QString TDovodAZI::RunFile(const QString& name) const {
+    return (runPaths_.workFolder.isEmpty() ? WorkFolder : runPaths_.workFolder) + "/" + name;
+}
+
+QString TDovodAZI::MenuVideoFile() const {
+    return runPaths_.workFolder.isEmpty() ? MenuMpegFile : RunFile("menu.mpg");
+}
+
+QString TDovodAZI::AlbumVideoFile(int index) const {
+    return runPaths_.workFolder.isEmpty() ? Albums[index].OutputFile
+                                          : RunFile(QString("album%1.mpg").arg(index));
+}
+
+QString TDovodAZI::AuthoringFolder() const {
+    return runPaths_.dvdFolder.isEmpty() ? DVDFolder : runPaths_.dvdFolder;
+}
+
+QString TDovodAZI::ImageFile() const {
+    return runPaths_.image.isEmpty() ? ISOFile : runPaths_.image;
+}
+
 QStringList TDovodAZI::LastRunSkippedPhotos() const {
     std::lock_guard lock(errorMutex_);
     return skippedPhotos_;
@@ -97,8 +139,15 @@ void TDovodAZI::RunOnce() {
         std::lock_guard lock(errorMutex_);
         lastError_.clear();
         skippedPhotos_.clear();
+        skippedMusic_.clear();
+        notes_.clear();
     }
-    if (RunMode == 0)
+    const QString durationProblem = DurationProblem();
+    if (!durationProblem.isEmpty() && RunMode >= 0 && RunMode <= 2)
+        Fail(durationProblem);
+    else if (RunMode >= 0 && RunMode <= 2 && !CheckAlbumsHavePhotos())
+        ; // refused with its reason
+    else if (RunMode == 0)
         RunDvd();
     else if (RunMode == 1)
         MakeAlbumVideos();
@@ -109,23 +158,112 @@ void TDovodAZI::RunOnce() {
 }
 
 void TDovodAZI::RunDvd() {
+    RemoveLeftoversOfKilledRuns();
+    // Declared before the stages: whatever happens, they go at the end.
+    RunFolder work;
+    RunFolder folderStage;
+    RunFolder imageStage;
+    if (PrepareRunFolders(work, folderStage, imageStage)) RunDvdStages();
+    runPaths_ = {};
+}
+
+void TDovodAZI::RunDvdStages() {
+    bool menuMade = false;
     {
         MenuFramesToSend = 0;
         MenuFramesSent = 0;
         TClock menuTimer([this] { ReportMenuProgress(); });
-        MakeMenuVideo();
+        menuMade = MakeMenuVideo();
     }
-    // The stage's one report of 100, after the clock has stopped.
-    if (OnMenuProgress) OnMenuProgress(*this, 100);
+    // The stage's one report of 100, after the clock has stopped, and only
+    // when it has made the menu.
+    if (menuMade && !Cancelled && OnMenuProgress) OnMenuProgress(*this, 100);
     if (!Cancelled && LastRunSucceeded()) MakeAlbumVideos();
     if (!Cancelled && LastRunSucceeded()) {
         TDVDFolderPress press([this](int percent) {
             if (OnFolderProgress) OnFolderProgress(*this, percent);
         });
-        if (AuthorDvdFolder() && MakeISO && !Cancelled) MakeIsoImage();
-        press.Stop();
+        bool made = AuthorDvdFolder();
+        if (made && MakeISO && !Cancelled) made = MakeIsoImage();
+        if (made && !Cancelled) {
+            MoveResultsIntoPlace();
+            made = LastRunSucceeded();
+        }
+        press.Stop(made && !Cancelled);
     }
-    CleanUpWorkFiles();
+}
+
+bool TDovodAZI::PrepareRunFolders(RunFolder& work, RunFolder& folderStage, RunFolder& imageStage) {
+    QString error;
+    if (!work.Create(WorkFolder, "quendra-run-", &error)) {
+        Fail(error);
+        return false;
+    }
+    runPaths_.workFolder = work.Path();
+    const QFileInfo folder(DVDFolder);
+    if (!folderStage.Create(folder.absolutePath(), "." + folder.fileName() + ".quendra-part-", &error)) {
+        Fail(error);
+        return false;
+    }
+    runPaths_.dvdFolder = folderStage.Path() + "/" + folder.fileName();
+    QDir().mkdir(runPaths_.dvdFolder);
+    if (!MakeISO) return true;
+    const QFileInfo image(ISOFile);
+    if (!imageStage.Create(image.absolutePath(), "." + image.fileName() + ".quendra-part-", &error)) {
+        Fail(error);
+        return false;
+    }
+    runPaths_.image = imageStage.Path() + "/" + image.fileName();
+    return true;
+}
+
+// An album none of whose photos loads would be a video of blank slides, and
+// the authoring would fail on it in the tool's words: the run is refused
+// before anything is made. One decode at thumbnail size per album usually
+// answers.
+bool TDovodAZI::CheckAlbumsHavePhotos() {
+    for (int i = 0; i < AlbumCount() && !Cancelled; ++i) {
+        const QStringList& photos = Albums[i].Photos;
+        const bool loads = std::any_of(photos.begin(), photos.end(), [](const QString& photo) {
+            QImage probe;
+            return PictureLoader::Load(photo, probe, QSize(50, 50));
+        });
+        if (loads) continue;
+        Fail(QString("Album %1 has no photo that can be read (%2 photos, none loads); nothing was made.")
+                 .arg(i + 1)
+                 .arg(photos.size()));
+        return false;
+    }
+    return true;
+}
+
+// What runs killed before their end (kill -9, a power cut) left in the places
+// this run writes to.
+void TDovodAZI::RemoveLeftoversOfKilledRuns() {
+    QStringList places = {WorkFolder, QFileInfo(DVDFolder).absolutePath()};
+    if (MakeISO) places.append(QFileInfo(ISOFile).absolutePath());
+    places.removeDuplicates();
+    QStringList removed;
+    for (const QString& place : places)
+        removed += RunFolder::RemoveLeftovers(place);
+    if (removed.isEmpty()) return;
+    std::lock_guard lock(errorMutex_);
+    notes_.append("Removed what an interrupted run left behind: " + removed.join(", "));
+}
+
+// The finished DVD folder and image get their names; when the image cannot,
+// the folder goes back, so that a failed run leaves neither.
+void TDovodAZI::MoveResultsIntoPlace() {
+    QString error;
+    const bool folderReserved = QFileInfo(DVDFolder).isDir();
+    if (!RunFolder::MoveIntoPlace(runPaths_.dvdFolder, DVDFolder, &error)) {
+        Fail(error);
+        return;
+    }
+    if (!MakeISO || RunFolder::MoveIntoPlace(runPaths_.image, ISOFile, &error)) return;
+    Fail(error);
+    std::rename(QFile::encodeName(DVDFolder).constData(), QFile::encodeName(runPaths_.dvdFolder).constData());
+    if (folderReserved) QDir().mkdir(DVDFolder);
 }
 
 // Once a second while the menu is encoded; the last frames may be seen
@@ -146,7 +284,7 @@ bool TDovodAZI::MakeAlbumVideos() {
 }
 
 bool TDovodAZI::ProduceAlbum(int index) {
-    return EncodeAlbum(index, Albums[index].OutputFile, false);
+    return EncodeAlbum(index, AlbumVideoFile(index), false);
 }
 
 bool TDovodAZI::MakeHdVideos() {
@@ -208,12 +346,14 @@ bool TDovodAZI::EncodeAlbum(int index, const QString& outputFile, bool hd) {
         if (OnAlbumProgress) OnAlbumProgress(*this, currentAlbum_, percent);
     };
     show.Start();
-    if (OnAlbumProgress) OnAlbumProgress(*this, index, 100);
+    const EncoderResult result = show.Result();
+    // The album's one report of 100, only for a video that was made whole.
+    if (result.ok && !Cancelled && OnAlbumProgress) OnAlbumProgress(*this, index, 100);
     {
         std::lock_guard lock(errorMutex_);
         skippedPhotos_ += show.SkippedPhotos();
     }
-    const EncoderResult result = show.Result();
+    NoteSkippedMusic(show.SkippedMusic());
     if (result.ok || Cancelled) return true;
     Fail(QString("Album %1 could not be encoded to \"%2\": %3")
              .arg(index + 1)
@@ -229,7 +369,4 @@ bool TDovodAZI::AuthorDvdFolder() {
 }
 bool TDovodAZI::MakeIsoImage() {
     return DvdStages::MakeIsoImage(*this);
-}
-void TDovodAZI::CleanUpWorkFiles() {
-    DvdStages::CleanUpWorkFiles(*this);
 }

@@ -11,6 +11,7 @@
 #include <stop_token>
 #include <thread>
 
+class RunFolder;
 class TSlideshow;
 
 // The production object: holds the project and the production settings
@@ -23,8 +24,9 @@ class TSlideshow;
 // renderer's clock thread and, for each album's final 100, on the production
 // thread; OnMenuProgress on a one-second clock thread and, for its final 100,
 // on the production thread; OnFolderProgress on the folder progress thread.
-// Receivers that touch windows hand over. The thread and the tools it starts
-// run at the normal priority.
+// Receivers that touch windows hand over. A stage reports 100 only when it
+// has finished: a failed or cancelled one stops where it was. The thread and
+// the tools it starts run at the normal priority.
 //
 // Every run has one stop token: Cancel() requests a stop on it, and the album
 // renderer and the tool runner follow it, so a cancel is latched for the whole
@@ -40,6 +42,8 @@ public:
     int RunMode = 0;
     bool MakeISO = false;
     QString ISOFile;
+    // The name given to the disc: the image's volume label (DvdStages::VolumeLabel).
+    QString DiscName;
     // Average video rate of the album videos in bits per second; 0 for the
     // usual rate. A DVD run sets it from the disc plan (DiscPlanner).
     int VideoBitRate = 0;
@@ -78,14 +82,34 @@ public:
     // The photos the last run left out of its videos because they could not
     // be read (damaged, empty, not a picture), in album and slide order.
     QStringList LastRunSkippedPhotos() const;
+    // The music the last run left out because it could not be decoded, each
+    // with the reason ("\"song.mp3\": no decodable audio").
+    QStringList LastRunSkippedMusic() const;
 
-    // Makes album `index`'s OutputFile; returns when it is written or the
-    // run was cancelled. Public for the stages and tests.
+    // What the last run did besides its result, one line each: the leftovers
+    // of killed runs it removed.
+    QStringList LastRunNotes() const;
+
+    // Where the stages write. A DVD run works in a folder of its own inside
+    // the work folder (removed at its end, whatever happened) and builds the
+    // DVD folder and the image under temporary names beside DVDFolder and
+    // ISOFile, which get their names only when the run has succeeded. Outside
+    // a DVD run these are the project's own paths. Production thread.
+    QString RunFile(const QString& name) const;
+    QString MenuVideoFile() const;
+    QString AlbumVideoFile(int index) const;
+    QString AuthoringFolder() const;
+    QString ImageFile() const;
+
+    // Makes album `index`'s video (AlbumVideoFile); returns when it is
+    // written or the run was cancelled. Public for the stages and tests.
     bool ProduceAlbum(int index);
     ToolRunner& Tools() { return tools_; }
 
     // Records why the run failed (the first reason wins).
     void Fail(const QString& reason);
+    // Records music a stage left out (each once).
+    void NoteSkippedMusic(const QStringList& skipped);
     // Menu video progress: frames to send and frames sent.
     std::atomic<int> MenuFramesToSend{0};
     std::atomic<int> MenuFramesSent{0};
@@ -94,10 +118,14 @@ private:
     void Execute();
     void RunOnce();
     void RunDvd();
+    void RunDvdStages();
     bool MakeMenuVideo();
     bool AuthorDvdFolder();
     bool MakeIsoImage();
-    void CleanUpWorkFiles();
+    bool PrepareRunFolders(RunFolder& work, RunFolder& folderStage, RunFolder& imageStage);
+    void RemoveLeftoversOfKilledRuns();
+    bool CheckAlbumsHavePhotos();
+    void MoveResultsIntoPlace();
     bool MakeAlbumVideos();
     bool MakeHdVideos();
     bool MakeHdVideo(int index, const QString& target);
@@ -116,5 +144,13 @@ private:
     mutable std::mutex errorMutex_;
     QString lastError_;
     QStringList skippedPhotos_; // guarded by errorMutex_
+    QStringList notes_;         // guarded by errorMutex_
+    QStringList skippedMusic_;  // guarded by errorMutex_
+    struct RunPaths {
+        QString workFolder;
+        QString dvdFolder;
+        QString image;
+    };
+    RunPaths runPaths_; // production thread, during a DVD run
     ToolRunner tools_;
 };

@@ -130,6 +130,10 @@ EncoderResult TSlideshow::Result() const {
     return trans_ ? trans_->Result() : EncoderResult{};
 }
 
+QStringList TSlideshow::SkippedMusic() const {
+    return trans_ ? trans_->SkippedMusic() : QStringList();
+}
+
 QStringList TSlideshow::SkippedPhotos() const {
     return trans_ ? trans_->SkippedPhotos() : QStringList();
 }

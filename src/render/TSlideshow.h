@@ -93,6 +93,8 @@ public:
     EncoderResult Result() const;
     // Encoder use: the photos left out because they could not be read.
     QStringList SkippedPhotos() const;
+    // Encoder use: the music left out because it could not be decoded (with the reason).
+    QStringList SkippedMusic() const;
     // What the control shows: the last frame centred, or the background.
     QImage Picture() const;
     // Preview: the entry of Musics that plays or played last; -1 before the first.

@@ -46,6 +46,11 @@ EncoderResult TTrans::Result() const {
     return result_;
 }
 
+QStringList TTrans::SkippedMusic() const {
+    std::lock_guard lock(mutex_);
+    return skippedMusic_;
+}
+
 QStringList TTrans::SkippedPhotos() const {
     std::lock_guard lock(mutex_);
     return skippedPhotos_;
@@ -167,12 +172,15 @@ void TTrans::RunEncoder() {
         job.SetVideoStandard(2, VideoFormat == 1 ? 0 : 1);
     job.SetVideoBitRate(VideoBitRate);
     const EncoderResult result = job.Run();
+    QStringList skippedMusic = job.SkippedSources();
+    skippedMusic.removeDuplicates(); // a looped song is tried again each time
     audioList.Free();
     secondList.Free();
     job.Close();
     std::lock_guard lock(mutex_);
     result_ = result;
     skippedPhotos_ = source.SkippedPhotos();
+    skippedMusic_ = skippedMusic;
 }
 
 int TTrans::NextExistingMusic(int from) const {

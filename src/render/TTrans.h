@@ -58,6 +58,9 @@ public:
     EncoderResult Result() const;
     // Encoder driver: the photos left out because they could not be read.
     QStringList SkippedPhotos() const;
+    // Encoder driver: the music left out because it could not be decoded,
+    // each once, with the reason.
+    QStringList SkippedMusic() const;
     // Preview: stops and frees the music stream.
     void StopMusic();
     // Preview: a paused song counts as playing, so that a slide start during
@@ -84,6 +87,7 @@ private:
     bool finished_ = false;
     EncoderResult result_;
     QStringList skippedPhotos_;
+    QStringList skippedMusic_;
     mutable std::mutex musicMutex_;
     bool musicPaused_ = false;
     int currentMusic_ = -1;

@@ -424,6 +424,7 @@ ExportChoices BurnPage::Choices() const {
     choices.sourceIsIso = sourceIso_->isChecked();
     choices.source = source_->text();
     choices.copies = QString::number(copies_->value());
+    choices.discName = discName_->text();
     return choices;
 }
 

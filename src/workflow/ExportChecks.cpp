@@ -55,6 +55,17 @@ QString CannotCreate(const QString& what, const QString& path, int errorNumber) 
 } // namespace
 
 QString MakeNumberedFolder(const QString& workFolder, int32_t& number, QString* error) {
+    // A counter edited by hand to where no number follows would name folders
+    // "DVD-4" or a range that cannot exist.
+    if (number < 0 || number == std::numeric_limits<int32_t>::max()) {
+        if (error)
+            *error =
+                QString(
+                    "The output folder number (DVDNumber in the settings) is %1; it must be from 0 to %2.")
+                    .arg(number)
+                    .arg(std::numeric_limits<int32_t>::max() - 1);
+        return {};
+    }
     const qint64 first = qint64(number) + 1;
     const qint64 last =
         std::min<qint64>(first + kMaxNumberedFolderTries - 1, std::numeric_limits<int32_t>::max());

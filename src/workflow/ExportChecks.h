@@ -19,6 +19,7 @@ QString VobFolder(const QString& path);
 // is created, and so is the image as an empty file, both new (nothing that
 // exists is ever reused or emptied). Returns the folder; `number` becomes n.
 // Taken numbers are skipped, at most kMaxNumberedFolderTries of them. On
-// failure nothing is created, `number` is unchanged and `error` says why.
+// failure nothing is created, `number` is unchanged and `error` says why; a
+// `number` below 0 or at the largest value is refused so.
 constexpr int kMaxNumberedFolderTries = 1000;
 QString MakeNumberedFolder(const QString& workFolder, int32_t& number, QString* error);

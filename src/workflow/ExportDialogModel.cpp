@@ -3,9 +3,20 @@
 
 void ExportDialogModel::MakeRows(const QStringList& labels) {
     rows_.clear();
-    for (const QString& label : labels.mid(0, kMaxRows))
+    stages_ = labels.mid(0, kMaxRows);
+    for (const QString& label : stages_)
         rows_.append({label, 0});
     Changed();
+}
+
+void ExportDialogModel::MarkUnfinishedStage(const QString& state) {
+    for (int i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].label.endsWith("Done")) continue;
+        // A burn row names its copies ("Burn DVD Disk 1/1 ... Failed"): it is marked already.
+        if (rows_[i].label.endsWith("Failed") || rows_[i].label.endsWith("Cancelled")) return;
+        SetRow(i, stages_.value(i) + "... " + state, rows_[i].percent);
+        return;
+    }
 }
 
 void ExportDialogModel::SetStageProgress(int index, const QString& stage, int percent) {
@@ -58,6 +69,7 @@ void ExportDialogModel::SetWaitCursor(bool shown) {
 
 void ExportDialogModel::Reset() {
     rows_.clear();
+    stages_.clear();
     clockRunning_ = false;
     stoppedSeconds_ = 0;
     closeCaption_ = "Cancel";

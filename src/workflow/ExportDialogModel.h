@@ -26,6 +26,9 @@ public:
     // "Make Menu... Done" above 99. A row that does not exist is left alone.
     void SetStageProgress(int index, const QString& stage, int percent);
     void SetRow(int index, const QString& label, int percent);
+    // The end of a run that did not finish: the first stage not done says
+    // why (`state`: "Failed", "Cancelled") and keeps its percentage.
+    void MarkUnfinishedStage(const QString& state);
 
     // The elapsed-time clock: monotonic, read once a second by the dialog.
     void StartClock();
@@ -54,6 +57,7 @@ private:
     void Changed();
 
     QList<ProgressRow> rows_;
+    QStringList stages_; // the rows' stage names, as made
     QElapsedTimer clock_;
     bool clockRunning_ = false;
     qint64 stoppedSeconds_ = 0;

@@ -4,7 +4,6 @@
 #include "core/AppPaths.h"
 #include "core/Prompter.h"
 #include "production/DiscPlanner.h"
-#include "production/DvdStages.h"
 #include "production/TDovodAZI.h"
 #include "workflow/ExportChecks.h"
 #include <QDir>
@@ -53,15 +52,23 @@ bool ExportWorkflow::Start(ExportChoices& choices) {
         return false;
     }
     production_.MakeISO = choices.saveIsoFile;
+    production_.DiscName = choices.discName;
     production_.VideoBitRate = 0;
     InstallProductionHandlers();
     cancelled_ = false;
     ++runId_;
     run_ = {choices.type, production_.AlbumCount(), choices.copies, {}, {}};
     skippedPhotos_.clear();
+    skippedMusic_.clear();
     dialog_.Reset();
     phase_ = RunPhase::None;
 
+    const QString durationProblem = production_.DurationProblem();
+    if (choices.type != ExportType::BurnFolderOrIso && !durationProblem.isEmpty()) {
+        prompter_.message(durationProblem + "\nPlease change it in the settings.", kNote,
+                          Prompter::Icon::Warning);
+        return false;
+    }
     bool started = false;
     switch (choices.type) {
     case ExportType::BurnVideoDvd:
@@ -162,7 +169,7 @@ bool ExportWorkflow::StartBurnFolderOrIso(ExportChoices& choices) {
         }
         choices.source = vobFolder;
         dvdFolder = QFileInfo(vobFolder).path();
-    } else if (!QFileInfo(choices.source).isFile()) {
+    } else if (!QFileInfo(choices.source).isFile() || QFileInfo(choices.source).size() == 0) {
         prompter_.message("The DVD ISO is not usable\nPlease select a ISO file", kNote,
                           Prompter::Icon::Warning);
         return false;
@@ -223,6 +230,12 @@ bool ExportWorkflow::MakeOutputFolder() {
     production_.ISOFile = folder + ".iso";
     run_.ownFolder = folder;
     run_.ownImage = production_.ISOFile;
+    // The empty image only kept the number free of images; without one to
+    // make, it goes at once (the folder still holds the number).
+    if (!production_.MakeISO) {
+        QFile::remove(run_.ownImage);
+        run_.ownImage.clear();
+    }
     return true;
 }
 
@@ -270,7 +283,10 @@ void ExportWorkflow::ProductionDone(TDovodAZI& sender) {
         PostToRun([this, reason] { FinishRun(false, reason); });
         return;
     }
-    PostToRun([this, skipped = sender.LastRunSkippedPhotos()] { skippedPhotos_ = skipped; });
+    PostToRun([this, skipped = sender.LastRunSkippedPhotos(), music = sender.LastRunSkippedMusic()] {
+        skippedPhotos_ = skipped;
+        skippedMusic_ = music;
+    });
     // A "Burn Video DVD" run burns the folder it has just made.
     BurnDispatcher(sender.DVDFolder, false);
 }
@@ -293,12 +309,13 @@ void ExportWorkflow::BurnDispatcher(const QString& path, bool iso) {
     if (cancelled_) return;
     burning_ = true;
     PostToRun([this] { phase_ = RunPhase::Burning; });
-    QString refusal = "The recorder is busy with another command; try again when it has ended.";
+    QString refusal;
     // Installed for each burn, as the production's handlers are for each run:
     // the burner may serve more than one burn page (the wizard has its own).
     burner_.OnGetBurnDone = [this](TCMD&, const QStringList& textList) { BurnDone(textList); };
     const bool started = iso ? burner_.BurnISO(path) : StartFolderBurn(path, &refusal);
     if (started) return;
+    if (refusal.isEmpty()) refusal = burner_.LastBurnFailure();
     burning_ = false;
     PostToRun([this, refusal] { FinishRun(false, refusal); });
 }
@@ -352,6 +369,7 @@ void ExportWorkflow::FinishRun(bool ok, const QString& failure) {
     dialog_.SetCloseCaption("Close");
     dialog_.SetWorkFolderEnabled(true);
     phase_ = ok ? RunPhase::Succeeded : RunPhase::Failed;
+    if (!ok) dialog_.MarkUnfinishedStage("Failed");
     if (ok) {
         prompter_.message("All Done!", "Congratulation", Prompter::Icon::Warning);
         ShowSkippedPhotos();
@@ -364,6 +382,11 @@ void ExportWorkflow::FinishRun(bool ok, const QString& failure) {
 // ten by file name (whole paths wrap in a message box and become hard to
 // read; the photos stay in their albums).
 void ExportWorkflow::ShowSkippedPhotos() {
+    if (!skippedMusic_.isEmpty())
+        prompter_.message(QString("%1 music files could not be decoded and were left out of the videos:\n")
+                                  .arg(skippedMusic_.size()) +
+                              skippedMusic_.join('\n'),
+                          kNote, Prompter::Icon::Warning);
     if (skippedPhotos_.isEmpty()) return;
     constexpr int kNamed = 10;
     QString text =
@@ -401,19 +424,23 @@ bool ExportWorkflow::CancelRun() {
         burner_.Cancel();
         WaitWhile([this] { return burning_.load(); });
     }
+    dialog_.MarkUnfinishedStage("Cancelled");
     dialog_.SetWaitCursor(false);
     cancelling_ = false;
     phase_ = RunPhase::None;
     return true;
 }
 
-// Only the folder and image this run created; never an older one.
+// The places this run kept for its folder and image, while they are still
+// empty: production builds both under other names and moves them here only
+// when it has succeeded, so a finished DVD, an older one or whatever the user
+// put there meanwhile stays.
 void ExportWorkflow::RemoveOwnOutput() {
     const QString folder = run_.ownFolder;
-    if (!folder.isEmpty())
-        for (const QString& part : {folder + "/VIDEO_TS", folder + "/AUDIO_TS", folder})
-            if (QFileInfo::exists(part)) DvdStages::DeleteFolder(part);
-    if (!run_.ownImage.isEmpty()) QFile::remove(run_.ownImage);
+    if (!folder.isEmpty() && !QFileInfo(folder).isSymLink()) QDir().rmdir(folder);
+    const QFileInfo image(run_.ownImage);
+    if (!run_.ownImage.isEmpty() && image.isFile() && !image.isSymLink() && image.size() == 0)
+        QFile::remove(run_.ownImage);
 }
 
 void ExportWorkflow::WaitWhile(const std::function<bool()>& working) {

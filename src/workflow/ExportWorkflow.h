@@ -29,6 +29,7 @@ struct ExportChoices {
     bool sourceIsIso = false; // "DVD ISO" chosen, else "DVD Folder" (type 3)
     QString source;           // the source field (type 3)
     QString copies = "1";     // the hidden "Copies" field
+    QString discName;         // "Disc Name:", the image's volume label
     QString hdOutputFolder;   // output folder of "Make HD Video File"
     QSize hdSize{1920, 1080}; // its picture size: 1920x1080 or 1280x720
 };
@@ -83,8 +84,8 @@ public:
     bool Start(ExportChoices& choices);
     // The export dialog asks to close: true when it may. While production or
     // a burn works the user is asked "Do you want to cancel?"; on Yes the work
-    // is stopped, and when production was still working the DVD folder and
-    // image the run made are removed.
+    // is stopped, and when production was still working the places the run
+    // kept for its DVD folder and image are freed again.
     bool CancelRun();
 
     ExportDialogModel& Dialog() { return dialog_; }
@@ -97,8 +98,9 @@ private:
         ExportType type = ExportType::BurnVideoDvd;
         int albumCount = 0;
         QString copies;
-        // The numbered DVD folder and its image, made new by this run; empty
-        // for runs that make none. Only these are ever removed.
+        // The numbered DVD folder and its image, kept free (empty) by this run
+        // until production moves its results there; empty for runs that make
+        // none. Only these are ever removed, and only while still empty.
         QString ownFolder;
         QString ownImage;
     };
@@ -139,6 +141,7 @@ private:
     Run run_;
     RunPhase phase_ = RunPhase::None;
     QStringList skippedPhotos_; // UI thread: what the run's videos left out
+    QStringList skippedMusic_;  // UI thread: music they left out, with the reasons
     std::atomic<uint64_t> runId_{0};
     std::atomic<bool> cancelled_{false}; // the production-done handler is removed
     std::atomic<bool> burning_{false};

@@ -245,6 +245,37 @@ TEST(Burner, OneBackgroundCommandAtATimeAndCancelEndsIt) {
     EXPECT_TRUE(burner.GetText({"true"})) << "accepted once the last one has ended";
 }
 
+// Two burners (two runs, or the program and the command line) never write
+// to one drive at once: the second is told who has it.
+TEST(Burner, ASecondBurnOnTheSameDriveIsRefusedWhileTheFirstWrites) {
+    FakeTools tools;
+    const QString writing = tools.Path("writing");
+    WriteExecutable(tools.Path("slow recorder"), "#!/bin/sh\ncase \"$*\" in *-dao*) touch " +
+                                                     ShellQuoted(writing) + "; exec sleep 300;; esac\n");
+    const QString image = tools.Path("disc.iso");
+    QFile file(image);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("an image");
+    file.close();
+    TCDDVDBurner first;
+    TCDDVDBurner second;
+    for (TCDDVDBurner* burner : {&first, &second}) {
+        burner->SetExe(tools.Path("slow recorder"), tools.Path("genisoimage"));
+        burner->SetDevices({"/dev/sr7"});
+    }
+    ASSERT_TRUE(first.BurnISO(image));
+    for (int i = 0; i < 1000 && !QFile::exists(writing); ++i)
+        QThread::msleep(10);
+    EXPECT_FALSE(second.BurnISO(image));
+    EXPECT_EQ(second.LastBurnFailure(), "Another run is using the recorder /dev/sr7.");
+
+    first.Cancel();
+    first.WaitForBackground();
+    second.SetExe("true", tools.Path("genisoimage"));
+    EXPECT_TRUE(second.BurnISO(image)) << "free again once the first burn has ended";
+    second.WaitForBackground();
+}
+
 // The real recorder on a file pseudo-drive: the file ends up holding the image.
 class RealBurn : public ::testing::Test {
 protected:

@@ -26,6 +26,16 @@ CliRun RunCli(const QStringList& arguments, const QString& toolFolder, const QSt
 
 } // namespace
 
+namespace {
+
+void WriteImage(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+} // namespace
+
 TEST(CliBurn, DrivesListsIndexNameAndDevice) {
     FakeTools tools;
     tools.SetRecorder({{"--devices", "devices-two-drives.txt"},
@@ -71,7 +81,8 @@ TEST(CliBurn, RefusesDiscsAndInputsItCannotBurn) {
     tools.SetRecorder({{"dev=/dev/sr0 -atip", "atip-cd-r.txt"}, {"dev=/dev/sr1 -atip", "atip-no-disc.txt"}});
     QDir(tools.Path("")).mkpath("dvd/VIDEO_TS");
     QDir(tools.Path("")).mkpath("not a dvd");
-    QFile(tools.Path("dvd.iso")).open(QIODevice::WriteOnly);
+    WriteImage(tools.Path("dvd.iso"), "an image");
+    WriteImage(tools.Path("empty.iso"), "");
     const QString image = tools.Path("dvd.iso");
     struct Case {
         QStringList arguments;
@@ -81,6 +92,7 @@ TEST(CliBurn, RefusesDiscsAndInputsItCannotBurn) {
         {{"burn", image, "--device", "/dev/sr0"}, "Not Support CD-R Disc. Please insert a blank DVD disc."},
         {{"burn", image, "--device", "/dev/sr1"}, "Please insert a blank DVD disc."},
         {{"burn", tools.Path("missing.iso"), "--device", "/dev/sr0"}, "does not exist"},
+        {{"burn", tools.Path("empty.iso"), "--device", "/dev/sr0"}, "is empty"},
         {{"burn", tools.Path("not a dvd"), "--device", "/dev/sr0"}, "holds no VIDEO_TS folder"},
         {{"burn", tools.Path("dvd"), "--device", "/dev/sr0"}, "already exists; it is not overwritten"},
         {{"burn", image, "--drive", "1", "--device", "/dev/sr0"}, "usage: burn"},
@@ -157,7 +169,7 @@ TEST(CliBurn, EveryDriveListingAndBurnStartsANewDebugLog) {
         EXPECT_EQ(RunCli({"drives"}, tools.Path(""), tools.Path("state")).exitCode, 0);
     EXPECT_EQ(QString::fromUtf8(ReadAll(log)).count(" --devices\n"), 1) << "the log of one listing";
 
-    QFile(tools.Path("dvd.iso")).open(QIODevice::WriteOnly);
+    WriteImage(tools.Path("dvd.iso"), "an image");
     RunCli({"burn", tools.Path("dvd.iso"), "--device", "/dev/sr1"}, tools.Path(""), tools.Path("state"));
     const QString burnLog = QString::fromUtf8(ReadAll(log));
     EXPECT_FALSE(burnLog.contains("--devices")) << qPrintable(burnLog);

@@ -109,12 +109,14 @@ TEST_F(CliUnfinishedRunTest, DvdEndsTheRunningToolAndRemovesWhatItMade) {
         QString imageMaker; // genisoimage's
     };
     const QString dvd = env.File("DVD");
-    const QString madeFolder = "mkdir -p " + Quoted(dvd + "/VIDEO_TS") + "; echo vob > " +
-                               Quoted(dvd + "/VIDEO_TS/VTS_01_1.VOB") + "; echo ifo > " +
-                               Quoted(dvd + "/VIDEO_TS/VIDEO_TS.IFO");
+    // The stand-ins write where they are told: the folder named in the
+    // description, the image after "-o".
+    const QString madeFolder = "dest=$(sed -n 's/.*dest=\"\\([^\"]*\\)\".*/\\1/p' \"$2\")\n"
+                               "mkdir -p \"$dest/VIDEO_TS\"; echo vob > \"$dest/VIDEO_TS/VTS_01_1.VOB\"; "
+                               "echo ifo > \"$dest/VIDEO_TS/VIDEO_TS.IFO\"";
     const Case cases[] = {
         {"authoring", SIGINT, SleepingAfter(madeFolder), "exit 0"},
-        {"image", SIGTERM, madeFolder, SleepingAfter("echo partial > " + Quoted(dvd + ".iso"))},
+        {"image", SIGTERM, madeFolder, SleepingAfter("echo partial > \"$2\"")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
@@ -126,6 +128,7 @@ TEST_F(CliUnfinishedRunTest, DvdEndsTheRunningToolAndRemovesWhatItMade) {
             {"dvd", env.File("project.ids"), dvd, "--iso", "--photo-duration", "1", "--trans-duration", "1"},
             c.signal, [this] { return SleeperStarted(); });
         ExpectCancelledAndCleanedUp(c.signal, dvd);
+        EXPECT_EQ(QDir(env.Path()).entryList({"*quendra*"}, QDir::AllEntries | QDir::Hidden), QStringList());
     }
 }
 
@@ -146,7 +149,8 @@ TEST_F(CliUnfinishedRunTest, FailedDvdLeavesTheUsersFolderEmptyAndTheirImageAlon
     image.write("mine");
     image.close();
     WriteScript(env.File("tools/dvdauthor"),
-                "mkdir -p " + Quoted(dvd + "/VIDEO_TS") + "\necho 'ERR:  disk on fire' >&2\nexit 1");
+                "dest=$(sed -n 's/.*dest=\"\\([^\"]*\\)\".*/\\1/p' \"$2\")\n"
+                "mkdir -p \"$dest/VIDEO_TS\"\necho 'ERR:  disk on fire' >&2\nexit 1");
     process.start(QUENDRA_CLI, {"dvd", env.File("project.ids"), dvd, "--work", env.File("work")});
     ASSERT_TRUE(process.waitForFinished(120000));
     errors = QString::fromUtf8(process.readAllStandardError());

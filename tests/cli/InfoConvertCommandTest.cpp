@@ -82,12 +82,22 @@ TEST_F(InfoConvertCommandTest, ConvertOfAWindowsProjectKeepsTheModel) {
 TEST_F(InfoConvertCommandTest, BadInputFailsWithAReason) {
     const QString broken = env.File("broken.ids");
     Write(broken, "[Slides]\r\nCount=many\r\n");
+    // A project saved again by an editor as UTF-16, or with old Mac line ends.
+    const QString utf16 = env.File("utf16.ids");
+    Write(utf16,
+          QByteArray("\xFF\xFE", 2) +
+              QByteArray::fromRawData(reinterpret_cast<const char*>(u"[Slides]\r\nCount=1\r\n"), 2 * 19));
+    const QString carriageReturns = env.File("cr.ids");
+    Write(carriageReturns, "[Slides]\rCount=1\r[Slides0]\rCount=0\r");
     struct Case {
         QStringList arguments;
         const char* reason;
     };
     const Case cases[] = {
         {{"info", broken}, "Count"},
+        {{"info", utf16}, "is UTF-16 text, not a Quendra DVD Slideshow project"},
+        {{"info", carriageReturns},
+         "has lines ended by carriage returns alone, not a Quendra DVD Slideshow project"},
         {{"info", env.File("absent.ids")}, "does not exist"},
         {{"info"}, "usage"},
         {{"info", broken, "--cutting", "wide"}, "--cutting: \"wide\" is not a whole number"},

@@ -150,3 +150,46 @@ TEST(IniFile, FailedSaveLeavesThePreviousFileIntact) {
     EXPECT_TRUE(error.contains("x.ini"));
     EXPECT_EQ(ReadAll(path), before);
 }
+
+// Files far beyond anything we write are refused with the limit they pass,
+// before they cost seconds and gigabytes; files at the limits still load.
+TEST(IniFile, FilesBeyondTheLimitsAreRefusedWithTheLimit) {
+    QTemporaryDir dir;
+    auto manyLines = [](qsizetype count, const char* format) {
+        QByteArray bytes;
+        for (qsizetype i = 0; i < count; ++i)
+            bytes += QByteArray(format).replace("%", QByteArray::number(i));
+        return bytes;
+    };
+    const QByteArray longest(IniFile::kMaxValueChars, 'v');
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString refusal; // empty: loads
+    };
+    const Case cases[] = {
+        {"value at the limit", "[Text]\nCaption=" + longest + "\n", ""},
+        {"value one longer", "[Text]\nCaption=" + longest + "v\n",
+         "holds a value longer than 65536 characters"},
+        {"entries at the limit", "[S]\n" + manyLines(IniFile::kMaxEntries, "k%=1\n"), ""},
+        {"one entry more", "[S]\n" + manyLines(IniFile::kMaxEntries + 1, "k%=1\n"),
+         "holds more than 1000000 entries"},
+        {"one section more", manyLines(IniFile::kMaxSections + 1, "[s%]\n"),
+         "holds more than 100000 sections"},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QString(c.name) + ".ini");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        IniFile ini;
+        QString error;
+        const bool loaded = ini.Load(path, &error);
+        EXPECT_EQ(loaded, c.refusal.isEmpty()) << c.name << ": " << error.toStdString();
+        if (!c.refusal.isEmpty()) {
+            EXPECT_EQ(error, "\"" + path + "\" " + c.refusal + "; it is not a settings or project file")
+                << c.name;
+        }
+    }
+}

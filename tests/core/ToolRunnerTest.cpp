@@ -9,6 +9,7 @@
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stop_token>
 #include <thread>
 
@@ -30,6 +31,29 @@ bool ProcessEnded(qint64 pid) {
     const QByteArray text = stat.readAll();
     const qsizetype afterName = text.lastIndexOf(')');
     return afterName < 0 || text.mid(afterName + 2, 1) == "Z";
+}
+
+// A tool run on a thread of its own; `started` is ready once the tool has
+// printed "ready".
+struct BackgroundRun {
+    std::future<void> started;
+    std::future<ToolResult> result;
+};
+
+BackgroundRun RunUntilReady(ToolRunner& runner, const QStringList& argv) {
+    auto ready = std::make_shared<std::promise<void>>();
+    BackgroundRun run;
+    run.started = ready->get_future();
+    run.result = std::async(std::launch::async, [&runner, argv, ready] {
+        bool signalled = false;
+        return runner.run(argv, {.onLine = [&](const QString& line) {
+                              if (line == "ready" && !signalled) {
+                                  signalled = true;
+                                  ready->set_value();
+                              }
+                          }});
+    });
+    return run;
 }
 
 } // namespace
@@ -144,20 +168,10 @@ TEST(ToolRunner, CancelEndsAChildThatIgnoresTerminationAndItsGrandchildren) {
     QTemporaryDir folder;
     const QString pidFile = folder.filePath("pids");
     ToolRunner runner;
-    std::promise<void> startedPromise;
-    std::future<void> started = startedPromise.get_future();
-    bool signalled = false;
-    auto job = std::async(std::launch::async, [&] {
-        return runner.run(Shell("trap '' TERM; sleep 300 & echo $! > \"$1\"; sleep 300 & echo $! >> \"$1\";"
-                                " echo ready; wait; wait",
-                                {pidFile}),
-                          {.onLine = [&](const QString& line) {
-                              if (line == "ready" && !signalled) {
-                                  signalled = true;
-                                  startedPromise.set_value();
-                              }
-                          }});
-    });
+    auto [started, job] =
+        RunUntilReady(runner, Shell("trap '' TERM; sleep 300 & echo $! > \"$1\"; sleep 300 & "
+                                    "echo $! >> \"$1\"; echo ready; wait; wait",
+                                    {pidFile}));
     ASSERT_EQ(started.wait_for(std::chrono::seconds(20)), std::future_status::ready);
     EXPECT_TRUE(runner.running());
     runner.cancel();
@@ -184,6 +198,29 @@ TEST(ToolRunner, CancelEndsAChildThatIgnoresTerminationAndItsGrandchildren) {
     const ToolResult next = runner.run(Shell("echo again"));
     EXPECT_TRUE(next.ok()) << "a new run forgets the cancel";
     EXPECT_FALSE(next.cancelled);
+}
+
+// The tool itself ends on SIGTERM, but something it started ignores it and
+// holds none of its output: that one gets SIGKILL with the group after the grace.
+TEST(ToolRunner, CancelKillsAGrandchildThatOutlivesTheToolAndIgnoresTermination) {
+    QTemporaryDir folder;
+    const QString pidFile = folder.filePath("grandchild");
+    ToolRunner runner;
+    auto [started, job] =
+        RunUntilReady(runner, Shell("sh -c \"trap '' TERM; exec sleep 300\" >/dev/null 2>&1 "
+                                    "</dev/null & echo $! > \"$1\"; echo ready; wait",
+                                    {pidFile}));
+    ASSERT_EQ(started.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    runner.cancel();
+    ASSERT_EQ(job.wait_for(std::chrono::seconds(30)), std::future_status::ready) << "the run must end";
+    EXPECT_TRUE(job.get().cancelled);
+    const qint64 grandchild = ReadAll(pidFile).trimmed().toLongLong();
+    ASSERT_GT(grandchild, 0);
+    for (int i = 0; i < 100 && !ProcessEnded(grandchild); ++i)
+        QThread::msleep(20);
+    const bool ended = ProcessEnded(grandchild);
+    if (!ended) ::kill(static_cast<pid_t>(grandchild), SIGKILL);
+    EXPECT_TRUE(ended) << "the grandchild outlives the cancel";
 }
 
 TEST(ToolRunner, DoesNotWaitForeverOnAnOutputKeptOpenByALeftoverProcess) {

@@ -7,7 +7,11 @@
 #include "core/TProject.h"
 #include "support/HostilePaths.h"
 #include "support/TempEnvironment.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -43,4 +47,43 @@ TEST(UntrustedFiles, ProjectAndSettingsReadersRefuseWhatIsNotAFile) {
         EXPECT_TRUE(projectError.contains(c.refusal)) << projectError.toStdString();
         EXPECT_TRUE(settingsError.contains(settingsPath + "\" " + c.refusal)) << settingsError.toStdString();
     }
+}
+
+// A save onto something that is not a file, also through a link, would put a
+// file of its own in its place (as root, even over a device): refused.
+TEST(UntrustedFiles, WritersRefuseATargetThatIsNotAFile) {
+    TempEnvironment env;
+    const QString pipe = env.File("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(pipe, env.File("link to a pipe.ids")));
+    ASSERT_TRUE(QDir(env.Path()).mkdir("folder.ids"));
+    struct Case {
+        QString path;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {pipe, "is a pipe, not a file"},
+        {env.File("link to a pipe.ids"), "is a pipe, not a file"},
+        {env.File("folder.ids"), "is a folder, not a file"},
+    };
+    TProject project;
+    project.Albums[0].ThumbText = "Summer";
+    for (const Case& c : cases) {
+        QString projectError;
+        QString settingsError;
+        EXPECT_FALSE(ProjectFile::Save(project, c.path, nullptr, &projectError));
+        EXPECT_FALSE(Settings::SaveFromMainWindow(project, c.path, &settingsError));
+        for (const QString& error : {projectError, settingsError})
+            EXPECT_EQ(error, "Cannot write \"" + c.path + "\": it " + c.refusal);
+    }
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the pipe is still a pipe";
+    EXPECT_TRUE(QFileInfo(env.File("link to a pipe.ids")).isSymLink());
+    EXPECT_TRUE(QFileInfo(env.File("folder.ids")).isDir());
+
+    const QString plain = env.File("plain.ids");
+    QString error;
+    EXPECT_TRUE(ProjectFile::Save(project, plain, nullptr, &error)) << error.toStdString();
+    EXPECT_TRUE(ProjectFile::Save(project, plain, nullptr, &error)) << "a regular file is replaced as before";
 }

@@ -1,6 +1,7 @@
 #include "production/AuthoringTexts.h"
 #include "core/TProject.h"
 #include "core/VideoFormat.h"
+#include "production/DvdStages.h"
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -149,3 +150,20 @@ TEST(AuthoringDescriptionTest, ThreeAlbumsInOrderAndFormatChangesOnlyTheVideoEle
     EXPECT_EQ(pal, ntsc);
 }
 } // namespace
+
+TEST(VolumeLabel, FollowsTheIsoRulesForADiscName) {
+    struct Case {
+        QString name;
+        QString label;
+    };
+    const Case cases[] = {
+        {"My Slideshow", "MY_SLIDESHOW"},
+        {"Été à Paris, 2024!", "ETE_A_PARIS_2024"},
+        {"  --holiday--  ", "HOLIDAY"},
+        {"a very long name for a disc that goes on and on", "A_VERY_LONG_NAME_FOR_A_DISC_THAT"},
+        {"東京", "DVD"},
+        {"", "DVD"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DvdStages::VolumeLabel(c.name), c.label) << c.name.toStdString();
+}

@@ -3,6 +3,7 @@
 #include "production/TDovodAZI.h"
 #include "render/Adjustments.h"
 #include "support/DvdNavigator.h"
+#include "support/RunProgram.h"
 #include "support/TempEnvironment.h"
 #include "support/ToneFile.h"
 #include <QDir>
@@ -146,6 +147,48 @@ TEST_F(DvdRunTest, FailingAuthoringIsReportedAndCleanedUp) {
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(WorkFiles().isEmpty()) << WorkFiles().join(", ").toStdString();
     EXPECT_EQ(QFileInfo(production.ISOFile).size(), 0) << "no image of a failed folder";
+}
+
+// An album none of whose photos loads (damaged, not pictures) is refused
+// before anything is made, in words of ours rather than the authoring tool's.
+TEST_F(DvdRunTest, AnAlbumWithoutALoadablePhotoIsRefusedBeforeAnythingIsMade) {
+    AddAlbum(0, 1);
+    for (const char* name : {"broken.jpg", "notes.png"}) {
+        QFile file(output.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture at all");
+        production.Albums[1].AddPhoto(file.fileName(), "1");
+    }
+    int menuReports = 0;
+    production.OnMenuProgress = [&](TDovodAZI&, int) { ++menuReports; };
+    Run(true);
+    EXPECT_FALSE(production.LastRunSucceeded());
+    EXPECT_EQ(production.LastRunError(),
+              "Album 2 has no photo that can be read (2 photos, none loads); nothing was made.");
+    EXPECT_EQ(menuReports, 0) << "not even the menu was started";
+    EXPECT_TRUE(QDir(production.DVDFolder).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(production.ISOFile));
+    EXPECT_TRUE(QDir(work.path()).isEmpty());
+}
+
+// The disc's file system has room for less than the videos: the run says so
+// with the folder and the sizes before the authoring tool fails on it.
+TEST_F(DvdRunTest, TooLittleRoomForTheDiscIsNamedBeforeTheAuthoring) {
+    const QString small = output.filePath("small disk");
+    ASSERT_TRUE(QDir().mkpath(small));
+    if (!RunProgram({"mount", "-t", "tmpfs", "-o", "size=256k", "tmpfs", small}).ok())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    AddAlbum(0, 1);
+    production.DVDFolder = small + "/DVD1";
+    production.ISOFile = production.DVDFolder + ".iso";
+    Run(true);
+    const QString error = production.LastRunError();
+    const QStringList left = QDir(small).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    RunProgram({"umount", small});
+    EXPECT_TRUE(error.startsWith("No space left on device in \"" + small + "\": the DVD needs about "))
+        << error.toStdString();
+    EXPECT_TRUE(left.isEmpty()) << left.join(", ").toStdString();
+    EXPECT_TRUE(QDir(work.path()).isEmpty());
 }
 
 // The cancel comes from the second album's first report, whichever thread

@@ -1,10 +1,13 @@
 #include "production/MenuPictures.h"
 #include "MenuTestColors.h"
+#include "core/ProjectFile.h"
 #include "core/TProject.h"
 #include "core/VideoFormat.h"
+#include "production/AuthoringTexts.h"
 #include "production/TDVDMenu.h"
 #include "render/Adjustments.h"
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -158,5 +161,44 @@ TEST_F(MenuPicturesTest, MenuFrameWithoutBackgroundPictureIsBlackUnderTheButtons
     EXPECT_EQ(frame.pixel(120, 70), kGreen);
     EXPECT_EQ(frame.pixel(430, 70), kBlack); // album 3's missing photo
     EXPECT_EQ(frame.pixel(424, 63), kWhite);
+}
+// Buttons a project file edited by hand puts at the ends of the integer range
+// are brought within bounds at load: the menu frame, the highlight picture and
+// the subpicture description are computed without overflow (the sanitizer
+// build reports one), and the description stays on the picture.
+TEST_F(MenuPicturesTest, ExtremeButtonPositionsFromAProjectFileAreBoundedAtLoad) {
+    const QString path = dir.filePath("extreme.ids");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Slides]\nCount=2\n[Slides0]\nCount=1\nPhoto0=" + dir.filePath("green.png").toUtf8() +
+               "\nThumbX=2147483647\nThumbY=-2147483648\nThumbW=2147483647\nThumbH=2147483647\n"
+               "[Slides1]\nCount=1\nPhoto0=" +
+               dir.filePath("blue.png").toUtf8() +
+               "\nThumbX=-2147483648\nThumbY=2147483600\nThumbW=-7\nThumbH=5\n");
+    file.close();
+    TProject loaded;
+    QString error;
+    ASSERT_TRUE(ProjectFile::Load(loaded, path, &error)) << error.toStdString();
+    const TSlideLists& first = loaded.Albums[0];
+    EXPECT_EQ(first.ThumbX, TSlideLists::kFarthestButtonPosition);
+    EXPECT_EQ(first.ThumbY, -TSlideLists::kFarthestButtonPosition);
+    EXPECT_EQ(first.ThumbW, TSlideLists::kLargestButtonSize);
+    EXPECT_EQ(loaded.Albums[1].ThumbW, 0);
+
+    const QImage frame = ComposeMenuFrame(loaded);
+    EXPECT_EQ(frame.size(), QSize(640, 480));
+    const QString description =
+        AuthoringTexts::SubpictureDescription(AuthoringTexts::LayoutOf(loaded), dir.filePath("menu.png"));
+    QRegularExpressionMatchIterator numbers =
+        QRegularExpression(R"re((x0|y0|x1|y1)="(-?\d+)")re").globalMatch(description);
+    int found = 0;
+    while (numbers.hasNext()) {
+        const QRegularExpressionMatch match = numbers.next();
+        const int value = match.captured(2).toInt();
+        EXPECT_GE(value, 0) << description.toStdString();
+        EXPECT_LE(value, match.captured(1).startsWith('x') ? 720 : 480) << description.toStdString();
+        ++found;
+    }
+    EXPECT_EQ(found, 8);
 }
 } // namespace

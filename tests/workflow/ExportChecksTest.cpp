@@ -85,6 +85,15 @@ TEST(ExportChecks, NumberedFolderSkipsNumbersWhoseFolderOrImageExistsWithinItsBo
     int32_t last = std::numeric_limits<int32_t>::max() - 1;
     EXPECT_EQ(MakeNumberedFolder(work.path(), last, &error), work.filePath("DVD2147483647"));
     EXPECT_EQ(MakeNumberedFolder(work.path(), last, &error), "") << "the counter does not wrap";
+    EXPECT_EQ(error,
+              "The output folder number (DVDNumber in the settings) is 2147483647; it must be from 0 to "
+              "2147483646.");
+    int32_t negative = -5;
+    EXPECT_EQ(MakeNumberedFolder(work.path(), negative, &error), "");
+    EXPECT_EQ(negative, -5);
+    EXPECT_EQ(error,
+              "The output folder number (DVDNumber in the settings) is -5; it must be from 0 to 2147483646.");
+    EXPECT_FALSE(QFileInfo::exists(work.filePath("DVD-4")));
 
     int32_t missing = 0;
     EXPECT_EQ(MakeNumberedFolder(work.filePath("gone"), missing, &error), "");

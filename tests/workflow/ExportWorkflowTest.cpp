@@ -125,7 +125,8 @@ protected:
 
 TEST_F(ExportWorkflowTest, ChecksStopAStartWithTheirMessageInOrder) {
     const QString image = files.filePath("disc.iso");
-    Touch(image);
+    WriteOlderFile(image);
+    Touch(files.filePath("empty.iso"));
     QDir(files.path()).mkpath("no vobs/VIDEO_TS");
     QDir(files.path()).mkpath("loose vobs");
     Touch(files.filePath("loose vobs/VTS_01_1.VOB"));
@@ -179,6 +180,12 @@ TEST_F(ExportWorkflowTest, ChecksStopAStartWithTheirMessageInOrder) {
          {.type = ExportType::BurnFolderOrIso, .sourceIsIso = true, .source = files.filePath("gone.iso")},
          {},
          "",
+         "The DVD ISO is not usable\nPlease select a ISO file",
+         note},
+        {"empty image (the place an earlier run kept for one) before the drive",
+         {.type = ExportType::BurnFolderOrIso, .sourceIsIso = true, .source = files.filePath("empty.iso")},
+         {"/dev/sr0"},
+         "atip-dvd+rw.txt",
          "The DVD ISO is not usable\nPlease select a ISO file",
          note},
         {"image without a drive",
@@ -241,11 +248,22 @@ TEST_F(ExportWorkflowTest, ChecksStopAStartWithTheirMessageInOrder) {
     EXPECT_EQ(production.DVDNumber, 0);
 }
 
+TEST_F(ExportWorkflowTest, DurationsOutOfRangeRefuseTheRunBeforeAnythingIsMade) {
+    production.SetDurations(0, 1);
+    ExportChoices choices{.type = ExportType::MakeDvdFolder};
+    EXPECT_FALSE(workflow->Start(choices));
+    EXPECT_EQ(prompter.Messages(),
+              QStringList{"Photo Duration is 0 s; it must be a whole number of seconds from 1 to 3600.\n"
+                          "Please change it in the settings."});
+    EXPECT_FALSE(production.Busy);
+    EXPECT_TRUE(QDir(WorkFolder()).isEmpty());
+}
+
 TEST_F(ExportWorkflowTest, FolderOrImageBurnEndsByItsVerdict) {
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(files.path()));
     // An image named relative to the current folder, starting with "-" and holding a blank.
-    Touch("-my disc.iso");
+    WriteOlderFile("-my disc.iso");
     const QString absoluteImage = files.filePath("-my disc.iso");
     struct Case {
         const char* name;
@@ -344,11 +362,10 @@ TEST_F(ExportWorkflowTest, BurnVideoDvdBurnsTheFolderItMadeOnAFilePseudoDrive) {
     EXPECT_FALSE(workflow->Dialog().ClockRunning());
     EXPECT_EQ(production.DVDNumber, 1);
 
-    // The burn made its own image and removed it: the run's image file stays
-    // the empty one of a run without "Save ISO file".
-    EXPECT_EQ(QFileInfo(folder + ".iso").size(), 0);
-    EXPECT_EQ(QDir(WorkFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-              (QStringList{"DVD1", "DVD1.iso"}));
+    // The burn made its own image and removed it; a run without "Save ISO
+    // file" leaves no image, not even an empty one.
+    EXPECT_EQ(QDir(WorkFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              (QStringList{"DVD1"}));
     const ToolResult lsdvd = RunProgram({"lsdvd", disc});
     ASSERT_TRUE(lsdvd.ok()) << lsdvd.describe().toStdString();
     EXPECT_TRUE(lsdvd.output.contains("Title: 01")) << "the disc holds the folder just made";
@@ -356,7 +373,7 @@ TEST_F(ExportWorkflowTest, BurnVideoDvdBurnsTheFolderItMadeOnAFilePseudoDrive) {
     EXPECT_EQ(workflow->Phase(), RunPhase::None);
 }
 
-TEST_F(ExportWorkflowTest, MakeDvdFolderRunsCountOnAndAlwaysLeaveTheImageFile) {
+TEST_F(ExportWorkflowTest, MakeDvdFolderRunsCountOnAndLeaveAnImageOnlyWhenAskedFor) {
     production.DVDNumber = 4;
     // What earlier runs or the user left: an image without its folder, and a folder.
     const QByteArray olderImage = WriteOlderFile(WorkFolder() + "/DVD5.iso");
@@ -368,9 +385,7 @@ TEST_F(ExportWorkflowTest, MakeDvdFolderRunsCountOnAndAlwaysLeaveTheImageFile) {
     ASSERT_TRUE(WaitForRunEnd());
     ASSERT_EQ(workflow->Phase(), RunPhase::Succeeded) << prompter.Messages().join('\n').toStdString();
     EXPECT_TRUE(QFileInfo(WorkFolder() + "/DVD7/VIDEO_TS").isDir());
-    ASSERT_TRUE(QFileInfo(WorkFolder() + "/DVD7.iso").isFile())
-        << "the empty image file stays without the option";
-    EXPECT_EQ(QFileInfo(WorkFolder() + "/DVD7.iso").size(), 0);
+    EXPECT_FALSE(QFileInfo::exists(WorkFolder() + "/DVD7.iso")) << "no empty image without the option";
     ASSERT_TRUE(workflow->CancelRun());
 
     choices.saveIsoFile = true;
@@ -497,7 +512,7 @@ TEST_F(ExportWorkflowTest, CancellingABurnEndsTheRecorder) {
                         ShellQuoted(started + " to the end") + ";;\nesac\nexit 0\n");
     burner.SetDevices({"/dev/sr0"});
     const QString image = files.filePath("disc.iso");
-    Touch(image);
+    WriteOlderFile(image);
     ExportChoices choices{.type = ExportType::BurnFolderOrIso, .sourceIsIso = true, .source = image};
     ASSERT_TRUE(workflow->Start(choices));
     ASSERT_TRUE(queue.DrainUntil([&] { return QFile::exists(started); }, 30s));
@@ -569,8 +584,15 @@ TEST_F(ExportWorkflowTest, DiscPlanSetsTheRunsRateOrRefusesIt) {
 
 // Photos that cannot be read are left out of the videos; after "All Done!"
 // the user reads which, the first ten by file name.
-TEST_F(ExportWorkflowTest, PhotosLeftOutOfTheVideosAreNamedAfterTheRun) {
+TEST_F(ExportWorkflowTest, PhotosAndMusicLeftOutOfTheVideosAreNamedAfterTheRun) {
     TSlideLists& album = production.Albums[0];
+    const QString song = files.filePath("broken song.mp3");
+    QFile songFile(song);
+    ASSERT_TRUE(songFile.open(QIODevice::WriteOnly));
+    songFile.write("ID3 but nothing after it");
+    songFile.close();
+    album.Musics = {song};
+    production.AudioLoop = true;
     QStringList unreadable;
     for (int i = 0; i < 12; ++i) {
         unreadable.append(QString("damaged %1.jpg").arg(i));
@@ -586,9 +608,14 @@ TEST_F(ExportWorkflowTest, PhotosLeftOutOfTheVideosAreNamedAfterTheRun) {
     ASSERT_TRUE(workflow->Start(choices));
     ASSERT_TRUE(WaitForRunEnd());
     EXPECT_EQ(workflow->Phase(), RunPhase::Succeeded);
-    EXPECT_EQ(prompter.Messages(),
-              (QStringList{"All Done!", "12 photos could not be read and were left out of the videos:\n" +
-                                            unreadable.mid(0, 10).join('\n') + "\n... and 2 more"}));
+    const QStringList shown = prompter.Messages();
+    ASSERT_EQ(shown.size(), 3) << shown.join("\n---\n").toStdString();
+    EXPECT_EQ(shown[0], "All Done!");
+    EXPECT_TRUE(shown[1].startsWith(
+        "1 music files could not be decoded and were left out of the videos:\n\"" + song + "\": "))
+        << shown[1].toStdString();
+    EXPECT_EQ(shown[2], "12 photos could not be read and were left out of the videos:\n" +
+                            unreadable.mid(0, 10).join('\n') + "\n... and 2 more");
 }
 
 // "Make HD Video File": one row per album, the MP4 appears complete under its

@@ -12,6 +12,7 @@
 #include "production/DvdStages.h"
 #include "production/TDovodAZI.h"
 #include "support/FlatPhoto.h"
+#include "support/FolderSnapshot.h"
 #include "support/PostQueue.h"
 #include "support/RunProgram.h"
 #include "support/ScriptedPrompter.h"
@@ -30,27 +31,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// Every file and folder below `root` with its content, to show that nothing
-// was added, changed or taken away.
-std::map<QString, QByteArray> Snapshot(const QString& root) {
-    std::map<QString, QByteArray> entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        entries[QDir(root).relativeFilePath(path)] =
-            it.fileInfo().isDir() ? QByteArray("<folder>") : ReadAll(path);
-    }
-    return entries;
-}
-
-std::string Names(const std::map<QString, QByteArray>& entries) {
-    QStringList names;
-    for (const auto& [name, content] : entries)
-        names.append(name);
-    return names.join(", ").toStdString();
-}
 
 // A folder the file system refuses to change, also for root: marked immutable.
 class ImmutableFolder {
@@ -111,6 +91,11 @@ const QString kExitStatus = "echo 'fault: the stand-in gives up' >&2; exit 3";
 const QString kKilled = "kill -KILL $$";
 const QString kHangs = "touch %MARKER%; exec sleep 300";
 const QString kWritesNothing = "exit 0";
+// What dvdauthor and spumux print around a failure: a banner first, progress, then the error.
+const QString kFailsAfterBanner =
+    "printf 'DVDAuthor::dvdauthor, version 0.7.2.\\nBuild options: gnugetopt iconv\\n"
+    "Send bug reports to <dvdauthor-users@lists.sourceforge.net>\\n\\nINFO: default video format is NTSC\\n"
+    "ERR:  2 opening input video file -- No such file or directory\\n' >&2; exit 1";
 
 const FaultCase kFaults[] = {
     {"spumux missing", "spumux", "", QString(), Ending::Failed, "spumux could not be started"},
@@ -123,6 +108,10 @@ const FaultCase kFaults[] = {
     {"dvdauthor killed", "dvdauthor", "", kKilled, Ending::Failed, "dvdauthor was ended by signal 9"},
     {"dvdauthor hangs", "dvdauthor", "", kHangs, Ending::Cancelled, ""},
     {"dvdauthor writes nothing", "dvdauthor", "", kWritesNothing, Ending::Failed, "dvdauthor wrote nothing"},
+    {"dvdauthor fails after its banner", "dvdauthor", "", kFailsAfterBanner, Ending::Failed,
+     "dvdauthor exited with status 1:\nERR:  2 opening input video file -- No such file or directory"},
+    {"spumux fails after its banner", "spumux", "", kFailsAfterBanner, Ending::Failed,
+     "spumux exited with status 1:\nERR:  2 opening input video file"},
     {"mkisofs missing", "genisoimage", "", QString(), Ending::Failed, "genisoimage could not be started"},
     {"mkisofs exit status", "genisoimage", "", kExitStatus, Ending::Failed, "the stand-in gives up"},
     {"mkisofs killed", "genisoimage", "", kKilled, Ending::Failed, "genisoimage was ended by signal 9"},
@@ -203,8 +192,27 @@ protected:
     }
     // Runs `choices` to the end `c` expects, in a workflow of its own; the
     // message shown at the end, if any.
+    static QStringList RowLabels(ExportWorkflow& workflow) {
+        QStringList labels;
+        for (const ProgressRow& row : workflow.Dialog().Rows())
+            labels.append(row.label);
+        return labels;
+    }
+    // A run that ended early: the stage that was working says how it ended,
+    // every stage before it is done, and none after it.
+    static void ExpectUnfinishedStageShown(const QStringList& rows, const QString& ending) {
+        qsizetype stage = 0;
+        while (stage < rows.size() && rows[stage].endsWith("Done"))
+            ++stage;
+        ASSERT_LT(stage, rows.size()) << "every row says Done: " << rows.join(" | ").toStdString();
+        EXPECT_TRUE(rows[stage].endsWith(ending)) << rows.join(" | ").toStdString();
+        for (qsizetype later = stage + 1; later < rows.size(); ++later)
+            EXPECT_FALSE(rows[later].contains("...")) << rows.join(" | ").toStdString();
+    }
+
     QString RunToItsEnd(const FaultCase& c, ExportChoices choices) {
         QFile::remove(Marker());
+        rowsShown.clear();
         ScriptedPrompter prompter;
         ExportWorkflow workflow(production, burner, prompter, queue.Poster());
         workflow.KeepResponsive = [this] { queue.Drain(); };
@@ -222,15 +230,18 @@ protected:
             queue.Drain();
             EXPECT_EQ(workflow.Phase(), RunPhase::None);
             EXPECT_TRUE(prompter.Messages().isEmpty()) << "a cancelled run shows no end message";
+            rowsShown = RowLabels(workflow);
             return {};
         }
         EXPECT_TRUE(WaitForRunEnd(workflow));
         EXPECT_EQ(workflow.Phase(), RunPhase::Failed) << prompter.Messages().join('\n').toStdString();
         EXPECT_EQ(prompter.Messages().size(), 1);
+        rowsShown = RowLabels(workflow);
         EXPECT_TRUE(workflow.CancelRun()) << "the dialog closes without a question";
         return prompter.Messages().value(0);
     }
 
+    QStringList rowsShown; // the export dialog's rows at the end of the last run
     TempEnvironment env;
     QTemporaryDir tools;
     QTemporaryDir files;
@@ -288,6 +299,10 @@ TEST_F(ToolFaultTest, EveryFaultEndsTheRunWithItsReasonAndTakesBackWhatTheRunMad
         const QString shown = RunToItsEnd(c, choices);
 
         EXPECT_TRUE(shown.contains(c.shown)) << "shown: " << shown.toStdString();
+        EXPECT_FALSE(shown.contains("Send bug reports") || shown.contains("Build options"))
+            << "a tool's banner is not its error: " << shown.toStdString();
+        if (c.ending != Ending::Refused)
+            ExpectUnfinishedStageShown(rowsShown, c.ending == Ending::Failed ? "Failed" : "Cancelled");
         EXPECT_FALSE(production.Busy);
         std::map<QString, QByteArray> after = Snapshot(watched);
         if (c.burnAfterProduction) {
