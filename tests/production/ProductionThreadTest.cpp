@@ -155,8 +155,13 @@ TEST_F(ProductionThreadTest, PalAlbumsUseThePalStandard) {
 }
 
 TEST_F(ProductionThreadTest, CancelDuringTheSecondAlbumStopsTheRun) {
+    // The second album is long enough (about 3000 frames) that the
+    // once-a-second progress reports it at least once before it ends, also
+    // on a fast machine; a machine so slow that no report comes in two
+    // minutes fails the test instead of hanging it.
+    constexpr int kSecondAlbumPhotos = 20;
     FillAlbum(0, 1);
-    FillAlbum(1, 6);
+    FillAlbum(1, kSecondAlbumPhotos);
     FillAlbum(2, 1);
     std::atomic<int> done{0};
     production.OnDone = [&](TDovodAZI&) { ++done; };
@@ -166,8 +171,10 @@ TEST_F(ProductionThreadTest, CancelDuringTheSecondAlbumStopsTheRun) {
     };
     production.RunMode = 1;
     production.Resume();
-    while (!secondStarted)
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!secondStarted && done == 0 && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(secondStarted) << "no progress of the second album was reported while it ran";
     production.Cancel();
     production.WaitUntilIdle();
     EXPECT_EQ(done, 1);
@@ -175,7 +182,7 @@ TEST_F(ProductionThreadTest, CancelDuringTheSecondAlbumStopsTheRun) {
     EXPECT_EQ(ProbeFile(work.filePath("album0.mpg")).videoFrames, 315);
     const int cut = ProbeFile(work.filePath("album1.mpg")).videoFrames;
     EXPECT_GT(cut, 0);
-    EXPECT_LT(cut, 6 * 5 * 30 + 5 * 30 + 15);
+    EXPECT_LT(cut, kSecondAlbumPhotos * 5 * 30 + 5 * 30 + 15);
     EXPECT_FALSE(QFile::exists(work.filePath("album2.mpg")));
 
     // The next run starts clean.
