@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QTimer>
+#include <utility>
 
 namespace {} // namespace
 
@@ -117,7 +118,26 @@ void StartUp::OpenFromCommandLine(const QString& commandLineText) {
 void StartUp::TakeHandOver(const QString& commandLineText) {
     const QString path = NamedFile(commandLineText);
     if (path.isEmpty() || !QFileInfo(path).isFile()) return;
-    LoadProject(path);
+    BringWindowToFront();
+    pendingHandOver_ = path; // a later hand-over replaces one still waiting
+    TakePendingHandOver();
+}
+
+// A modal window (the wizard, a dialog) keeps the user's attention until it
+// closes: the project handed over waits for that, then opens like "Open".
+void StartUp::TakePendingHandOver() {
+    if (pendingHandOver_.isEmpty()) return;
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(kHandOverRetryMs, &timers_, [this] { TakePendingHandOver(); });
+        return;
+    }
+    const QString path = std::exchange(pendingHandOver_, QString());
+    commands_.OpenPath(path);
+}
+
+void StartUp::BringWindowToFront() {
+    if (window_.isMinimized()) window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
+    window_.show();
     window_.raise();
     window_.activateWindow();
 }
@@ -133,7 +153,7 @@ void StartUp::ShowWizard() {
 }
 
 bool StartUp::LoadProject(const QString& path) {
-    return commands_.Load(path, ProjectCommands::Source::CommandLine);
+    return commands_.Load(path);
 }
 
 bool StartUp::CloseRequested() {

@@ -57,9 +57,11 @@ public:
     // later, when that file exists; else the start wizard (1 ms later) when
     // "ShowWizard" is set.
     void OpenFromCommandLine(const QString& commandLineText);
-    // A later start's hand-over: the named project replaces the current one
-    // without asking, and the window comes to the front.
+    // A later start's hand-over: the window comes to the front (also from
+    // minimised) and the named project opens as "Open" does, the save
+    // question first. While a modal window is open it waits for it to close.
     void TakeHandOver(const QString& commandLineText);
+    static constexpr int kHandOverRetryMs = 250;
     // Replaces the project by the file's and rebuilds the album workspace.
     // A load error is shown and leaves the project as it was. Refused while
     // a production run or an adding of pictures works.
@@ -79,6 +81,8 @@ public:
 
 private:
     void ShowWizard();
+    void TakePendingHandOver();
+    void BringWindowToFront();
 
     TForm1& window_;
     Prompter& prompter_;
@@ -87,5 +91,6 @@ private:
     QPointer<MainMenu> menus_;     // a child of the window
     QPointer<TWizardForm> wizard_; // likewise
     bool showWizard_ = false;
+    QString pendingHandOver_;
     QObject timers_; // owns the pending start timers: they end with this object
 };

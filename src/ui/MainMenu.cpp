@@ -71,8 +71,6 @@ void MainMenu::FillRecentMenu() {
         QAction* action =
             recentMenu_->addAction(QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
         action->setToolTip(path);
-        connect(action, &QAction::triggered, this, [this, path] {
-            if (commands_.AskToSave()) commands_.Load(path);
-        });
+        connect(action, &QAction::triggered, this, [this, path] { commands_.OpenPath(path); });
     }
 }

@@ -11,6 +11,8 @@
 #include "support/ScriptedPrompter.h"
 #include "ui/TForm1.h"
 #include "workflow/AlbumWorkspace.h"
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -184,7 +186,7 @@ TEST_F(StartUpTest, FileThatIsNoProjectShowsTheLoadErrorAndLeavesTheProject) {
 }
 
 // The program started again with a project hands it to this one, which
-// replaces its project without asking.
+// opens it as "Open" does (nothing to ask about here: no changes).
 TEST_F(StartUpTest, LaterStartHandsItsProjectToTheRunningProgram) {
     Start();
     SingleInstance instance;
@@ -198,6 +200,44 @@ TEST_F(StartUpTest, LaterStartHandsItsProjectToTheRunningProgram) {
         EXPECT_TRUE(ProcessEventsUntil([&] { return Albums() == albums; })) << name;
     }
     EXPECT_TRUE(prompter.ShownPrompts().empty());
+}
+
+// A hand-over is "Open": the save question first when the project has
+// changes (Cancel keeps it), the name remembered and shown, the window
+// brought back from minimised, and one that arrives while a modal window is
+// open waits for it to close.
+TEST_F(StartUpTest, HandOverAsksFirstRaisesTheWindowAndWaitsForAModalWindow) {
+    Start();
+    const QString first = WriteProject("first", 1);
+    ASSERT_TRUE(startUp->LoadProject(first));
+    EXPECT_EQ(window->windowTitle(), "Quendra DVD Slideshow - first.ids");
+    Production().Albums[0].ThumbText = "unsaved edit";
+    const QString second = WriteProject("second", 2);
+
+    window->showMinimized();
+    prompter.Script({"Cancel"});
+    startUp->TakeHandOver(StartUp::CommandLineText({second}));
+    EXPECT_FALSE(window->isMinimized());
+    ASSERT_EQ(prompter.ShownPrompts().size(), 1u);
+    EXPECT_EQ(prompter.ShownPrompts()[0].text, kSaveQuestion);
+    EXPECT_EQ(prompter.ShownPrompts()[0].title, "Confirm");
+    EXPECT_EQ(Albums(), 1);
+    EXPECT_EQ(Production().Albums[0].ThumbText, "unsaved edit");
+
+    QDialog wizard(window.get());
+    wizard.setModal(true);
+    wizard.show();
+    prompter.Script({"No"});
+    startUp->TakeHandOver(StartUp::CommandLineText({second}));
+    QApplication::processEvents();
+    EXPECT_EQ(Albums(), 1) << "not while the modal window is open";
+    wizard.close();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Albums() == 2; }));
+    EXPECT_EQ(startUp->Commands().CurrentFile(), second);
+    EXPECT_EQ(window->windowTitle(), "Quendra DVD Slideshow - second.ids");
+    EXPECT_FALSE(startUp->Commands().HasChanges());
+    EXPECT_TRUE(window->close()) << "nothing to ask about";
+    EXPECT_TRUE(prompter.AllAnswersUsed());
 }
 
 TEST_F(StartUpTest, ClosingSavesTheSettingsAndAsksForAProjectWithAlbums) {
@@ -224,7 +264,18 @@ TEST_F(StartUpTest, ClosingSavesTheSettingsAndAsksForAProjectWithAlbums) {
             QFile::remove(env.File(name));
         Start();
         if (c.albums > 0) {
-            ASSERT_TRUE(startUp->LoadProject(WriteProject("show", c.albums)));
+            // Opened and edited, or made from photos without a file of its own.
+            const QString show = WriteProject("show", c.albums);
+            if (c.knownFile) {
+                ASSERT_TRUE(startUp->LoadProject(show));
+                Production().Albums[0].ThumbText = "edited";
+            } else {
+                TProject made;
+                QString error;
+                ASSERT_TRUE(ProjectFile::Load(made, show, &error));
+                static_cast<TProject&>(Production()).Albums = made.Albums;
+                window->Workspace().RebuildWorkspace();
+            }
         }
         if (c.knownFile) startUp->Commands().SetSavedName(env.File("known.ids"));
         prompter.Script(c.answers);
