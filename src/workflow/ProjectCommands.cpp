@@ -1,4 +1,5 @@
 #include "workflow/ProjectCommands.h"
+#include "core/AppPaths.h"
 #include "core/IniFile.h"
 #include "core/ProjectFile.h"
 #include "core/Prompter.h"
@@ -60,13 +61,16 @@ bool ProjectCommands::New() {
     if (!MayReplaceProject() || !AskToSave()) return false;
     openedName_.clear();
     savedName_.clear();
-    // The music, the button captions, fonts and places and the menu stay.
+    // The albums' music stays; the disc menu starts as at start-up, so that
+    // nothing of the old project's menu ends up on the new disc.
     for (TSlideLists& album : production_.Albums) {
         album.Photos.clear();
         album.Transitions.clear();
         album.Adjusts.Clear();
-        album.ThumbIndex = 0;
     }
+    production_.ApplyStartMenu(AppPaths::DataFolder());
+    QString menuError;
+    RebuildMenu(production_, menu_, &menuError);
     workspace_.ClearWorkspace();
     workspace_.ShowPage(1);
     workspace_.UpdateSizeEstimate();

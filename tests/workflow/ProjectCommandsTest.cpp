@@ -1,6 +1,7 @@
 // The project commands without widgets: a real production object, menu
 // control and album workspace, the scripted prompter for the user.
 #include "workflow/ProjectCommands.h"
+#include "core/AppPaths.h"
 #include "core/ProjectFile.h"
 #include "core/VideoFormat.h"
 #include "production/TDVDMenu.h"
@@ -131,8 +132,19 @@ TEST_F(ProjectCommandsTest, NewOnAnEmptyProjectAsksNothing) {
     EXPECT_TRUE(prompter.ShownPrompts().empty());
 }
 
-TEST_F(ProjectCommandsTest, NewEmptiesThePhotosAndKeepsMusicAndButtons) {
-    OpenProject(WriteProject("show", 2));
+TEST_F(ProjectCommandsTest, NewEmptiesThePhotosKeepsTheMusicAndStartsTheMenuAfresh) {
+    const QString show = WriteProject("show", 2);
+    {
+        TProject withMenu;
+        QString error;
+        ASSERT_TRUE(ProjectFile::Load(withMenu, show, &error));
+        withMenu.Albums[0].ThumbX = 400;
+        withMenu.Albums[1].ThumbFont.Size = 30;
+        withMenu.MenuImage = Photo("my background.png");
+        ASSERT_TRUE(ProjectFile::Save(withMenu, show, nullptr, &error));
+    }
+    OpenProject(show);
+    ASSERT_EQ(production.MenuImage, env.File("my background.png"));
     production.Albums[1].ThumbText = "edited";
     prompter.Script({"No"});
     ASSERT_TRUE(commands->New());
@@ -140,8 +152,16 @@ TEST_F(ProjectCommandsTest, NewEmptiesThePhotosAndKeepsMusicAndButtons) {
     EXPECT_EQ(production.AlbumCount(), 0);
     EXPECT_EQ(production.Albums[0].Adjusts.Count(), 0);
     EXPECT_EQ(production.Albums[0].Transitions.size(), 0);
-    EXPECT_EQ(production.Albums[0].ThumbText, "first");
     EXPECT_EQ(production.Albums[0].Musics.size(), 1);
+    const TDovodAZI fresh;
+    for (int album : {0, 1}) {
+        EXPECT_EQ(production.Albums[album].ThumbText, "") << "the old captions would come back on the disc";
+        EXPECT_EQ(production.Albums[album].ThumbFont.Size, fresh.Albums[album].ThumbFont.Size);
+        EXPECT_EQ(production.Albums[album].ThumbX, fresh.Albums[album].ThumbX);
+        EXPECT_EQ(production.Albums[album].ThumbY, fresh.Albums[album].ThumbY);
+    }
+    EXPECT_EQ(production.MenuImage, AppPaths::StartMenuPicture());
+    EXPECT_FALSE(production.MenuImage.isEmpty());
     EXPECT_TRUE(commands->CurrentFile().isEmpty());
     const ScriptedPrompter::Shown& question = prompter.ShownPrompts().back();
     EXPECT_EQ(question.text, "The project has changed.\nDo you want to save the changes?");
