@@ -1,4 +1,5 @@
 #include "app/StartUp.h"
+#include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
 #include "app/WindowPlacement.h"
 #include "burn/DebugLog.h"
@@ -19,7 +20,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QSessionManager>
 #include <QTimer>
+#include <cstdio>
 #include <utility>
 
 namespace {} // namespace
@@ -38,6 +41,14 @@ int StartUp::Run(const QStringList& arguments) {
     StartUp startUp(window, window.Prompts());
     startUp.Prepare();
     instance.OnReceived = [&startUp](const QString& text) { startUp.TakeHandOver(text); };
+    const QuitSignals quitSignals([&startUp](int signal) { startUp.QuitOnSignal(signal); });
+    // The session ends: the save question as on close, where the session
+    // lets the program ask; Cancel asks the session to stay.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window,
+                     [&startUp](QSessionManager& session) {
+                         if (session.allowsInteraction() && !startUp.Commands().AskToSave()) session.cancel();
+                         session.release();
+                     });
     window.show();
     startUp.OpenFromCommandLine(commandLineText);
     return QApplication::exec();
@@ -154,6 +165,16 @@ void StartUp::ShowWizard() {
 
 bool StartUp::LoadProject(const QString& path) {
     return commands_.Load(path);
+}
+
+void StartUp::QuitOnSignal(int signal) {
+    QString error;
+    if (!Settings::SaveFromMainWindow(window_.Production(), AppPaths::ConfigFile(), &error))
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+    WindowPlacement::Save(window_);
+    // Every event loop ends, modal ones included; the window's end then
+    // cancels a running production, which removes what it made.
+    QApplication::exit(128 + signal);
 }
 
 bool StartUp::CloseRequested() {

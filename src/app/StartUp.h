@@ -68,6 +68,10 @@ public:
     bool LoadProject(const QString& path);
     // The window is asked to close: false keeps it open.
     bool CloseRequested();
+    // SIGTERM, SIGINT or SIGHUP: the settings and the window's place saved,
+    // then the program ends without asking (a session ending or a kill
+    // cannot wait for an answer).
+    void QuitOnSignal(int signal);
 
     // Opens the start wizard (made at its first showing). Unset: nothing happens.
     std::function<void()> OpenWizard;

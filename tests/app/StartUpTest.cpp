@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <csignal>
 #include <future>
 #include <gtest/gtest.h>
 #include <thread>
@@ -342,6 +344,37 @@ TEST_F(StartUpTest, ClosingDuringAProductionRunDoesNotHang) {
     closed.set_value();
     watchdog.join();
     EXPECT_TRUE(QFile::exists(env.File("work/album0.mpg")));
+}
+
+// kill, Ctrl+C and the end of a session end the real program within a few
+// seconds, with its settings saved (the audio library must not swallow them).
+TEST_F(StartUpTest, QuitSignalsEndTheProgramWithItsSettingsSaved) {
+    const QString entry = env.File("data/applications/quendra-dvd-slideshow.desktop");
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QFile::remove(AppPaths::ConfigFile());
+        QFile::remove(entry);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("SDL_AUDIODRIVER", "dummy");
+        program.setProcessEnvironment(environment);
+        program.start(QUENDRA_APP, {});
+        ASSERT_TRUE(program.waitForStarted(10000));
+        // Written while the window is prepared, before its event loop runs.
+        ASSERT_TRUE(ProcessEventsUntil([&] { return QFile::exists(entry); }, 30000));
+        ProcessEventsFor(500);
+        ::kill(program.processId(), signal);
+        const bool ended = program.waitForFinished(5000);
+        if (!ended) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+        EXPECT_TRUE(ended) << "still running 5 s after the signal";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 128 + signal);
+        EXPECT_TRUE(QFile::exists(AppPaths::ConfigFile())) << "the settings were not saved";
+    }
 }
 
 TEST_F(StartUpTest, WindowKeepsItsSizeAndPositionBetweenStarts) {
