@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QScopeGuard>
 #include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
@@ -74,7 +75,7 @@ StartUp::StartUp(TForm1& window, Prompter& prompter)
     : window_(window), prompter_(prompter), commands_(window.Production(), window.Menu(), window.Workspace(),
                                                       prompter, AppPaths::StateFile("recent-projects")),
       settings_(window.Production(), window.Menu(), prompter, AppPaths::ConfigFile()),
-      menus_(new MainMenu(window, commands_)) {
+      menus_(new MainMenu(window, commands_)), recovery_(std::make_unique<RecoveryCopy>(commands_)) {
     window_.OnCloseRequest = [this] { return CloseRequested(); };
     settings_.OnApplied = [this] {
         AlbumWorkspace& workspace = window_.Workspace();
@@ -115,6 +116,7 @@ void StartUp::Prepare() {
 }
 
 void StartUp::OpenFromCommandLine(const QString& commandLineText) {
+    if (OfferRecovery()) return;
     const QString path = NamedFile(commandLineText);
     if (!path.isEmpty() && QFileInfo(path).isFile()) {
         QTimer::singleShot(kOpenDelayMs, &timers_, [this, path] { LoadProject(path); });
@@ -167,7 +169,21 @@ bool StartUp::LoadProject(const QString& path) {
     return commands_.Load(path);
 }
 
+bool StartUp::OfferRecovery() {
+    // Checks start once the copy of the last run was dealt with.
+    const auto start = qScopeGuard([this] { recovery_->Start(); });
+    if (!recovery_->Exists()) return false;
+    if (prompter_.question("Restore unsaved changes?\n\nThe program ended before the project was saved. "
+                           "Yes opens the unsaved project; No discards it.",
+                           "Confirm", Prompter::Icon::Question) &&
+        commands_.LoadUnsaved(recovery_->Path()))
+        return true;
+    recovery_->Remove();
+    return false;
+}
+
 void StartUp::QuitOnSignal(int signal) {
+    recovery_->Check(true);
     QString error;
     if (!Settings::SaveFromMainWindow(window_.Production(), AppPaths::ConfigFile(), &error))
         std::fprintf(stderr, "%s\n", qPrintable(error));
@@ -184,6 +200,7 @@ bool StartUp::CloseRequested() {
     // A cancelled or failed save keeps the window open, so that nothing the
     // user wanted to keep is lost.
     if (!commands_.AskToSave()) return false;
+    recovery_->Remove(); // saved, or the user chose not to keep the changes
     WindowPlacement::Save(window_);
     return true;
 }

@@ -44,8 +44,12 @@ bool ProjectCommands::MayReplaceProject() {
     return true;
 }
 
+bool ProjectCommands::HasUnsavedWork() const {
+    return workspace_.AlbumList().EntryCount() > 0 && HasChanges();
+}
+
 bool ProjectCommands::AskToSave() {
-    if (workspace_.AlbumList().EntryCount() == 0 || !HasChanges()) return true;
+    if (!HasUnsavedWork()) return true;
     switch (prompter_.questionYesNoCancel(kSaveQuestion, "Confirm", Prompter::Icon::Question)) {
     case Prompter::Answer::Cancel:
         return false;
@@ -69,6 +73,7 @@ bool ProjectCommands::New() {
         album.Adjusts.Clear();
     }
     production_.ApplyStartMenu(AppPaths::DataFolder());
+    recovered_ = false;
     QString menuError;
     RebuildMenu(production_, menu_, &menuError);
     workspace_.ClearWorkspace();
@@ -101,6 +106,7 @@ bool ProjectCommands::Load(const QString& path) {
     if (!ReadInto(path)) return false;
     openedName_ = path;
     savedName_.clear();
+    recovered_ = false;
     MarkUnchanged();
     Remember(path);
     return true;
@@ -111,6 +117,7 @@ bool ProjectCommands::LoadUnsaved(const QString& path) {
     openedName_.clear();
     savedName_.clear();
     unchanged_.clear(); // changes until saved
+    recovered_ = true;
     if (OnFileChanged) OnFileChanged();
     return true;
 }
@@ -197,6 +204,7 @@ bool ProjectCommands::WriteTo(const QString& path) {
         return false;
     }
     MarkUnchanged();
+    recovered_ = false;
     Remember(path);
     return true;
 }

@@ -56,6 +56,10 @@ public:
     // cancelled or failed, so that nothing is dropped unsaved.
     bool AskToSave();
     bool HasChanges() const;
+    // Albums with changes: what the save question would ask about.
+    bool HasUnsavedWork() const;
+    // The project came from a recovery copy and was not saved since.
+    bool Recovered() const { return recovered_; }
     // What a save would write now (the menu page's buttons included).
     QByteArray Snapshot() const;
     // A project read from `path` (a recovery copy) replaces the current one
@@ -82,4 +86,5 @@ private:
     QString openedName_;
     QString savedName_;
     QByteArray unchanged_; // the Snapshot() without changes
+    bool recovered_ = false;
 };

@@ -377,6 +377,47 @@ TEST_F(StartUpTest, QuitSignalsEndTheProgramWithItsSettingsSaved) {
     }
 }
 
+// Unsaved changes survive a crash: a few seconds after an edit the recovery
+// copy is there; the program's objects then go without a close (as in a crash
+// or a kill); the next start offers it, Yes restores the edit as an unsaved
+// project, and a save removes the copy. No discards it.
+TEST_F(StartUpTest, RecoveryCopyBringsUnsavedChangesBackAfterACrash) {
+    Start();
+    const QString show = WriteProject("show", 2);
+    ASSERT_TRUE(startUp->LoadProject(show));
+    const QString copy = startUp->Recovery().Path();
+    ProcessEventsFor(RecoveryCopy::kCheckMs + 500);
+    EXPECT_FALSE(QFile::exists(copy)) << "no copy without changes";
+    Production().Albums[1].ThumbText = "typed before the crash";
+    ASSERT_TRUE(ProcessEventsUntil([&] { return QFile::exists(copy); }, 3 * RecoveryCopy::kCheckMs));
+    startUp.reset(); // the crash: nothing closes
+    window.reset();
+
+    prompter.Script({"Yes"});
+    Start();
+    ASSERT_EQ(prompter.ShownPrompts().size(), 1u);
+    EXPECT_TRUE(prompter.ShownPrompts()[0].text.startsWith("Restore unsaved changes?"));
+    EXPECT_EQ(Albums(), 2);
+    EXPECT_EQ(Production().Albums[1].ThumbText, "typed before the crash");
+    EXPECT_TRUE(startUp->Commands().CurrentFile().isEmpty());
+    EXPECT_TRUE(startUp->Commands().HasUnsavedWork());
+    EXPECT_EQ(window->windowTitle(), "Quendra DVD Slideshow - recovered, not saved");
+    prompter.Script({env.File("restored.ids")});
+    ASSERT_TRUE(startUp->Commands().SaveAs());
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !QFile::exists(copy); }, 3 * RecoveryCopy::kCheckMs));
+
+    Production().Albums[0].ThumbText = "another edit";
+    startUp->Recovery().Check(true);
+    ASSERT_TRUE(QFile::exists(copy));
+    startUp.reset();
+    window.reset();
+    prompter.Script({"No"});
+    Start();
+    EXPECT_FALSE(QFile::exists(copy)) << "No discards the copy";
+    EXPECT_EQ(Albums(), 0);
+    EXPECT_TRUE(prompter.AllAnswersUsed());
+}
+
 TEST_F(StartUpTest, WindowKeepsItsSizeAndPositionBetweenStarts) {
     WriteText(AppPaths::ConfigFile(), "[Settings]\nShowWizard=0\n");
     Start();
