@@ -69,6 +69,9 @@ BurnPage::BurnPage(const Services& services, QWidget* parent)
       prompter_(services.prompter), post_(services.post),
       workflow_(services.production, services.burner, services.prompter, services.post) {
     workflow_.KeepResponsive = [] { QApplication::processEvents(QEventLoop::AllEvents, 20); };
+    workflow_.OpenFolder = [](const QString& folder) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    };
     OpenUrl = &QDesktopServices::openUrl;
     setStyleSheet("QGroupBox { font-weight: bold; }");
     layout_ = new QVBoxLayout(this);

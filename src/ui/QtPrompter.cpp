@@ -1,6 +1,7 @@
 #include "ui/QtPrompter.h"
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -46,6 +47,15 @@ Prompter::Answer QtPrompter::questionYesNoCancel(const QString& text, const QStr
     default:
         return Answer::Cancel;
     }
+}
+
+bool QtPrompter::messageWithAction(const QString& text, const QString& title, Icon icon,
+                                   const QString& action) {
+    QMessageBox box(BoxIcon(icon), TitleOrName(title), text, QMessageBox::Ok, parent_);
+    QPushButton* extra = box.addButton(action, QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == extra;
 }
 
 QStringList QtPrompter::StartingWith(QStringList filters, const QString& chosen) {

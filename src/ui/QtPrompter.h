@@ -14,6 +14,8 @@ public:
     explicit QtPrompter(QWidget* parent) : parent_(parent) {}
 
     void message(const QString& text, const QString& title, Icon icon) override;
+    bool messageWithAction(const QString& text, const QString& title, Icon icon,
+                           const QString& action) override;
     bool question(const QString& text, const QString& title, Icon icon) override;
     Answer questionYesNoCancel(const QString& text, const QString& title, Icon icon) override;
     QString chooseOpenFile(const QString& title, const QString& startPath, const QString& filter) override;

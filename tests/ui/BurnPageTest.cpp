@@ -340,7 +340,9 @@ TEST_F(BurnPageTest, MakeDvdFolderRunEndsInAllDoneWithEveryRowDone) {
     ASSERT_TRUE(WaitForRunEnd());
     ASSERT_EQ(page->Workflow().Phase(), RunPhase::Succeeded) << prompter.Messages().join('\n').toStdString();
     QApplication::processEvents();
-    EXPECT_EQ(prompter.Messages(), QStringList{"All Done!"});
+    ASSERT_EQ(prompter.Messages().size(), 1);
+    EXPECT_TRUE(prompter.Messages()[0].startsWith("All Done!\n\nDVD folder: " + production.DVDFolder))
+        << prompter.Messages()[0].toStdString();
     EXPECT_EQ(RowLabels(dialog),
               (QStringList{"Make Menu... Done", "Make Album 1... Done", "Make DVD Folder... Done"}));
     for (QProgressBar* bar : dialog->findChildren<QProgressBar*>())
