@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,6 +41,10 @@ QLineEdit* MakeReadOnlyField(const QString& accessibleName, QWidget* parent) {
     auto* field = new QLineEdit(parent);
     field->setReadOnly(true);
     field->setAccessibleName(accessibleName);
+    // Looks as it behaves: the path is chosen with "Browse", not typed.
+    QPalette look = field->palette();
+    look.setColor(QPalette::Base, look.color(QPalette::Window));
+    field->setPalette(look);
     return field;
 }
 

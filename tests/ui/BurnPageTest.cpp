@@ -177,6 +177,8 @@ TEST_F(BurnPageTest, EachExportTypeShowsItsOptionsPage) {
         if (c.outputFolder) {
             EXPECT_EQ(output->text(), WorkFolder()) << c.type;
             EXPECT_TRUE(output->isReadOnly());
+            EXPECT_EQ(output->palette().color(QPalette::Base), output->palette().color(QPalette::Window))
+                << "a field that ignores typing does not look editable";
         }
         EXPECT_EQ(Find<QCheckBox>(page.get(), "Save ISO file")->isVisible(), c.saveIso) << c.type;
         EXPECT_EQ(Find<QComboBox>(page.get(), "Size")->isVisible(), c.size) << c.type;
