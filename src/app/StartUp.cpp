@@ -16,6 +16,7 @@
 #include "ui/TForm1.h"
 #include "ui/TSettingForm.h"
 #include "workflow/AlbumWorkspace.h"
+#include "workflow/PreviewPlayer.h"
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -77,6 +78,10 @@ StartUp::StartUp(TForm1& window, Prompter& prompter)
       settings_(window.Production(), window.Menu(), prompter, AppPaths::ConfigFile()),
       menus_(new MainMenu(window, commands_)), recovery_(std::make_unique<RecoveryCopy>(commands_)) {
     window_.OnCloseRequest = [this] { return CloseRequested(); };
+    commands_.StopPlayer = [this] {
+        PreviewPlayer& player = window_.Player();
+        if (player.PoweredOn()) player.Power();
+    };
     settings_.OnApplied = [this] {
         AlbumWorkspace& workspace = window_.Workspace();
         for (int album = 0; album < workspace.AlbumList().EntryCount(); ++album)

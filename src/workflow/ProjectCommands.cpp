@@ -41,6 +41,7 @@ bool ProjectCommands::MayReplaceProject() {
         prompter_.message(kMakingDvd);
         return false;
     }
+    if (StopPlayer) StopPlayer();
     return true;
 }
 

@@ -30,6 +30,10 @@ public:
     // Called whenever the project file or the recent list changed (the
     // window title, the "File" menu). Unset: skipped.
     std::function<void()> OnFileChanged;
+    // Called before the project is replaced (New, Open, a hand-over): the
+    // preview player is switched off, so that no menu or album key of the
+    // old project stays live. Unset: skipped.
+    std::function<void()> StopPlayer;
 
     // The file a save writes without asking; empty before any open or save.
     QString CurrentFile() const { return savedName_.isEmpty() ? openedName_ : savedName_; }

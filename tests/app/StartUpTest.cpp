@@ -11,6 +11,7 @@
 #include "support/ScriptedPrompter.h"
 #include "ui/TForm1.h"
 #include "workflow/AlbumWorkspace.h"
+#include "workflow/PreviewPlayer.h"
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -226,6 +227,11 @@ TEST_F(StartUpTest, HandOverAsksFirstRaisesTheWindowAndWaitsForAModalWindow) {
     EXPECT_EQ(Albums(), 1);
     EXPECT_EQ(Production().Albums[0].ThumbText, "unsaved edit");
 
+    // The preview player is switched off before the project is replaced.
+    window->Workspace().ShowPage(2);
+    window->Player().Power();
+    ASSERT_TRUE(window->Player().PoweredOn());
+
     QDialog wizard(window.get());
     wizard.setModal(true);
     wizard.show();
@@ -236,6 +242,7 @@ TEST_F(StartUpTest, HandOverAsksFirstRaisesTheWindowAndWaitsForAModalWindow) {
     wizard.close();
     ASSERT_TRUE(ProcessEventsUntil([&] { return Albums() == 2; }));
     EXPECT_EQ(startUp->Commands().CurrentFile(), second);
+    EXPECT_FALSE(window->Player().PoweredOn()) << "the old menu's keys would stay live";
     EXPECT_EQ(window->windowTitle(), "Quendra DVD Slideshow - second.ids");
     EXPECT_FALSE(startUp->Commands().HasChanges());
     EXPECT_TRUE(window->close()) << "nothing to ask about";
