@@ -1,4 +1,5 @@
 #include "app/StartUp.h"
+#include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
 #include "app/WindowPlacement.h"
 #include "burn/DebugLog.h"
@@ -15,11 +16,16 @@
 #include "ui/TForm1.h"
 #include "ui/TSettingForm.h"
 #include "workflow/AlbumWorkspace.h"
+#include "workflow/PreviewPlayer.h"
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QScopeGuard>
+#include <QSessionManager>
 #include <QTimer>
+#include <cstdio>
+#include <utility>
 
 namespace {} // namespace
 
@@ -37,6 +43,14 @@ int StartUp::Run(const QStringList& arguments) {
     StartUp startUp(window, window.Prompts());
     startUp.Prepare();
     instance.OnReceived = [&startUp](const QString& text) { startUp.TakeHandOver(text); };
+    const QuitSignals quitSignals([&startUp](int signal) { startUp.QuitOnSignal(signal); });
+    // The session ends: the save question as on close, where the session
+    // lets the program ask; Cancel asks the session to stay.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window,
+                     [&startUp](QSessionManager& session) {
+                         if (session.allowsInteraction() && !startUp.Commands().AskToSave()) session.cancel();
+                         session.release();
+                     });
     window.show();
     startUp.OpenFromCommandLine(commandLineText);
     return QApplication::exec();
@@ -62,8 +76,12 @@ StartUp::StartUp(TForm1& window, Prompter& prompter)
     : window_(window), prompter_(prompter), commands_(window.Production(), window.Menu(), window.Workspace(),
                                                       prompter, AppPaths::StateFile("recent-projects")),
       settings_(window.Production(), window.Menu(), prompter, AppPaths::ConfigFile()),
-      menus_(new MainMenu(window, commands_)) {
+      menus_(new MainMenu(window, commands_)), recovery_(std::make_unique<RecoveryCopy>(commands_)) {
     window_.OnCloseRequest = [this] { return CloseRequested(); };
+    commands_.StopPlayer = [this] {
+        PreviewPlayer& player = window_.Player();
+        if (player.PoweredOn()) player.Power();
+    };
     settings_.OnApplied = [this] {
         AlbumWorkspace& workspace = window_.Workspace();
         for (int album = 0; album < workspace.AlbumList().EntryCount(); ++album)
@@ -103,6 +121,7 @@ void StartUp::Prepare() {
 }
 
 void StartUp::OpenFromCommandLine(const QString& commandLineText) {
+    if (OfferRecovery()) return;
     const QString path = NamedFile(commandLineText);
     if (!path.isEmpty() && QFileInfo(path).isFile()) {
         QTimer::singleShot(kOpenDelayMs, &timers_, [this, path] { LoadProject(path); });
@@ -117,7 +136,26 @@ void StartUp::OpenFromCommandLine(const QString& commandLineText) {
 void StartUp::TakeHandOver(const QString& commandLineText) {
     const QString path = NamedFile(commandLineText);
     if (path.isEmpty() || !QFileInfo(path).isFile()) return;
-    LoadProject(path);
+    BringWindowToFront();
+    pendingHandOver_ = path; // a later hand-over replaces one still waiting
+    TakePendingHandOver();
+}
+
+// A modal window (the wizard, a dialog) keeps the user's attention until it
+// closes: the project handed over waits for that, then opens like "Open".
+void StartUp::TakePendingHandOver() {
+    if (pendingHandOver_.isEmpty()) return;
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(kHandOverRetryMs, &timers_, [this] { TakePendingHandOver(); });
+        return;
+    }
+    const QString path = std::exchange(pendingHandOver_, QString());
+    commands_.OpenPath(path);
+}
+
+void StartUp::BringWindowToFront() {
+    if (window_.isMinimized()) window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
+    window_.show();
     window_.raise();
     window_.activateWindow();
 }
@@ -133,7 +171,31 @@ void StartUp::ShowWizard() {
 }
 
 bool StartUp::LoadProject(const QString& path) {
-    return commands_.Load(path, ProjectCommands::Source::CommandLine);
+    return commands_.Load(path);
+}
+
+bool StartUp::OfferRecovery() {
+    // Checks start once the copy of the last run was dealt with.
+    const auto start = qScopeGuard([this] { recovery_->Start(); });
+    if (!recovery_->Exists()) return false;
+    if (prompter_.question("Restore unsaved changes?\n\nThe program ended before the project was saved. "
+                           "Yes opens the unsaved project; No discards it.",
+                           "Confirm", Prompter::Icon::Question) &&
+        commands_.LoadUnsaved(recovery_->Path()))
+        return true;
+    recovery_->Remove();
+    return false;
+}
+
+void StartUp::QuitOnSignal(int signal) {
+    recovery_->Check(true);
+    QString error;
+    if (!Settings::SaveFromMainWindow(window_.Production(), AppPaths::ConfigFile(), &error))
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+    WindowPlacement::Save(window_);
+    // Every event loop ends, modal ones included; the window's end then
+    // cancels a running production, which removes what it made.
+    QApplication::exit(128 + signal);
 }
 
 bool StartUp::CloseRequested() {
@@ -143,6 +205,7 @@ bool StartUp::CloseRequested() {
     // A cancelled or failed save keeps the window open, so that nothing the
     // user wanted to keep is lost.
     if (!commands_.AskToSave()) return false;
+    recovery_->Remove(); // saved, or the user chose not to keep the changes
     WindowPlacement::Save(window_);
     return true;
 }

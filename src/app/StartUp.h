@@ -3,12 +3,14 @@
 #include "ui/MainMenu.h"
 #include "ui/TWizardForm.h"
 #include "workflow/ProjectCommands.h"
+#include "workflow/RecoveryCopy.h"
 #include "workflow/SettingFormModel.h"
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class Prompter;
 class TForm1;
@@ -53,19 +55,28 @@ public:
     // The window's part of the start, up to reading "ShowWizard"; then the
     // window takes the size and position it had when it last closed.
     void Prepare();
-    // Once the window shows: the project `commandLineText` names, 1000 ms
-    // later, when that file exists; else the start wizard (1 ms later) when
-    // "ShowWizard" is set.
+    // Once the window shows: a recovery copy left by a crash or a kill is
+    // offered first ("Restore unsaved changes?": Yes opens it as an unsaved
+    // project, No removes it); else the project `commandLineText` names,
+    // 1000 ms later, when that file exists; else the start wizard (1 ms
+    // later) when "ShowWizard" is set.
     void OpenFromCommandLine(const QString& commandLineText);
-    // A later start's hand-over: the named project replaces the current one
-    // without asking, and the window comes to the front.
+    // A later start's hand-over: the window comes to the front (also from
+    // minimised) and the named project opens as "Open" does, the save
+    // question first. While a modal window is open it waits for it to close.
     void TakeHandOver(const QString& commandLineText);
+    static constexpr int kHandOverRetryMs = 250;
     // Replaces the project by the file's and rebuilds the album workspace.
     // A load error is shown and leaves the project as it was. Refused while
     // a production run or an adding of pictures works.
     bool LoadProject(const QString& path);
     // The window is asked to close: false keeps it open.
     bool CloseRequested();
+    // SIGTERM, SIGINT or SIGHUP: the recovery copy brought up to date, the
+    // settings and the window's place saved, then the program ends without
+    // asking (a session ending or a kill
+    // cannot wait for an answer).
+    void QuitOnSignal(int signal);
 
     // Opens the start wizard (made at its first showing). Unset: nothing happens.
     std::function<void()> OpenWizard;
@@ -75,10 +86,13 @@ public:
     // New, Open, Save, the save question and the project's file; the
     // window's "File" menu forwards to them.
     ProjectCommands& Commands() { return commands_; }
+    RecoveryCopy& Recovery() { return *recovery_; }
     MainMenu& Menus() { return *menus_; }
 
 private:
     void ShowWizard();
+    void TakePendingHandOver();
+    void BringWindowToFront();
 
     TForm1& window_;
     Prompter& prompter_;
@@ -86,6 +100,10 @@ private:
     SettingFormModel settings_;
     QPointer<MainMenu> menus_;     // a child of the window
     QPointer<TWizardForm> wizard_; // likewise
+    bool OfferRecovery();
+
     bool showWizard_ = false;
+    std::unique_ptr<RecoveryCopy> recovery_;
+    QString pendingHandOver_;
     QObject timers_; // owns the pending start timers: they end with this object
 };

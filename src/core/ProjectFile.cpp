@@ -189,11 +189,10 @@ private:
     }
 
     void ReadPhoto(const QString& name, int j, TSlideLists& album) {
+        // A photo that is not there (a disk not plugged in) keeps its entry
+        // with everything of it: runs leave it out, a save writes it back.
         const QString path = Text(name, QString("Photo%1").arg(j));
-        if (!IsExistingFile(path)) {
-            NoteMissing(path);
-            return;
-        }
+        if (!IsExistingFile(path)) NoteMissing(path);
         album.AddPhoto(path, Text(name, QString("Trans%1").arg(j)));
         TAdjust& adjust = album.Adjusts[album.Adjusts.Count() - 1];
         for (const AdjustKey& adjustKey : kAdjustKeys) {
@@ -235,18 +234,30 @@ QString ProjectFile::UnstorablePathMessage(const QString& path) {
     return QString("The file name \"%1\" holds a line break and cannot be stored in a project.").arg(shown);
 }
 
-bool ProjectFile::Save(TProject& project, const QString& path, const IMenuButtons* menu, QString* error) {
+namespace {
+
+IniFile Written(const TProject& project) {
     IniFile ini;
     const int albums = project.AlbumCount();
     ini.WriteInteger("Slides", "Count", albums);
-    if (menu) project.StoreMenuIntoAlbums(*menu);
     for (int i = 0; i < albums; ++i)
         WriteAlbum(ini, i, project.Albums[i]);
     ini.WriteInteger("MenuAudio", "Count", project.MenuAudios.size());
     for (int k = 0; k < project.MenuAudios.size(); ++k)
         ini.WriteExactString("MenuAudio", QString("Audio%1").arg(k), project.MenuAudios[k]);
     ini.WriteExactString("Menu", "Image", project.MenuImage);
-    return ini.Save(path, error);
+    return ini;
+}
+
+} // namespace
+
+bool ProjectFile::Save(TProject& project, const QString& path, const IMenuButtons* menu, QString* error) {
+    if (menu) project.StoreMenuIntoAlbums(*menu);
+    return Written(project).Save(path, error);
+}
+
+QByteArray ProjectFile::ToBytes(const TProject& project) {
+    return Written(project).ToBytes();
 }
 
 bool ProjectFile::Load(TProject& project, const QString& path, QString* error, QStringList* missing) {

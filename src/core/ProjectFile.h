@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -13,12 +14,15 @@ public:
     // its button data is copied into the albums first. The previous file
     // stays intact when the write fails; `error` then names the file.
     static bool Save(TProject& project, const QString& path, const IMenuButtons* menu, QString* error);
+    // What Save writes for `project` (without a menu), as bytes.
+    static QByteArray ToBytes(const TProject& project);
     // Replaces the albums' contents, the menu music and (when the file names
-    // an existing picture) the menu background by the file's. Missing photos
-    // and music are skipped with everything of their entry. A number that is
+    // an existing picture) the menu background by the file's. A missing photo
+    // keeps its entry (so a save writes it back); missing music is skipped.
+    // A number that is
     // not a whole number ends the load there: false, with `error` naming the
     // file, section and key; albums already read keep what was read.
-    // `missing`, when given, receives the skipped photo and music paths.
+    // `missing`, when given, receives the missing photo and music paths.
     static bool Load(TProject& project, const QString& path, QString* error, QStringList* missing = nullptr);
 
     // Whether a photo, music or picture path can be written to a project

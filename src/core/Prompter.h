@@ -15,6 +15,14 @@ public:
     // A box with an OK button. An empty title leaves the box without one of
     // its own (the plain messages).
     virtual void message(const QString& text, const QString& title = {}, Icon icon = Icon::None) = 0;
+    // As message, with a further button named `action` beside OK: true when
+    // the user pressed it. Without such a button (tests): the message, false.
+    virtual bool messageWithAction(const QString& text, const QString& title, Icon icon,
+                                   const QString& action) {
+        (void)action;
+        message(text, title, icon);
+        return false;
+    }
     // Yes/No question; true for Yes.
     virtual bool question(const QString& text, const QString& title, Icon icon = Icon::Question) = 0;
     // Yes/No/Cancel question, such as the save question titled "Confirm".

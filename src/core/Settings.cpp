@@ -39,31 +39,35 @@ bool LoadForUpdate(IniFile& ini, const QString& path, QString* error) {
 bool Settings::Load(TProject& project, const QString& path, QString* error) {
     IniFile ini;
     if (!ini.Load(path, error)) return false;
-    QString key;
-    auto integer = [&](const char* name) {
-        key = name;
-        return IntegerText::Parse(ini.ReadString(kSection, name, "0"));
+    // Each key stands on its own: a value that is not a whole number keeps
+    // the value the project already has and is named once, the other keys
+    // are still read (so the next save does not write start values over them).
+    QStringList badKeys;
+    auto integer = [&](const char* name, int current) {
+        const QString text = ini.ReadString(kSection, name, "0");
+        int value = 0;
+        if (IntegerText::TryParse(text, &value)) return value;
+        badKeys << QString("%1=%2").arg(name, text);
+        return current;
     };
-    try {
-        const int photoDuration = integer("PhotoDuration");
-        const int transDuration = integer("TransDuration");
-        project.SetDurations(photoDuration, transDuration);
-        project.BackColor = integer("BackColor");
-        project.AudioLoop = integer("AudioLoop") != 0;
-        const int format = integer("VideoFormat");
-        VideoFormat::SetFromSetting(format);
-        project.FrameRate = format == 1 || format < 0 ? 25 : 30;
-        project.Cutting = integer("Cutting");
-        project.Amplitude = integer("Amplitude");
-        TakeWorkFolder(project, ini.ReadString(kSection, "WorkFolder", "0"), AppPaths::DefaultWorkFolder());
-        project.DVDNumber = integer("DVDNumber");
-    } catch (const ConversionError& conversion) {
-        if (error)
-            *error = QString("%1 (file \"%2\", section [%3], key %4)")
-                         .arg(conversion.Message(), path, kSection, key);
-        return false;
-    }
-    return true;
+    const int photoDuration = integer("PhotoDuration", project.Albums[0].PhotoDuration);
+    const int transDuration = integer("TransDuration", project.Albums[0].TransDuration);
+    project.SetDurations(photoDuration, transDuration);
+    project.BackColor = integer("BackColor", project.BackColor);
+    project.AudioLoop = integer("AudioLoop", project.AudioLoop ? 1 : 0) != 0;
+    const int format = integer("VideoFormat", VideoFormat::IsPal() ? 1 : 0);
+    VideoFormat::SetFromSetting(format);
+    project.FrameRate = format == 1 || format < 0 ? 25 : 30;
+    project.Cutting = integer("Cutting", project.Cutting);
+    project.Amplitude = integer("Amplitude", project.Amplitude);
+    TakeWorkFolder(project, ini.ReadString(kSection, "WorkFolder", "0"), AppPaths::DefaultWorkFolder());
+    project.DVDNumber = integer("DVDNumber", project.DVDNumber);
+    if (badKeys.isEmpty()) return true;
+    if (error)
+        *error = QString("These settings are not whole numbers and keep their previous values "
+                         "(file \"%1\", section [%2]): %3")
+                     .arg(path, kSection, badKeys.join(", "));
+    return false;
 }
 
 bool Settings::SaveFromMainWindow(TProject& project, const QString& path, QString* error) {

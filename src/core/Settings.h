@@ -22,8 +22,9 @@ public:
     };
 
     // Reads the file into the project. A missing file reads every key as "0".
-    // A value that is not a whole number stops the load there: false, and
-    // `error` names the file, the key and the value.
+    // A value that is not a whole number costs only its key, which keeps the
+    // project's value; every other key is read. Then false, and `error` names
+    // the file and each bad key with its value, once.
     static bool Load(TProject& project, const QString& path, QString* error);
     // The main window's save: writes the keys in their fixed order, keeping
     // the file's other keys (ShowWizard). While `path` does not exist yet it

@@ -90,6 +90,20 @@ void TProject::ApplyStartValues(const QString& dataFolder, const QString& workFo
     }
 }
 
+void TProject::ApplyStartMenu(const QString& dataFolder) {
+    const TSlideLists fresh;
+    for (TSlideLists& album : Albums) {
+        album.ThumbText = fresh.ThumbText;
+        album.ThumbFont = fresh.ThumbFont;
+        album.ThumbW = fresh.ThumbW;
+        album.ThumbH = fresh.ThumbH;
+        album.ThumbIndex = 0;
+    }
+    LayOutMenuButtons();
+    MenuImage = AppPaths::StartMenuPicture();
+    MenuAudios = {dataFolder + "/Music/m1.mp3"};
+}
+
 void TProject::LayOutMenuButtons() {
     const int frameWidth = VideoFormat::FrameWidth();
     const int frameHeight = VideoFormat::FrameHeight();

@@ -60,6 +60,11 @@ public:
     void ApplyStartValues(const QString& dataFolder, const QString& workFolder);
     // Default button positions for the current rendering frame.
     void LayOutMenuButtons();
+    // The disc menu of a fresh program, for "New": no button captions, the
+    // default caption font, button size and positions, the first menu
+    // picture (whose side file holds the menu title) and the default menu
+    // music from `dataFolder`.
+    void ApplyStartMenu(const QString& dataFolder);
     // Copies the menu control's buttons (half scale) into albums 1..count.
     void StoreMenuIntoAlbums(const IMenuButtons& menu);
 

@@ -48,6 +48,9 @@ bool SdlAudio::Init() {
     Mixer& mixer = TheMixer();
     std::lock_guard lock(mixer.startMutex);
     if (mixer.started) return true;
+    // SDL would install its own SIGINT and SIGTERM handlers, which only queue
+    // a quit event nobody reads: the programs handle those signals themselves.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) mixer.device = OpenOutput();
     if (!mixer.device && SDL_AudioInit("dummy") == 0) mixer.device = OpenOutput();
     if (!mixer.device) return false;

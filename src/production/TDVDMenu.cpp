@@ -2,6 +2,7 @@
 #include "production/CaptionFont.h"
 #include "render/WindowsColor.h"
 #include <QPainter>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -94,6 +95,7 @@ void TDVDMenu::MakeBitmap(int x, int y) {
             band = HoverColor;
             hovered = true;
         }
+        KeepInside(slot);
         if (!painter) continue;
         painter->drawImage(slot.x, slot.y, Decorated(slot, band));
         DrawButtonCaption(*painter, slot.caption, slot.font, 1, slot.x, width, slot.y + height + kCaptionGap);
@@ -102,6 +104,14 @@ void TDVDMenu::MakeBitmap(int x, int y) {
         pointer_ = MenuPointer::Arrow;
     else
         pointer_ = playerMode_ ? MenuPointer::Hand : MenuPointer::Move;
+}
+
+// A button dragged (or stored) over the menu's edges would be cut on the
+// disc, down to nothing: it stays wholly inside the menu picture.
+void TDVDMenu::KeepInside(Slot& slot) const {
+    const QSize area = background_.isNull() ? Bounds.size() : background_.size();
+    slot.x = std::clamp(slot.x, 0, std::max(0, area.width() - slot.picture.width()));
+    slot.y = std::clamp(slot.y, 0, std::max(0, area.height() - slot.picture.height()));
 }
 
 void TDVDMenu::RefreshMenu() {

@@ -89,6 +89,7 @@ private:
 
     static bool ValidIndex(int index) { return index >= 0 && index < kSlots; }
     static bool Contains(const Slot& slot, int x, int y);
+    void KeepInside(Slot& slot) const;
     // The slot's picture inside a one-pixel edge ring and a two-pixel band.
     QImage Decorated(const Slot& slot, int32_t bandColor) const;
     void Raise(const std::function<void(TDVDMenu&, int)>& handler, int x, int y);

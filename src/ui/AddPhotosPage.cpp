@@ -1,6 +1,7 @@
 #include "ui/AddPhotosPage.h"
 #include "ui/AlbumListDelegate.h"
 #include "ui/PhotoGridDelegate.h"
+#include "ui/QtPrompter.h"
 #include "workflow/AlbumWorkspace.h"
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -142,9 +143,15 @@ void AddPhotosPage::OfferAdding(bool newAlbum) {
 }
 
 void AddPhotosPage::AddPicturesFromDialog(bool newAlbum) {
-    const QStringList files = QFileDialog::getOpenFileNames(this, "Add Pictures", lastPictureFolder_,
-                                                            AlbumWorkspace::PictureFilters().join(";;"));
+    QFileDialog dialog(this, "Add Pictures", lastPictureFolder_);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    // The captions stand for their long pattern lists.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(QtPrompter::StartingWith(AlbumWorkspace::PictureFilters(), lastPictureFilter_));
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return;
+    lastPictureFilter_ = dialog.selectedNameFilter();
     lastPictureFolder_ = QFileInfo(files.front()).absolutePath();
     workspace_.AddPictures(files, newAlbum);
 }

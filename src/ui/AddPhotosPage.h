@@ -26,6 +26,9 @@ public:
     QList<int> SelectedRows() const;
     // A further command button, in the grid's title row (the slide dialogs).
     QPushButton* AddCommandButton(const QString& caption, const QString& hint);
+    // "Add Pictures": the file dialog, in the folder and on the filter chosen
+    // last, then the chosen files into a new album or the current one.
+    void AddPicturesFromDialog(bool newAlbum);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,7 +38,6 @@ private:
     QLabel* ListTitle(const QString& text);
     // "Add Pictures" / "Add Directory" into a new album or the current one.
     void OfferAdding(bool newAlbum);
-    void AddPicturesFromDialog(bool newAlbum);
 
     AlbumWorkspace& workspace_;
     QListView* albumList_;
@@ -43,4 +45,5 @@ private:
     QWidget* commands_;
     QHBoxLayout* photoCommands_;
     QString lastPictureFolder_;
+    QString lastPictureFilter_;
 };

@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,6 +41,10 @@ QLineEdit* MakeReadOnlyField(const QString& accessibleName, QWidget* parent) {
     auto* field = new QLineEdit(parent);
     field->setReadOnly(true);
     field->setAccessibleName(accessibleName);
+    // Looks as it behaves: the path is chosen with "Browse", not typed.
+    QPalette look = field->palette();
+    look.setColor(QPalette::Base, look.color(QPalette::Window));
+    field->setPalette(look);
     return field;
 }
 
@@ -69,6 +74,9 @@ BurnPage::BurnPage(const Services& services, QWidget* parent)
       prompter_(services.prompter), post_(services.post),
       workflow_(services.production, services.burner, services.prompter, services.post) {
     workflow_.KeepResponsive = [] { QApplication::processEvents(QEventLoop::AllEvents, 20); };
+    workflow_.OpenFolder = [](const QString& folder) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    };
     OpenUrl = &QDesktopServices::openUrl;
     setStyleSheet("QGroupBox { font-weight: bold; }");
     layout_ = new QVBoxLayout(this);

@@ -58,8 +58,11 @@ MainMenu::MainMenu(TForm1& window, ProjectCommands& commands)
 
 void MainMenu::Refresh() {
     const QString file = commands_.CurrentFile();
-    window_.setWindowTitle(file.isEmpty() ? TForm1::kCaption
-                                          : TForm1::kCaption + "- " + QFileInfo(file).fileName());
+    if (commands_.Recovered() && file.isEmpty())
+        window_.setWindowTitle(TForm1::kCaption + "- recovered, not saved");
+    else
+        window_.setWindowTitle(file.isEmpty() ? TForm1::kCaption
+                                              : TForm1::kCaption + "- " + QFileInfo(file).fileName());
     recentMenu_->setEnabled(!commands_.RecentFiles().isEmpty());
 }
 
@@ -71,8 +74,6 @@ void MainMenu::FillRecentMenu() {
         QAction* action =
             recentMenu_->addAction(QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
         action->setToolTip(path);
-        connect(action, &QAction::triggered, this, [this, path] {
-            if (commands_.AskToSave()) commands_.Load(path);
-        });
+        connect(action, &QAction::triggered, this, [this, path] { commands_.OpenPath(path); });
     }
 }

@@ -3,6 +3,7 @@
 #include "workflow/PhotoGridModel.h"
 #include <QApplication>
 #include <QPainter>
+#include <algorithm>
 
 void PhotoGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
@@ -11,7 +12,10 @@ void PhotoGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     if (option.state & QStyle::State_Selected) painter->fillRect(cell, option.palette.highlight());
     const QRect box(cell.center() - QPoint(25, 25), QSize(50, 50));
     const QImage picture = index.data(Qt::DecorationRole).value<QImage>();
-    if (picture.isNull()) {
+    const QString unavailable = index.data(PhotoGridModel::MissingRole).toString();
+    if (!unavailable.isEmpty()) {
+        PaintUnavailable(painter, option, cell, box, index.data(Qt::DisplayRole).toString(), unavailable);
+    } else if (picture.isNull()) {
         painter->fillRect(box.adjusted(4, 4, -4, -4), option.palette.mid());
     } else {
         const QSize shown = picture.size().scaled(box.size(), Qt::KeepAspectRatio);
@@ -27,6 +31,27 @@ void PhotoGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         painter->drawRect(cell.adjusted(0, 0, -1, -1));
     }
     painter->restore();
+}
+
+// A photo kept in the album whose picture is not there: a crossed frame,
+// the reason inside it and the file name under it.
+void PhotoGridDelegate::PaintUnavailable(QPainter* painter, const QStyleOptionViewItem& option,
+                                         const QRect& cell, const QRect& box, const QString& name,
+                                         const QString& why) const {
+    const QRect frame = box.adjusted(2, 2, -2, -12);
+    painter->fillRect(frame, option.palette.window());
+    painter->setPen(QPen(QColor(190, 40, 40), 1));
+    painter->drawRect(frame.adjusted(0, 0, -1, -1));
+    painter->drawLine(frame.topLeft(), frame.bottomRight());
+    painter->drawLine(frame.topRight(), frame.bottomLeft());
+    QFont small = option.font;
+    small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.75));
+    painter->setFont(small);
+    painter->setPen(option.palette.text().color());
+    painter->drawText(frame, Qt::AlignCenter | Qt::TextWordWrap, why);
+    const QRect nameRect(cell.left(), frame.bottom() + 1, cell.width(), cell.bottom() - frame.bottom());
+    painter->drawText(nameRect, Qt::AlignHCenter | Qt::AlignTop,
+                      QFontMetrics(small).elidedText(name, Qt::ElideMiddle, cell.width()));
 }
 
 QImage PhotoGridDelegate::Icon(int code, qreal ratio) const {

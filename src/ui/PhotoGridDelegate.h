@@ -6,7 +6,8 @@
 
 // Draws one photo grid entry: the thumbnail centred in its 50x50 box (a
 // quiet placeholder until it has arrived) and the icon of its motion effect
-// in the bottom-left corner.
+// in the bottom-left corner. A photo whose picture is not there shows a
+// crossed frame with the reason and its file name.
 class PhotoGridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -23,6 +24,8 @@ private:
     // Each effect's icon is drawn once per device pixel ratio: a grid paints
     // hundreds of them while pictures arrive.
     QImage Icon(int code, qreal ratio) const;
+    void PaintUnavailable(QPainter* painter, const QStyleOptionViewItem& option, const QRect& cell,
+                          const QRect& box, const QString& name, const QString& why) const;
 
     mutable std::map<std::pair<int, qreal>, QImage> icons_;
 };

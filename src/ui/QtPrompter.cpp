@@ -1,6 +1,7 @@
 #include "ui/QtPrompter.h"
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -48,8 +49,38 @@ Prompter::Answer QtPrompter::questionYesNoCancel(const QString& text, const QStr
     }
 }
 
+bool QtPrompter::messageWithAction(const QString& text, const QString& title, Icon icon,
+                                   const QString& action) {
+    QMessageBox box(BoxIcon(icon), TitleOrName(title), text, QMessageBox::Ok, parent_);
+    QPushButton* extra = box.addButton(action, QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == extra;
+}
+
+QStringList QtPrompter::StartingWith(QStringList filters, const QString& chosen) {
+    if (chosen.isEmpty()) return filters;
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+        const QString& filter = filters[i];
+        if (filter == chosen || filter.startsWith(chosen + " (")) {
+            filters.move(i, 0);
+            break;
+        }
+    }
+    return filters;
+}
+
 QString QtPrompter::chooseOpenFile(const QString& title, const QString& startPath, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent_, title, startPath, filter);
+    QFileDialog dialog(parent_, title, startPath);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // The captions stand for their long pattern lists; the filter chosen last
+    // in a dialog of the same filters is chosen again.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    QString& chosen = chosenFilters_[filter];
+    dialog.setNameFilters(StartingWith(filter.split(";;"), chosen));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    chosen = dialog.selectedNameFilter();
+    return dialog.selectedFiles().front();
 }
 
 QString QtPrompter::chooseSaveFile(const QString& title, const QString& startPath, const QString& filter) {

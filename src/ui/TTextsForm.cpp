@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -105,10 +106,8 @@ TTextsForm::TTextsForm(Prompter& prompter, QWidget* parent) : QDialog(parent), t
     layout->addLayout(lower, 1);
 
     texts_.OnChanged = [this] { Refresh(); };
-    texts_.OnFocusCaption = [this] {
-        caption_->setFocus();
-        caption_->selectAll();
-    };
+    // Taken once the controls show the text (they may still be disabled here).
+    texts_.OnFocusCaption = [this] { focusCaption_ = true; };
     Refresh();
 }
 
@@ -189,7 +188,24 @@ void TTextsForm::Refresh() {
     PaintSwatch(shadow_, shadowValue_);
     opacity_->setValue(shown.opacity);
     editor_->update();
+    if (focusCaption_ && caption_->isEnabled()) {
+        focusCaption_ = false;
+        caption_->setFocus(Qt::OtherFocusReason);
+        caption_->selectAll();
+    }
     updating_ = wasUpdating;
+}
+
+// Enter in the caption or the size box finishes that entry; it does not
+// close the dialog (the typed text would be taken before it was looked at).
+void TTextsForm::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* focused = focusWidget();
+    if (enter && (focused == caption_ || focused == size_ || focused == size_->lineEdit())) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 std::optional<TAdjust> TTextsForm::Execute(const QImage& picture, const TAdjust& adjust) {

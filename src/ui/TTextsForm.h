@@ -5,6 +5,7 @@
 
 class Prompter;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -29,6 +30,9 @@ public:
 
     void done(int result) override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QToolButton* StyleButton(const QString& caption, const QString& name);
     QPushButton* Swatch(const QString& name);
@@ -40,6 +44,7 @@ private:
 
     TextsEditor texts_;
     bool updating_ = false;
+    bool focusCaption_ = false;
     TTextEditorWidget* editor_;
     QListWidget* list_;
     QLineEdit* caption_;

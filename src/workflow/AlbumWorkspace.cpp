@@ -9,6 +9,7 @@
 #include "production/TDVDMenu.h"
 #include "render/PictureLoader.h"
 #include "workflow/AlbumWorkspaceView.h"
+#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -67,24 +68,47 @@ AlbumWorkspace::~AlbumWorkspace() {
     thumbnails_.reset(); // waits for the running work: no delivery after this
 }
 
+namespace {
+
+// Qt's space-separated patterns for `extensions`, each in lower and upper
+// case: a file dialog on Linux matches letter case, and cameras write
+// "IMG_0001.JPG".
+QString Patterns(const QStringList& extensions) {
+    QStringList patterns;
+    for (const QString& extension : extensions)
+        patterns << "*." + extension.toLower() << "*." + extension.toUpper();
+    patterns.removeDuplicates();
+    return patterns.join(' ');
+}
+
+QString Filter(const QString& caption, const QStringList& extensions) {
+    return QString("%1 (%2)").arg(caption, Patterns(extensions));
+}
+
+} // namespace
+
 QStringList AlbumWorkspace::PictureFilters() {
-    return {"Image Type (*.tif;*.gif;*.jpg;*.pcx;*.bmp;*.ico;*.cur;*.png;*.wmf;*.emf;*.tga;*.pxm;*.wbmp;"
-            "*.jp2;*.j2k;*.dcx;*.crw;*.psd)",
+    // Every extension the loader reads, "tiff" with "tif".
+    QStringList every = PictureLoader::SupportedExtensions();
+    const qsizetype tif = every.indexOf("tif");
+    if (tif >= 0 && !every.contains("tiff")) every.insert(tif + 1, "tiff");
+    every.removeDuplicates();
+    return {Filter("Image Type", every),
             "All files (*)",
-            "JPEG (*.jpg *.jpeg)",
-            "PNG (*.png)",
-            "Bitmap (*.bmp)",
-            "TIFF (*.tif *.tiff)",
-            "GIF (*.gif)",
-            "Photoshop (*.psd)",
-            "Targa (*.tga)",
-            "PC Paintbrush (*.pcx *.dcx)",
-            "Windows Metafile (*.wmf *.emf)",
-            "Icons and cursors (*.ico *.cur)",
-            "Wireless bitmap (*.wbmp)",
-            "JPEG 2000 (*.jp2 *.j2k)",
-            "Portable pixmap (*.pxm *.pnm *.ppm)",
-            "Canon raw (*.crw)"};
+            Filter("JPEG", {"jpg", "jpeg"}),
+            Filter("PNG", {"png"}),
+            Filter("Bitmap", {"bmp"}),
+            Filter("TIFF", {"tif", "tiff"}),
+            Filter("GIF", {"gif"}),
+            Filter("Photoshop", {"psd"}),
+            Filter("Targa", {"tga"}),
+            Filter("PC Paintbrush", {"pcx", "dcx"}),
+            Filter("Windows Metafile", {"wmf", "emf"}),
+            Filter("Icons and cursors", {"ico", "cur"}),
+            Filter("Wireless bitmap", {"wbmp"}),
+            Filter("JPEG 2000", {"jp2", "j2k"}),
+            Filter("Portable pixmap", {"pxm", "pnm", "ppm"}),
+            Filter("Canon raw", {"crw"})};
 }
 
 bool AlbumWorkspace::MayCreateAlbum() {
@@ -229,7 +253,15 @@ void AlbumWorkspace::OnThumbnail(RequestId request, const QImage& picture) {
     switch (wanted.target) {
     case Target::GridRow: {
         const int row = photoGrid_.RowOfKey(wanted.key);
-        if (row >= 0) photoGrid_.SetPicture(row, picture);
+        if (row < 0) break;
+        if (!picture.isNull()) {
+            photoGrid_.SetPicture(row, picture);
+        } else {
+            // Kept in the album (a disk that is not plugged in): shown as such.
+            const bool exists = QFileInfo(photoGrid_.Album()->Photos[row]).isFile();
+            photoGrid_.SetUnavailable(row, exists ? PhotoGridModel::kUnreadableText
+                                                  : PhotoGridModel::kMissingText);
+        }
         break;
     }
     case Target::AlbumEntry: {

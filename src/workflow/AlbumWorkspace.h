@@ -57,8 +57,9 @@ public:
     bool AddingCancellable() const { return adding_ && adding_->cancellable; }
     QString LastFolder() const { return lastFolder_; }
 
-    // The multi-selection file dialog's filters, the first one for every
-    // picture type.
+    // The picture file dialogs' filters in Qt's form (space-separated
+    // patterns, both letter cases), the first one, "Image Type", for every
+    // extension the picture loader reads.
     static QStringList PictureFilters();
 
     // "Add Album" and the grid's context menu: false, after the note "Max 9

@@ -371,10 +371,46 @@ void ExportWorkflow::FinishRun(bool ok, const QString& failure) {
     phase_ = ok ? RunPhase::Succeeded : RunPhase::Failed;
     if (!ok) dialog_.MarkUnfinishedStage("Failed");
     if (ok) {
-        prompter_.message("All Done!", "Congratulation", Prompter::Icon::Warning);
+        const QString text = "All Done!" + ResultLines();
+        const QString folder = ResultFolder();
+        if (folder.isEmpty() || !OpenFolder)
+            prompter_.message(text, "Congratulation", Prompter::Icon::Information);
+        else if (prompter_.messageWithAction(text, "Congratulation", Prompter::Icon::Information,
+                                             "Open Folder"))
+            OpenFolder(folder);
         ShowSkippedPhotos();
     } else {
         prompter_.message(failure, kNote, Prompter::Icon::Warning);
+    }
+}
+
+QString ExportWorkflow::ResultLines() const {
+    switch (run_.type) {
+    case ExportType::MakeDvdFolder: {
+        QString lines = "\n\nDVD folder: " + QDir::toNativeSeparators(production_.DVDFolder);
+        if (production_.MakeISO && QFileInfo(production_.ISOFile).isFile())
+            lines += "\nISO image: " + QDir::toNativeSeparators(production_.ISOFile);
+        return lines;
+    }
+    case ExportType::MakeMpegFiles:
+        return "\n\nAlbum files in: " + QDir::toNativeSeparators(production_.WorkFolder);
+    case ExportType::MakeHdVideo:
+        return "\n\nVideo files in: " + QDir::toNativeSeparators(production_.HdFolder);
+    default:
+        return {};
+    }
+}
+
+QString ExportWorkflow::ResultFolder() const {
+    switch (run_.type) {
+    case ExportType::MakeDvdFolder:
+        return QFileInfo(production_.DVDFolder).absolutePath(); // the DVD folder and its image
+    case ExportType::MakeMpegFiles:
+        return production_.WorkFolder;
+    case ExportType::MakeHdVideo:
+        return production_.HdFolder;
+    default:
+        return {};
     }
 }
 

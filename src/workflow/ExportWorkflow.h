@@ -76,6 +76,8 @@ public:
     // Called over and over while a cancel waits for production to stop, so
     // that the window stays responsive (the GUI processes its events here).
     std::function<void()> KeepResponsive;
+    // Opens a folder in the file manager ("Open Folder" after a run). Unset: no button.
+    std::function<void(const QString& folder)> OpenFolder;
 
     // Starts a run of `choices`. True when the run began and the export
     // dialog is to be shown; false when a check stopped it (after its
@@ -125,6 +127,10 @@ private:
     void BurnDone(const QStringList& textList);
     void BurnEnd(bool ok, const QString& failure);
     void FinishRun(bool ok, const QString& failure);
+    // Where the finished run put its result, as lines for the end message,
+    // and the folder to open; both empty for a burn.
+    QString ResultLines() const;
+    QString ResultFolder() const;
     void ShowSkippedPhotos();
     void RemoveOwnOutput();
     bool StartFolderBurn(const QString& folder, QString* refusal);

@@ -107,7 +107,20 @@ void MenuEditor::RedrawBackground() {
 void MenuEditor::ChooseBackground(int row) {
     const QString path = pictures_.Path(row);
     if (path.isEmpty()) return;
+    // The menu title lives in the picture's side file: a picture without
+    // texts of its own takes over the texts of the one it replaces, so the
+    // title the user typed is not lost by trying another background.
+    TAdjust previous;
+    const bool hadTexts = ReadSideFile(previous, project_.MenuImage) && !previous.HasNoTexts();
     project_.MenuImage = path;
+    TAdjust own;
+    const bool hasSideFile = ReadSideFile(own, path);
+    if (hadTexts && (!hasSideFile || own.HasNoTexts())) {
+        own.Texts = previous.Texts;
+        project_.MenuAdjust = own;
+        StoreMenuAdjust(); // writes the side file and redraws
+        return;
+    }
     RedrawBackground();
 }
 

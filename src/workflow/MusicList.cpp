@@ -51,10 +51,13 @@ void MusicList::Select(int row) {
 void MusicList::Delete() {
     if (selected_ < 0) return;
     if (!rows_[size_t(selected_)].state.isEmpty()) Stop();
-    beginRemoveRows({}, selected_, selected_);
-    rows_.erase(rows_.begin() + selected_);
+    // A view moves its current row away from the doomed one inside
+    // beginRemoveRows and tells Select(): the row to erase is taken first.
+    const int row = selected_;
+    beginRemoveRows({}, row, row);
+    rows_.erase(rows_.begin() + row);
     endRemoveRows();
-    selected_ = std::min(selected_, int(rows_.size()) - 1);
+    selected_ = std::min(row, int(rows_.size()) - 1);
     Changed();
 }
 

@@ -5,6 +5,9 @@
 #include <QMimeData>
 #include <QUrl>
 
+const QString PhotoGridModel::kMissingText = "not found";
+const QString PhotoGridModel::kUnreadableText = "cannot be read";
+
 void PhotoGridModel::ShowAlbum(const TSlideLists* album) {
     beginResetModel();
     album_ = album;
@@ -42,7 +45,15 @@ void PhotoGridModel::PhotoMoved(int from, int to) {
 void PhotoGridModel::SetPicture(int row, const QImage& picture) {
     if (!ValidRow(row)) return;
     rows_[size_t(row)].picture = picture;
-    emit dataChanged(index(row), index(row), {Qt::DecorationRole});
+    rows_[size_t(row)].unavailable.clear();
+    emit dataChanged(index(row), index(row), {Qt::DecorationRole, MissingRole, Qt::AccessibleTextRole});
+}
+
+void PhotoGridModel::SetUnavailable(int row, const QString& why) {
+    if (!ValidRow(row)) return;
+    rows_[size_t(row)].picture = QImage();
+    rows_[size_t(row)].unavailable = why;
+    emit dataChanged(index(row), index(row), {Qt::DecorationRole, MissingRole, Qt::AccessibleTextRole});
 }
 
 void PhotoGridModel::EffectCodeChanged(int row) {
@@ -70,8 +81,14 @@ QVariant PhotoGridModel::data(const QModelIndex& index, int role) const {
     case Qt::DecorationRole:
         return rows_[size_t(row)].picture;
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
         return QFileInfo(album_->Photos[row]).fileName();
+    case Qt::AccessibleTextRole: {
+        const QString name = QFileInfo(album_->Photos[row]).fileName();
+        const QString& why = rows_[size_t(row)].unavailable;
+        return why.isEmpty() ? name : QString("%1 (%2)").arg(name, why);
+    }
+    case MissingRole:
+        return rows_[size_t(row)].unavailable;
     case Qt::ToolTipRole:
     case PathRole:
         return album_->Photos[row];

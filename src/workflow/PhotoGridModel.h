@@ -14,7 +14,10 @@ struct TSlideLists;
 // tells this model what changed; the model never edits the album.
 class PhotoGridModel : public QAbstractListModel {
 public:
-    enum Role { EffectCodeRole = Qt::UserRole + 1, PathRole };
+    enum Role { EffectCodeRole = Qt::UserRole + 1, PathRole, MissingRole };
+    // What a row shows under its placeholder when its picture did not load.
+    static const QString kMissingText;
+    static const QString kUnreadableText;
 
     // The album shown, or none; resets the rows (all pictures pending).
     void ShowAlbum(const TSlideLists* album);
@@ -28,6 +31,9 @@ public:
     void PhotoRemoved(int row);
     void PhotoMoved(int from, int to);
     void SetPicture(int row, const QImage& picture);
+    // The row's picture could not be read (a photo on a disk that is not
+    // plugged in, a damaged file): MissingRole then says why in a few words.
+    void SetUnavailable(int row, const QString& why);
     void EffectCodeChanged(int row);
     // A stable key of each row, kept through moves, for late pictures.
     quint64 RowKey(int row) const;
@@ -55,8 +61,9 @@ private:
     struct Row {
         quint64 key;
         QImage picture;
+        QString unavailable;
     };
-    Row NewRow(const QImage& picture) { return {++lastKey_, picture}; }
+    Row NewRow(const QImage& picture) { return {++lastKey_, picture, {}}; }
     bool ValidRow(int row) const { return row >= 0 && row < static_cast<int>(rows_.size()); }
 
     const TSlideLists* album_ = nullptr;

@@ -1,4 +1,5 @@
 #include "workflow/ProjectCommands.h"
+#include "core/AppPaths.h"
 #include "core/IniFile.h"
 #include "core/ProjectFile.h"
 #include "core/Prompter.h"
@@ -18,12 +19,12 @@ constexpr int kMenuPageNumber = 2;
 constexpr int kListedMissingFiles = 10;
 
 QString MissingFilesNote(const QStringList& missing) {
-    QString text =
-        QString("%1 file(s) of this project were not found and are left out of it:\n").arg(missing.size());
+    QString text = QString("%1 file(s) of this project were not found:\n").arg(missing.size());
     text += missing.mid(0, kListedMissingFiles).join('\n');
     if (missing.size() > kListedMissingFiles)
         text += QString("\n... and %1 more").arg(missing.size() - kListedMissingFiles);
-    return text + "\n\nSaving the project now leaves them out of the file as well.";
+    return text + "\n\nMissing photos stay in the project, marked \"not found\", and are left out of the "
+                  "videos until they are back (a disk plugged in again). Missing music is left out.";
 }
 
 } // namespace
@@ -40,11 +41,16 @@ bool ProjectCommands::MayReplaceProject() {
         prompter_.message(kMakingDvd);
         return false;
     }
+    if (StopPlayer) StopPlayer();
     return true;
 }
 
+bool ProjectCommands::HasUnsavedWork() const {
+    return workspace_.AlbumList().EntryCount() > 0 && HasChanges();
+}
+
 bool ProjectCommands::AskToSave() {
-    if (workspace_.AlbumList().EntryCount() == 0) return true;
+    if (!HasUnsavedWork()) return true;
     switch (prompter_.questionYesNoCancel(kSaveQuestion, "Confirm", Prompter::Icon::Question)) {
     case Prompter::Answer::Cancel:
         return false;
@@ -60,16 +66,21 @@ bool ProjectCommands::New() {
     if (!MayReplaceProject() || !AskToSave()) return false;
     openedName_.clear();
     savedName_.clear();
-    // The music, the button captions, fonts and places and the menu stay.
+    // The albums' music stays; the disc menu starts as at start-up, so that
+    // nothing of the old project's menu ends up on the new disc.
     for (TSlideLists& album : production_.Albums) {
         album.Photos.clear();
         album.Transitions.clear();
         album.Adjusts.Clear();
-        album.ThumbIndex = 0;
     }
+    production_.ApplyStartMenu(AppPaths::DataFolder());
+    recovered_ = false;
+    QString menuError;
+    RebuildMenu(production_, menu_, &menuError);
     workspace_.ClearWorkspace();
     workspace_.ShowPage(1);
     workspace_.UpdateSizeEstimate();
+    MarkUnchanged();
     if (OnFileChanged) OnFileChanged();
     return true;
 }
@@ -81,13 +92,49 @@ bool ProjectCommands::Open() {
     return Load(path);
 }
 
+bool ProjectCommands::OpenPath(const QString& path) {
+    if (!MayReplaceProject() || !AskToSave()) return false;
+    return Load(path);
+}
+
 QString ProjectCommands::ChooseProjectToOpen() {
     const QString current = CurrentFile();
     return prompter_.chooseOpenFile("Open", current.isEmpty() ? QString() : QFileInfo(current).path(),
                                     kFilter);
 }
 
-bool ProjectCommands::Load(const QString& path, Source source) {
+bool ProjectCommands::Load(const QString& path) {
+    if (!ReadInto(path)) return false;
+    openedName_ = path;
+    savedName_.clear();
+    recovered_ = false;
+    MarkUnchanged();
+    Remember(path);
+    return true;
+}
+
+bool ProjectCommands::LoadUnsaved(const QString& path) {
+    if (!ReadInto(path)) return false;
+    openedName_.clear();
+    savedName_.clear();
+    unchanged_.clear(); // changes until saved
+    recovered_ = true;
+    if (OnFileChanged) OnFileChanged();
+    return true;
+}
+
+bool ProjectCommands::HasChanges() const {
+    return Snapshot() != unchanged_;
+}
+
+QByteArray ProjectCommands::Snapshot() const {
+    if (workspace_.Page() != kMenuPageNumber) return ProjectFile::ToBytes(production_);
+    TProject withMenu = production_;
+    withMenu.StoreMenuIntoAlbums(menu_);
+    return ProjectFile::ToBytes(withMenu);
+}
+
+bool ProjectCommands::ReadInto(const QString& path) {
     if (!MayReplaceProject()) return false;
     IniFile ini;
     QString error;
@@ -108,9 +155,6 @@ bool ProjectCommands::Load(const QString& path, Source source) {
         return false;
     }
     static_cast<TProject&>(production_) = loaded;
-    openedName_ = source == Source::Chosen ? path : QString();
-    savedName_.clear();
-    Remember(path);
     workspace_.RebuildWorkspace(); // the size estimate included
     if (!missing.isEmpty()) prompter_.message(MissingFilesNote(missing), "Note", Prompter::Icon::Warning);
     return true;
@@ -160,6 +204,8 @@ bool ProjectCommands::WriteTo(const QString& path) {
         prompter_.message("The project was not saved.\n" + error, "Can't save", Prompter::Icon::Warning);
         return false;
     }
+    MarkUnchanged();
+    recovered_ = false;
     Remember(path);
     return true;
 }

@@ -3,9 +3,27 @@
 #include "core/TProject.h"
 #include "core/VideoFormat.h"
 #include "render/SlideComposer.h"
+#include <algorithm>
 
 namespace {
 constexpr int kBold = 1, kItalic = 2, kUnderline = 4;
+
+// What an emptied caption holds while the dialog is open: the record's list
+// ends at the first empty caption, so an empty one would hide every later
+// text. Invisible on the picture; dropped by OK.
+const QString kEmptiedCaption = " ";
+
+// The texts with a caption, in order, without gaps (a gap in a hand-edited
+// file would hide the texts after it).
+TAdjust WithoutEmptyTexts(const TAdjust& adjust) {
+    TAdjust packed = adjust;
+    for (TText& text : packed.Texts)
+        text = TText();
+    int next = 0;
+    for (const TText& text : adjust.Texts)
+        if (!text.Caption.isEmpty()) packed.Texts[size_t(next++)] = text;
+    return packed;
+}
 } // namespace
 
 QStringList TextsEditor::SizeItems() {
@@ -28,11 +46,12 @@ TextsEditor::TextsEditor(Prompter& prompter) : prompter_(prompter) {
 }
 
 void TextsEditor::SetUp(const QImage& picture, const TAdjust& adjust) {
-    editor_.LoadBitmap(picture, adjust);
+    editor_.LoadBitmap(picture, WithoutEmptyTexts(adjust));
     editor_.SetSelected(-1);
     rows_.clear();
-    for (int index = 0; index < adjust.TextCount(); ++index)
-        rows_.append(adjust.Texts[size_t(index)].Caption);
+    const TAdjust& record = *editor_.Texts();
+    for (int index = 0; index < record.TextCount(); ++index)
+        rows_.append(record.Texts[size_t(index)].Caption);
     controlsEnabled_ = !rows_.isEmpty();
     selectedRow_ = -1;
     Blank();
@@ -70,13 +89,19 @@ void TextsEditor::Delete() {
     TAdjust& record = *editor_.Texts();
     for (int index = current; index < kTextCount - 1; ++index)
         record.Texts[size_t(index)] = record.Texts[size_t(index) + 1];
-    record.Texts[kTextCount - 1].Caption.clear();
+    record.Texts[kTextCount - 1] = TText();
     rows_.removeAt(selectedRow_);
     selectedRow_ = -1;
     if (rows_.isEmpty()) {
         editor_.SetSelected(-1);
         controlsEnabled_ = false;
         Blank();
+    } else {
+        // The text that took the deleted one's place (or the new last one)
+        // becomes current, so the controls never show the deleted text.
+        const int next = std::min(current, int(rows_.size()) - 1);
+        editor_.SetSelected(next);
+        ShowTextProperties(next);
     }
     editor_.Paint();
     Changed();
@@ -113,7 +138,7 @@ void TextsEditor::Edit(const Controls& controls) {
     TText edited;
     edited.X = text.X;
     edited.Y = text.Y;
-    edited.Caption = controls.caption;
+    edited.Caption = controls.caption.isEmpty() ? kEmptiedCaption : controls.caption;
     edited.FName = controls.fontName;
     edited.FSize = size;
     edited.FStyle =
@@ -127,7 +152,13 @@ void TextsEditor::Edit(const Controls& controls) {
 }
 
 void TextsEditor::Accept() {
-    if (editor_.Texts()) result_ = *editor_.Texts();
+    if (editor_.Texts()) {
+        // An emptied caption drops its text; the later ones move up.
+        TAdjust edited = *editor_.Texts();
+        for (int row = 0; row < rows_.size(); ++row)
+            if (rows_[row].isEmpty()) edited.Texts[size_t(row)].Caption.clear();
+        result_ = WithoutEmptyTexts(edited);
+    }
     Close();
 }
 
@@ -145,7 +176,7 @@ void TextsEditor::ShowTextProperties(int index) {
     const TText& text = editor_.Texts()->Texts[size_t(index)];
     if (text.Caption.isEmpty()) return;
     const bool known = text.FStyle >= 1 && text.FStyle <= 7;
-    shown_ = {.caption = text.Caption,
+    shown_ = {.caption = index < rows_.size() ? rows_[index] : text.Caption,
               .fontName = text.FName,
               .sizeText = QString::number(text.FSize),
               .bold = known && (text.FStyle & kBold),

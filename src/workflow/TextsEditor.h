@@ -9,9 +9,12 @@ class Prompter;
 class TProject;
 
 // The "Text" dialog without widgets: the text editor over the picture, the
-// list of texts (up to the first empty caption), the property controls of
-// the current text and "Add", "Delete", OK. Edits act on the editor's copy
-// of the record; Accept hands it out as Result().
+// list of texts, the property controls of the current text and "Add",
+// "Delete", OK. Edits act on the editor's copy of the record; Accept hands
+// it out as Result(). No text is lost by editing another: texts after a gap
+// in the record are shown too, an emptied caption keeps its place (and the
+// later texts) until OK drops it and moves the later ones up, and after
+// "Delete" the text that took its place is current.
 //
 // Threads: the UI thread.
 class TextsEditor {

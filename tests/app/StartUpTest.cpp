@@ -11,9 +11,14 @@
 #include "support/ScriptedPrompter.h"
 #include "ui/TForm1.h"
 #include "workflow/AlbumWorkspace.h"
+#include "workflow/PreviewPlayer.h"
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <csignal>
 #include <future>
 #include <gtest/gtest.h>
 #include <thread>
@@ -184,7 +189,7 @@ TEST_F(StartUpTest, FileThatIsNoProjectShowsTheLoadErrorAndLeavesTheProject) {
 }
 
 // The program started again with a project hands it to this one, which
-// replaces its project without asking.
+// opens it as "Open" does (nothing to ask about here: no changes).
 TEST_F(StartUpTest, LaterStartHandsItsProjectToTheRunningProgram) {
     Start();
     SingleInstance instance;
@@ -198,6 +203,50 @@ TEST_F(StartUpTest, LaterStartHandsItsProjectToTheRunningProgram) {
         EXPECT_TRUE(ProcessEventsUntil([&] { return Albums() == albums; })) << name;
     }
     EXPECT_TRUE(prompter.ShownPrompts().empty());
+}
+
+// A hand-over is "Open": the save question first when the project has
+// changes (Cancel keeps it), the name remembered and shown, the window
+// brought back from minimised, and one that arrives while a modal window is
+// open waits for it to close.
+TEST_F(StartUpTest, HandOverAsksFirstRaisesTheWindowAndWaitsForAModalWindow) {
+    Start();
+    const QString first = WriteProject("first", 1);
+    ASSERT_TRUE(startUp->LoadProject(first));
+    EXPECT_EQ(window->windowTitle(), "Quendra DVD Slideshow - first.ids");
+    Production().Albums[0].ThumbText = "unsaved edit";
+    const QString second = WriteProject("second", 2);
+
+    window->showMinimized();
+    prompter.Script({"Cancel"});
+    startUp->TakeHandOver(StartUp::CommandLineText({second}));
+    EXPECT_FALSE(window->isMinimized());
+    ASSERT_EQ(prompter.ShownPrompts().size(), 1u);
+    EXPECT_EQ(prompter.ShownPrompts()[0].text, kSaveQuestion);
+    EXPECT_EQ(prompter.ShownPrompts()[0].title, "Confirm");
+    EXPECT_EQ(Albums(), 1);
+    EXPECT_EQ(Production().Albums[0].ThumbText, "unsaved edit");
+
+    // The preview player is switched off before the project is replaced.
+    window->Workspace().ShowPage(2);
+    window->Player().Power();
+    ASSERT_TRUE(window->Player().PoweredOn());
+
+    QDialog wizard(window.get());
+    wizard.setModal(true);
+    wizard.show();
+    prompter.Script({"No"});
+    startUp->TakeHandOver(StartUp::CommandLineText({second}));
+    QApplication::processEvents();
+    EXPECT_EQ(Albums(), 1) << "not while the modal window is open";
+    wizard.close();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Albums() == 2; }));
+    EXPECT_EQ(startUp->Commands().CurrentFile(), second);
+    EXPECT_FALSE(window->Player().PoweredOn()) << "the old menu's keys would stay live";
+    EXPECT_EQ(window->windowTitle(), "Quendra DVD Slideshow - second.ids");
+    EXPECT_FALSE(startUp->Commands().HasChanges());
+    EXPECT_TRUE(window->close()) << "nothing to ask about";
+    EXPECT_TRUE(prompter.AllAnswersUsed());
 }
 
 TEST_F(StartUpTest, ClosingSavesTheSettingsAndAsksForAProjectWithAlbums) {
@@ -224,7 +273,18 @@ TEST_F(StartUpTest, ClosingSavesTheSettingsAndAsksForAProjectWithAlbums) {
             QFile::remove(env.File(name));
         Start();
         if (c.albums > 0) {
-            ASSERT_TRUE(startUp->LoadProject(WriteProject("show", c.albums)));
+            // Opened and edited, or made from photos without a file of its own.
+            const QString show = WriteProject("show", c.albums);
+            if (c.knownFile) {
+                ASSERT_TRUE(startUp->LoadProject(show));
+                Production().Albums[0].ThumbText = "edited";
+            } else {
+                TProject made;
+                QString error;
+                ASSERT_TRUE(ProjectFile::Load(made, show, &error));
+                static_cast<TProject&>(Production()).Albums = made.Albums;
+                window->Workspace().RebuildWorkspace();
+            }
         }
         if (c.knownFile) startUp->Commands().SetSavedName(env.File("known.ids"));
         prompter.Script(c.answers);
@@ -291,6 +351,78 @@ TEST_F(StartUpTest, ClosingDuringAProductionRunDoesNotHang) {
     closed.set_value();
     watchdog.join();
     EXPECT_TRUE(QFile::exists(env.File("work/album0.mpg")));
+}
+
+// kill, Ctrl+C and the end of a session end the real program within a few
+// seconds, with its settings saved (the audio library must not swallow them).
+TEST_F(StartUpTest, QuitSignalsEndTheProgramWithItsSettingsSaved) {
+    const QString entry = env.File("data/applications/quendra-dvd-slideshow.desktop");
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QFile::remove(AppPaths::ConfigFile());
+        QFile::remove(entry);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("SDL_AUDIODRIVER", "dummy");
+        program.setProcessEnvironment(environment);
+        program.start(QUENDRA_APP, {});
+        ASSERT_TRUE(program.waitForStarted(10000));
+        // Written while the window is prepared, before its event loop runs.
+        ASSERT_TRUE(ProcessEventsUntil([&] { return QFile::exists(entry); }, 30000));
+        ProcessEventsFor(500);
+        ::kill(program.processId(), signal);
+        const bool ended = program.waitForFinished(5000);
+        if (!ended) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+        EXPECT_TRUE(ended) << "still running 5 s after the signal";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 128 + signal);
+        EXPECT_TRUE(QFile::exists(AppPaths::ConfigFile())) << "the settings were not saved";
+    }
+}
+
+// Unsaved changes survive a crash: a few seconds after an edit the recovery
+// copy is there; the program's objects then go without a close (as in a crash
+// or a kill); the next start offers it, Yes restores the edit as an unsaved
+// project, and a save removes the copy. No discards it.
+TEST_F(StartUpTest, RecoveryCopyBringsUnsavedChangesBackAfterACrash) {
+    Start();
+    const QString show = WriteProject("show", 2);
+    ASSERT_TRUE(startUp->LoadProject(show));
+    const QString copy = startUp->Recovery().Path();
+    ProcessEventsFor(RecoveryCopy::kCheckMs + 500);
+    EXPECT_FALSE(QFile::exists(copy)) << "no copy without changes";
+    Production().Albums[1].ThumbText = "typed before the crash";
+    ASSERT_TRUE(ProcessEventsUntil([&] { return QFile::exists(copy); }, 3 * RecoveryCopy::kCheckMs));
+    startUp.reset(); // the crash: nothing closes
+    window.reset();
+
+    prompter.Script({"Yes"});
+    Start();
+    ASSERT_EQ(prompter.ShownPrompts().size(), 1u);
+    EXPECT_TRUE(prompter.ShownPrompts()[0].text.startsWith("Restore unsaved changes?"));
+    EXPECT_EQ(Albums(), 2);
+    EXPECT_EQ(Production().Albums[1].ThumbText, "typed before the crash");
+    EXPECT_TRUE(startUp->Commands().CurrentFile().isEmpty());
+    EXPECT_TRUE(startUp->Commands().HasUnsavedWork());
+    EXPECT_EQ(window->windowTitle(), "Quendra DVD Slideshow - recovered, not saved");
+    prompter.Script({env.File("restored.ids")});
+    ASSERT_TRUE(startUp->Commands().SaveAs());
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !QFile::exists(copy); }, 3 * RecoveryCopy::kCheckMs));
+
+    Production().Albums[0].ThumbText = "another edit";
+    startUp->Recovery().Check(true);
+    ASSERT_TRUE(QFile::exists(copy));
+    startUp.reset();
+    window.reset();
+    prompter.Script({"No"});
+    Start();
+    EXPECT_FALSE(QFile::exists(copy)) << "No discards the copy";
+    EXPECT_EQ(Albums(), 0);
+    EXPECT_TRUE(prompter.AllAnswersUsed());
 }
 
 TEST_F(StartUpTest, WindowKeepsItsSizeAndPositionBetweenStarts) {

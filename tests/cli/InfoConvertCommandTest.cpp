@@ -49,20 +49,22 @@ TEST_F(InfoConvertCommandTest, InfoReportsAlbumsAndEstimateAsJson) {
     const QJsonArray albums = json["albums"].toArray();
     ASSERT_EQ(albums.size(), 1);
     const QJsonObject album = albums[0].toObject();
-    EXPECT_EQ(album["photos"].toArray().size(), 2);
-    EXPECT_EQ(album["effects"].toArray()[1].toString(), "20");
-    EXPECT_EQ(album["caption"].toString(), "2 files - 00:00:10");
+    // The missing photo keeps its entry (a run leaves it out).
+    EXPECT_EQ(album["photos"].toArray().size(), 3);
+    EXPECT_EQ(album["effects"].toArray()[1].toString(), "3");
+    EXPECT_EQ(album["effects"].toArray()[2].toString(), "20");
+    EXPECT_EQ(album["caption"].toString(), "3 files - 00:00:15");
     // The estimate reckons the photos alone; the video frames them with a
-    // blank slide at each end: (4 - 1) x 5 s x 30 + 15.
-    EXPECT_EQ(album["estimatedFrames"].toInt(), 300);
-    EXPECT_EQ(album["videoFrames"].toInt(), 465);
-    EXPECT_EQ(json["videoFrames"].toInt(), 465);
+    // blank slide at each end: (5 - 1) x 5 s x 30 + 15.
+    EXPECT_EQ(album["estimatedFrames"].toInt(), 450);
+    EXPECT_EQ(album["videoFrames"].toInt(), 615);
+    EXPECT_EQ(json["videoFrames"].toInt(), 615);
     EXPECT_EQ(album["buttonText"].toString(), QString::fromUtf8("Summer été"));
     EXPECT_EQ(json["estimate"].toString(), "0.01 GB");
 
     const CliRun text = RunCli({"info", project, "--pal", "--photo-duration", "3", "--trans-duration", "2"});
     ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
-    EXPECT_TRUE(text.out.contains("2 files - 00:00:10, thumbnail 1, 387 video frames (250 in the disc-size "
+    EXPECT_TRUE(text.out.contains("3 files - 00:00:15, thumbnail 1, 512 video frames (375 in the disc-size "
                                   "estimate)"))
         << text.out.toStdString();
 }

@@ -70,12 +70,12 @@ QString WriteProject(TempEnvironment& env, HostilePaths& paths, HostileKind kind
 
 struct KindCase {
     HostileKind kind;
-    int photos; // the album's photos once loaded
+    int photos; // the album's photos once loaded: one that is not a file keeps its entry
 };
 const KindCase kKindCases[] = {
-    {HostileKind::Fifo, 1},
-    {HostileKind::Folder, 1},
-    {HostileKind::DevZero, 1},
+    {HostileKind::Fifo, 2},
+    {HostileKind::Folder, 2},
+    {HostileKind::DevZero, 2},
     {HostileKind::Growing, 2},
 };
 

@@ -172,7 +172,7 @@ TEST_F(ProjectFileTest, SavingCopiesTheMenuButtonsFirst) {
     EXPECT_EQ(ini.ReadString("Slides1", "ThumbFontName", ""), "DejaVu Sans");
 }
 
-TEST_F(ProjectFileTest, MissingEntriesAreSkippedWithEverythingOfTheirs) {
+TEST_F(ProjectFileTest, MissingPhotoKeepsItsEntryAndMissingMusicIsSkipped) {
     const QString first = Touch("p0.jpg");
     const QString third = Touch("p2.jpg");
     WriteProject(
@@ -190,21 +190,40 @@ TEST_F(ProjectFileTest, MissingEntriesAreSkippedWithEverythingOfTheirs) {
             .toUtf8());
     const QString menuBefore = project.MenuImage = "/previous/menu.jpg";
     QString error;
-    ASSERT_TRUE(ProjectFile::Load(project, path, &error)) << error.toStdString();
+    QStringList missing;
+    ASSERT_TRUE(ProjectFile::Load(project, path, &error, &missing)) << error.toStdString();
+    const QString gone = dir.filePath("missing.jpg");
+    EXPECT_EQ(missing, (QStringList{gone, dir.filePath("missing.mp3")}));
     const TSlideLists& album = project.Albums[0];
-    EXPECT_EQ(album.Photos, (QStringList{first, third}));
-    EXPECT_EQ(album.Transitions, (QStringList{"9", "11"}));
-    EXPECT_EQ(album.Adjusts[1].Gamma, 10);
-    EXPECT_EQ(album.Adjusts[1].Blue, 0);
-    EXPECT_EQ(album.Adjusts[1].Contrast, -7);
-    EXPECT_EQ(album.Adjusts[1].Texts[0].Caption, "kept");
-    EXPECT_EQ(album.Adjusts[1].Texts[0].FSize, 11);
-    EXPECT_EQ(album.Adjusts[1].Texts[0].FStyle, 2);
+    EXPECT_EQ(album.Photos, (QStringList{first, gone, third}));
+    EXPECT_EQ(album.Transitions, (QStringList{"9", "10", "11"}));
+    EXPECT_EQ(album.ThumbIndex, 1);
+    EXPECT_EQ(album.Adjusts[1].Red, 5); // the missing photo keeps its records
+    EXPECT_EQ(album.Adjusts[1].Texts[0].Caption, "gone");
+    EXPECT_EQ(album.Adjusts[2].Gamma, 10);
+    EXPECT_EQ(album.Adjusts[2].Blue, 0);
+    EXPECT_EQ(album.Adjusts[2].Contrast, -7);
+    EXPECT_EQ(album.Adjusts[2].Texts[0].Caption, "kept");
+    EXPECT_EQ(album.Adjusts[2].Texts[0].FSize, 11);
+    EXPECT_EQ(album.Adjusts[2].Texts[0].FStyle, 2);
     EXPECT_EQ(album.Adjusts[0].Red, 0);
     EXPECT_FALSE(album.ThumbFont.Bold || album.ThumbFont.Italic || album.ThumbFont.Underline);
     EXPECT_EQ(album.Musics, QStringList{dir.filePath("m.mp3")});
     EXPECT_TRUE(project.MenuAudios.isEmpty());
     EXPECT_EQ(project.MenuImage, menuBefore);
+
+    // Saved back unchanged, and whole again once the disk is back.
+    const IniFile ini = SaveAndRead(project);
+    EXPECT_EQ(ini.ReadString("Slides0", "Photo1", ""), gone);
+    EXPECT_EQ(ini.ReadString("Slides0", "Trans1", ""), "10");
+    EXPECT_EQ(ini.ReadString("Slides0", "AdjustRed1", ""), "5");
+    EXPECT_EQ(ini.ReadString("Slides0", "TextCount1TextCaption0", ""), "gone");
+    Touch("missing.jpg");
+    TProject again;
+    missing.clear();
+    ASSERT_TRUE(ProjectFile::Load(again, path, &error, &missing)) << error.toStdString();
+    EXPECT_TRUE(missing.isEmpty());
+    EXPECT_EQ(again.Albums[0].Photos, (QStringList{first, gone, third}));
 }
 
 TEST_F(ProjectFileTest, StrikeOutCaptionFontSavesAsPlain) {

@@ -93,18 +93,37 @@ TEST_F(SettingsTest, MissingFileReadsEveryKeyAsZero) {
     EXPECT_FALSE(Settings::ReadShowWizard(env.File("absent.ini")));
 }
 
-TEST_F(SettingsTest, ConversionErrorStopsTheLoadAndNamesTheKey) {
+TEST_F(SettingsTest, BadValueCostsOnlyItsKeyAndTheSaveKeepsTheOthers) {
     WriteConfig(config,
                 "PhotoDuration=5\r\nTransDuration=1\r\nBackColor=12\r\nAudioLoop=1\r\nVideoFormat=1\r\n"
-                "Cutting=abc\r\nAmplitude=99\r\n");
+                "Cutting=abc\r\nAmplitude=99\r\nDVDNumber=7x\r\n");
+    project.Cutting = 20;
     project.Amplitude = 50;
+    project.DVDNumber = 2;
     QString error;
     EXPECT_FALSE(Settings::Load(project, config, &error));
-    EXPECT_TRUE(error.contains("'abc'")) << error.toStdString();
-    EXPECT_TRUE(error.contains("Cutting"));
+    EXPECT_EQ(error.count("Cutting=abc"), 1) << error.toStdString();
+    EXPECT_EQ(error.count("DVDNumber=7x"), 1) << error.toStdString();
+    EXPECT_FALSE(error.contains("Amplitude")) << error.toStdString();
     EXPECT_TRUE(error.contains(config));
-    EXPECT_EQ(project.Albums[0].PhotoDuration, 5); // steps before the error were carried out
-    EXPECT_EQ(project.Amplitude, 50);              // steps after it were not
+    EXPECT_EQ(project.Albums[0].PhotoDuration, 5); // keys before the bad one
+    EXPECT_EQ(project.Amplitude, 99);              // and after it are read
+    EXPECT_TRUE(VideoFormat::IsPal());
+    EXPECT_EQ(project.Cutting, 20); // the bad keys keep what the project had
+    EXPECT_EQ(project.DVDNumber, 2);
+
+    // The exit save writes back what was read, not start values.
+    ASSERT_TRUE(Settings::SaveFromMainWindow(project, config, &error)) << error.toStdString();
+    IniFile ini;
+    ASSERT_TRUE(ini.Load(config));
+    EXPECT_EQ(ini.ReadString("Settings", "PhotoDuration", ""), "5");
+    EXPECT_EQ(ini.ReadString("Settings", "BackColor", ""), "12");
+    EXPECT_EQ(ini.ReadString("Settings", "Amplitude", ""), "99");
+    EXPECT_EQ(ini.ReadString("Settings", "VideoFormat", ""), "1");
+    EXPECT_EQ(ini.ReadString("Settings", "Cutting", ""), "20");
+    TProject reloaded;
+    EXPECT_TRUE(Settings::Load(reloaded, config, &error)) << error.toStdString();
+    EXPECT_EQ(reloaded.Amplitude, 99);
 }
 
 TEST_F(SettingsTest, MainWindowSaveWritesKeysInOrderAndKeepsTheWizardFlag) {

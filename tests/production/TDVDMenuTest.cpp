@@ -93,20 +93,31 @@ TEST_F(MenuTest, HitTestIsStrictOnAllFourSides) {
         EXPECT_EQ(menu.HitButton(c.x, c.y), c.expected) << c.x << "," << c.y;
 }
 
-TEST_F(MenuTest, DragCentresTheButtonOnThePointerFromTheFirstMove) {
+// The button follows the pointer's centre but never leaves the menu: one
+// dragged over an edge would be cut on the disc, down to nothing.
+TEST_F(MenuTest, DragCentresTheButtonOnThePointerAndKeepsItInsideTheMenu) {
     AddButtons({{10, 20}});
-    menu.MouseMove(12, 22, true);
-    EXPECT_EQ(menu.ButtonX(0), 12 - 25);
-    EXPECT_EQ(menu.ButtonY(0), 22 - 20);
-    menu.MouseMove(20, 30, true);
-    EXPECT_EQ(menu.ButtonX(0), -5);
+    menu.MouseMove(40, 42, true);
+    EXPECT_EQ(menu.ButtonX(0), 40 - 25);
+    EXPECT_EQ(menu.ButtonY(0), 42 - 20);
+    menu.MouseMove(20, 30, true); // the centre asks for x = -5
+    EXPECT_EQ(menu.ButtonX(0), 0);
     EXPECT_EQ(menu.ButtonY(0), 10);
-    EXPECT_EQ(At(0, 10), kBlack); // drawn at its new place, partly outside
+    EXPECT_EQ(At(0, 10), kBlack); // its edge ring on the menu's edge
     EXPECT_EQ(At(1, 11), kYellow);
+    for (int step = 1; step <= 20; ++step) // dragged far past the bottom right corner
+        menu.MouseMove(std::min(25 + step * 20, 319), std::min(30 + step * 15, 239), true);
+    EXPECT_EQ(menu.ButtonX(0), 320 - 50);
+    EXPECT_EQ(menu.ButtonY(0), 240 - 40);
 
-    menu.MouseUp1(20, 30, true);
+    menu.MouseUp1(300, 230, true);
     menu.MouseMove(25, 35, false);
-    EXPECT_EQ(menu.ButtonX(0), -5);
+    EXPECT_EQ(menu.ButtonX(0), 270);
+
+    // A place read from a hand-edited project is brought inside too.
+    AddButtons({{-400, 900}});
+    EXPECT_EQ(menu.ButtonX(0), 0);
+    EXPECT_EQ(menu.ButtonY(0), 200);
 }
 
 TEST_F(MenuTest, OverlappingButtonsBothHoverButOnlyTheLowestMovesAndIsReported) {

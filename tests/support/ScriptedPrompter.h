@@ -34,6 +34,12 @@ public:
     void message(const QString& text, const QString& title, Icon icon) override {
         shown_.push_back({"message", text, title, icon});
     }
+    // Whether the further button of a message is pressed (recorded as a message).
+    bool pressAction = false;
+    bool messageWithAction(const QString& text, const QString& title, Icon icon, const QString&) override {
+        shown_.push_back({"message", text, title, icon});
+        return pressAction;
+    }
     bool question(const QString& text, const QString& title, Icon icon) override {
         shown_.push_back({"question", text, title, icon});
         return NextAnswer(text) == "Yes";

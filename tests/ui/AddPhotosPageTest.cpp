@@ -10,17 +10,22 @@
 #include "ui/TForm1.h"
 #include "workflow/AlbumWorkspace.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
@@ -132,6 +137,85 @@ protected:
 };
 
 } // namespace
+
+// The file names the real "Add Pictures" dialog lists in `folder`, once its
+// list shows `expected` entries (or the time ran out).
+// The file dialog the page opened, once it shows.
+QFileDialog* ShownFileDialog() {
+    QFileDialog* found = nullptr;
+    WaitFor([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
+                found = dialog;
+        return found != nullptr;
+    });
+    return found;
+}
+
+QStringList ListedNames(QFileDialog* dialog, int expected) {
+    auto* view = dialog->findChild<QListView*>("listView");
+    if (!view) return {"<no list view>"};
+    auto names = [view] {
+        QStringList listed;
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+            listed.append(view->model()->index(row, 0, view->rootIndex()).data().toString());
+        listed.sort(Qt::CaseInsensitive);
+        return listed;
+    };
+    WaitFor([&] { return names().size() == expected; }, 10000);
+    return names();
+}
+
+// A new user's photo folder, seen through the real file dialog of "Add
+// Pictures": every photo shows under the first filter (upper-case camera
+// names, .jpeg and .tiff too), and the filter chosen last is chosen again.
+TEST_F(AddPhotosPageTest, TheAddPicturesDialogListsThePhotosAndKeepsTheChosenFilter) {
+    QDir(photos.path()).mkdir("camera");
+    for (const char* name : {"IMG_0001.JPG", "beach.jpg", "dog.jpeg", "scan.tiff", "logo.png", "old.bmp"})
+        Photo(QString("camera/") + name);
+    WriteFile("camera/notes.txt", "not a picture");
+    const QString folder = photos.filePath("camera");
+    QStringList firstListing, pngListing, secondListing;
+    QString secondFilter;
+    QTimer::singleShot(0, page, [&] {
+        QFileDialog* dialog = ShownFileDialog();
+        if (!dialog) return ADD_FAILURE() << "no file dialog";
+        EXPECT_EQ(dialog->windowTitle(), "Add Pictures");
+        // Closed whatever the checks below find, so that a failure cannot hang.
+        auto close = qScopeGuard([dialog] { static_cast<QDialog*>(dialog)->reject(); });
+        dialog->setDirectory(folder);
+        firstListing = ListedNames(dialog, 6);
+        // The user picks "PNG" in the file type box.
+        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+        EXPECT_EQ(types->currentText(), "Image Type");
+        const int png = types->findText("PNG");
+        ASSERT_GE(png, 0);
+        types->setCurrentIndex(png);
+        emit types->activated(png);
+        pngListing = ListedNames(dialog, 1);
+        // A click on the photo in the list, then "Open".
+        auto* view = dialog->findChild<QListView*>("listView");
+        view->setCurrentIndex(view->model()->index(0, 0, view->rootIndex()));
+        close.dismiss();
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    page->AddPicturesFromDialog(true);
+    EXPECT_EQ(firstListing,
+              (QStringList{"beach.jpg", "dog.jpeg", "IMG_0001.JPG", "logo.png", "old.bmp", "scan.tiff"}));
+    EXPECT_EQ(pngListing, QStringList{"logo.png"});
+    EXPECT_EQ(GridNames(), QStringList{"logo.png"});
+
+    QTimer::singleShot(0, page, [&] {
+        QFileDialog* dialog = ShownFileDialog();
+        if (!dialog) return ADD_FAILURE() << "no file dialog";
+        secondFilter = dialog->findChild<QComboBox*>("fileTypeCombo")->currentText();
+        secondListing = ListedNames(dialog, 1);
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    page->AddPicturesFromDialog(false);
+    EXPECT_EQ(secondFilter.toStdString(), "PNG");
+    EXPECT_EQ(secondListing, QStringList{"logo.png"}) << "opens in the folder chosen last";
+}
 
 TEST_F(AddPhotosPageTest, AddingAFolderShowsItsPicturesInNameOrder) {
     QDir(photos.path()).mkdir("folder");

@@ -77,3 +77,29 @@ TEST_F(AudioFormTest, DoubleClickAuditionsAndStopClearsTheState) {
     form.Execute("Album 1 Background Music", {a, b});
     EXPECT_TRUE(prompter.Messages().isEmpty());
 }
+
+// The view moves its current row while a row is removed: "Delete" still
+// removes the row that was selected, also the last one.
+TEST_F(AudioFormTest, DeleteRemovesTheSelectedRow) {
+    const QString c = env.File("c.wav");
+    ASSERT_TRUE(WriteToneWav(c, 4, 2000));
+    WhenShown(&form, [&] {
+        auto* rows = FindControl<QTableView>(&form, "Music files");
+        auto select = [&](int row) {
+            rows->selectionModel()->setCurrentIndex(rows->model()->index(row, 0),
+                                                    QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+        };
+        select(1);
+        Press("Delete");
+        EXPECT_EQ(form.Music().Selected(), 1);
+        EXPECT_EQ(rows->currentIndex().row(), 1);
+        select(1); // the last row
+        Press("Delete");
+        EXPECT_EQ(rows->currentIndex().row(), 0);
+        Press("Close");
+    });
+    const auto edited = form.Execute("Menu Background Music", {a, b, c});
+    ASSERT_TRUE(edited.has_value());
+    EXPECT_EQ(*edited, QStringList({a}));
+}

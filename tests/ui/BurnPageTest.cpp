@@ -177,6 +177,8 @@ TEST_F(BurnPageTest, EachExportTypeShowsItsOptionsPage) {
         if (c.outputFolder) {
             EXPECT_EQ(output->text(), WorkFolder()) << c.type;
             EXPECT_TRUE(output->isReadOnly());
+            EXPECT_EQ(output->palette().color(QPalette::Base), output->palette().color(QPalette::Window))
+                << "a field that ignores typing does not look editable";
         }
         EXPECT_EQ(Find<QCheckBox>(page.get(), "Save ISO file")->isVisible(), c.saveIso) << c.type;
         EXPECT_EQ(Find<QComboBox>(page.get(), "Size")->isVisible(), c.size) << c.type;
@@ -340,7 +342,9 @@ TEST_F(BurnPageTest, MakeDvdFolderRunEndsInAllDoneWithEveryRowDone) {
     ASSERT_TRUE(WaitForRunEnd());
     ASSERT_EQ(page->Workflow().Phase(), RunPhase::Succeeded) << prompter.Messages().join('\n').toStdString();
     QApplication::processEvents();
-    EXPECT_EQ(prompter.Messages(), QStringList{"All Done!"});
+    ASSERT_EQ(prompter.Messages().size(), 1);
+    EXPECT_TRUE(prompter.Messages()[0].startsWith("All Done!\n\nDVD folder: " + production.DVDFolder))
+        << prompter.Messages()[0].toStdString();
     EXPECT_EQ(RowLabels(dialog),
               (QStringList{"Make Menu... Done", "Make Album 1... Done", "Make DVD Folder... Done"}));
     for (QProgressBar* bar : dialog->findChildren<QProgressBar*>())

@@ -80,6 +80,7 @@ TEST_F(ProjectCommandsMenuTest, SaveAsShowsTheFileNameInTheTitle) {
     EXPECT_EQ(window->windowTitle(), TForm1::kCaption + "- holiday.ids");
     EXPECT_TRUE(QFileInfo(env.File("holiday.ids")).isFile());
 
+    project.Albums[0].ThumbText = "changed after the save";
     prompter.Script({"No"});
     Action("File", "New Slideshow")->trigger();
     EXPECT_EQ(window->windowTitle(), TForm1::kCaption);

@@ -299,7 +299,8 @@ TEST_F(ExportWorkflowTest, FolderOrImageBurnEndsByItsVerdict) {
             << c.name << ": " << casePrompter.ShownPrompts()[0].text.toStdString();
         EXPECT_EQ(casePrompter.ShownPrompts()[0].title,
                   c.phase == RunPhase::Succeeded ? "Congratulation" : "Note");
-        EXPECT_EQ(casePrompter.ShownPrompts()[0].icon, Prompter::Icon::Warning);
+        EXPECT_EQ(casePrompter.ShownPrompts()[0].icon,
+                  c.phase == RunPhase::Succeeded ? Prompter::Icon::Information : Prompter::Icon::Warning);
         EXPECT_EQ(Labels(caseWorkflow.Dialog()), QStringList{c.rowLabel}) << c.name;
         EXPECT_EQ(caseWorkflow.Dialog().CloseCaption(), "Close");
         EXPECT_TRUE(caseWorkflow.Dialog().WorkFolderEnabled());
@@ -380,6 +381,8 @@ TEST_F(ExportWorkflowTest, MakeDvdFolderRunsCountOnAndLeaveAnImageOnlyWhenAskedF
     ASSERT_TRUE(QDir(WorkFolder()).mkdir("DVD6"));
     const QByteArray olderNote = WriteOlderFile(WorkFolder() + "/DVD6/note.bin");
     ExportChoices choices{.type = ExportType::MakeDvdFolder, .saveIsoFile = false};
+    QStringList opened;
+    workflow->OpenFolder = [&](const QString& folder) { opened.append(folder); };
     ASSERT_TRUE(workflow->Start(choices));
     EXPECT_EQ(Labels(workflow->Dialog()), (QStringList{"Make Menu", "Make Album 1", "Make DVD Folder"}));
     ASSERT_TRUE(WaitForRunEnd());
@@ -389,6 +392,7 @@ TEST_F(ExportWorkflowTest, MakeDvdFolderRunsCountOnAndLeaveAnImageOnlyWhenAskedF
     ASSERT_TRUE(workflow->CancelRun());
 
     choices.saveIsoFile = true;
+    prompter.pressAction = true; // "Open Folder"
     ASSERT_TRUE(workflow->Start(choices));
     ASSERT_TRUE(WaitForRunEnd());
     ASSERT_EQ(workflow->Phase(), RunPhase::Succeeded) << prompter.Messages().join('\n').toStdString();
@@ -401,7 +405,12 @@ TEST_F(ExportWorkflowTest, MakeDvdFolderRunsCountOnAndLeaveAnImageOnlyWhenAskedF
               QStringList{"note.bin"});
     EXPECT_TRUE(ReadAll(WorkFolder() + "/DVD6/note.bin") == olderNote);
     EXPECT_FALSE(QFileInfo::exists(WorkFolder() + "/DVD6.iso"));
-    EXPECT_EQ(prompter.Messages(), (QStringList{"All Done!", "All Done!"}));
+    // The end says where the result is, and its button opens the folder.
+    EXPECT_EQ(prompter.Messages(), (QStringList{"All Done!\n\nDVD folder: " + WorkFolder() + "/DVD7",
+                                                "All Done!\n\nDVD folder: " + WorkFolder() +
+                                                    "/DVD8\nISO image: " + WorkFolder() + "/DVD8.iso"}));
+    EXPECT_EQ(prompter.ShownPrompts().back().icon, Prompter::Icon::Information);
+    EXPECT_EQ(opened, QStringList{QFileInfo(WorkFolder()).absoluteFilePath()});
     EXPECT_TRUE(tools.Calls("xorrecord").isEmpty()) << "no drive is asked";
 }
 
@@ -610,7 +619,7 @@ TEST_F(ExportWorkflowTest, PhotosAndMusicLeftOutOfTheVideosAreNamedAfterTheRun) 
     EXPECT_EQ(workflow->Phase(), RunPhase::Succeeded);
     const QStringList shown = prompter.Messages();
     ASSERT_EQ(shown.size(), 3) << shown.join("\n---\n").toStdString();
-    EXPECT_EQ(shown[0], "All Done!");
+    EXPECT_EQ(shown[0], "All Done!\n\nAlbum files in: " + output);
     EXPECT_TRUE(shown[1].startsWith(
         "1 music files could not be decoded and were left out of the videos:\n\"" + song + "\": "))
         << shown[1].toStdString();

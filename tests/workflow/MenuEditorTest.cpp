@@ -257,6 +257,33 @@ TEST_F(MenuEditorTest, TextsAndAdjustmentsGoToTheSideFileAndAreRedrawn) {
     EXPECT_TRUE(prompter.Messages().isEmpty());
 }
 
+// The menu title belongs to the background's side file: another background
+// without texts of its own takes the title over; one with texts keeps them.
+TEST_F(MenuEditorTest, AnotherBackgroundWithoutTextsKeepsTheMenuTitle) {
+    ThreePictures(0);
+    TwoAlbums();
+    TAdjust titled = project.MenuAdjust;
+    titled.Texts[0].Caption = "Our Summer";
+    titled.Texts[0].FSize = 30;
+    editor->StoreTexts(titled);
+    TAdjust ownTexts;
+    ownTexts.Texts[0].Caption = "Third's own";
+    ASSERT_TRUE(WriteSideFile(ownTexts, folder.filePath("03.jpg")));
+
+    editor->ChooseBackground(1);
+    TAdjust stored;
+    ASSERT_TRUE(ReadSideFile(stored, folder.filePath("02.jpg")));
+    EXPECT_EQ(stored.Texts[0].Caption, "Our Summer");
+    EXPECT_EQ(stored.Texts[0].FSize, 30);
+    EXPECT_EQ(project.MenuAdjust.Texts[0].Caption, "Our Summer");
+
+    editor->ChooseBackground(2);
+    EXPECT_EQ(project.MenuAdjust.Texts[0].Caption, "Third's own");
+    ASSERT_TRUE(ReadSideFile(stored, folder.filePath("03.jpg")));
+    EXPECT_EQ(stored.Texts[0].Caption, "Third's own");
+    EXPECT_TRUE(prompter.Messages().isEmpty());
+}
+
 TEST_F(MenuEditorTest, TheTextsPictureIsTheBackgroundAtFrameSizeWithoutItsTexts) {
     ThreePictures(0);
     TAdjust withText;

@@ -1,6 +1,7 @@
 // The project commands without widgets: a real production object, menu
 // control and album workspace, the scripted prompter for the user.
 #include "workflow/ProjectCommands.h"
+#include "core/AppPaths.h"
 #include "core/ProjectFile.h"
 #include "core/VideoFormat.h"
 #include "production/TDVDMenu.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,16 +132,36 @@ TEST_F(ProjectCommandsTest, NewOnAnEmptyProjectAsksNothing) {
     EXPECT_TRUE(prompter.ShownPrompts().empty());
 }
 
-TEST_F(ProjectCommandsTest, NewEmptiesThePhotosAndKeepsMusicAndButtons) {
-    OpenProject(WriteProject("show", 2));
+TEST_F(ProjectCommandsTest, NewEmptiesThePhotosKeepsTheMusicAndStartsTheMenuAfresh) {
+    const QString show = WriteProject("show", 2);
+    {
+        TProject withMenu;
+        QString error;
+        ASSERT_TRUE(ProjectFile::Load(withMenu, show, &error));
+        withMenu.Albums[0].ThumbX = 400;
+        withMenu.Albums[1].ThumbFont.Size = 30;
+        withMenu.MenuImage = Photo("my background.png");
+        ASSERT_TRUE(ProjectFile::Save(withMenu, show, nullptr, &error));
+    }
+    OpenProject(show);
+    ASSERT_EQ(production.MenuImage, env.File("my background.png"));
+    production.Albums[1].ThumbText = "edited";
     prompter.Script({"No"});
     ASSERT_TRUE(commands->New());
     EXPECT_EQ(Albums(), 0);
     EXPECT_EQ(production.AlbumCount(), 0);
     EXPECT_EQ(production.Albums[0].Adjusts.Count(), 0);
     EXPECT_EQ(production.Albums[0].Transitions.size(), 0);
-    EXPECT_EQ(production.Albums[0].ThumbText, "first");
     EXPECT_EQ(production.Albums[0].Musics.size(), 1);
+    const TDovodAZI fresh;
+    for (int album : {0, 1}) {
+        EXPECT_EQ(production.Albums[album].ThumbText, "") << "the old captions would come back on the disc";
+        EXPECT_EQ(production.Albums[album].ThumbFont.Size, fresh.Albums[album].ThumbFont.Size);
+        EXPECT_EQ(production.Albums[album].ThumbX, fresh.Albums[album].ThumbX);
+        EXPECT_EQ(production.Albums[album].ThumbY, fresh.Albums[album].ThumbY);
+    }
+    EXPECT_EQ(production.MenuImage, AppPaths::StartMenuPicture());
+    EXPECT_FALSE(production.MenuImage.isEmpty());
     EXPECT_TRUE(commands->CurrentFile().isEmpty());
     const ScriptedPrompter::Shown& question = prompter.ShownPrompts().back();
     EXPECT_EQ(question.text, "The project has changed.\nDo you want to save the changes?");
@@ -159,7 +181,7 @@ TEST_F(ProjectCommandsTest, SaveWritesTheFileLastOpenedOrSaved) {
     ASSERT_TRUE(commands->SaveAs());
     const QByteArray bBefore = ReadAll(b);
     const QString c = WriteProject("c", 3);
-    prompter.Script({"No", c});
+    prompter.Script({c}); // b.ids was just saved: nothing to ask
     ASSERT_TRUE(commands->Open());
     production.Albums[0].ThumbText = "changed";
     ASSERT_TRUE(commands->Save());
@@ -273,17 +295,37 @@ TEST_F(ProjectCommandsTest, AFileThatDoesNotLoadIsReportedAndTheProjectStays) {
     }
 }
 
-TEST_F(ProjectCommandsTest, ALoadThatSkippedFilesSaysWhich) {
+// A photo on a disk that is not plugged in stays in the project: shown as
+// missing in the grid and written back by the next save.
+TEST_F(ProjectCommandsTest, AMissingPhotoIsNamedShownAsMissingAndSavedBack) {
     const QString path = WriteProject("show", 1, 3);
-    QFile::remove(env.File("show-0-1.png"));
+    const QString gone = env.File("show-0-1.png");
+    QFile::remove(gone);
     QFile::remove(env.File("show-music.png"));
     ASSERT_TRUE(commands->Load(path));
-    EXPECT_EQ(production.Albums[0].PhotoCount(), 2);
+    EXPECT_EQ(production.Albums[0].Photos[1], gone);
+    EXPECT_TRUE(production.Albums[0].Musics.isEmpty());
     const ScriptedPrompter::Shown& note = prompter.ShownPrompts().back();
     EXPECT_EQ(note.title, "Note");
     EXPECT_TRUE(note.text.startsWith("2 file(s)")) << note.text.toStdString();
-    EXPECT_TRUE(note.text.contains(env.File("show-0-1.png")));
+    EXPECT_TRUE(note.text.contains(gone));
     EXPECT_TRUE(note.text.contains(env.File("show-music.png")));
+    EXPECT_TRUE(note.text.contains("stay in the project")) << note.text.toStdString();
+
+    PhotoGridModel& grid = workspace->PhotoGrid();
+    ASSERT_EQ(grid.rowCount(), 3);
+    auto shown = [&](int row, int role) { return grid.data(grid.index(row), role); };
+    ASSERT_TRUE(queue.DrainUntil([&] { return !shown(1, PhotoGridModel::MissingRole).toString().isEmpty(); },
+                                 std::chrono::seconds(20)));
+    EXPECT_EQ(shown(1, PhotoGridModel::MissingRole).toString(), PhotoGridModel::kMissingText);
+    EXPECT_EQ(shown(1, Qt::DisplayRole).toString(), "show-0-1.png");
+    EXPECT_TRUE(shown(1, Qt::AccessibleTextRole).toString().contains("not found"));
+    ASSERT_TRUE(queue.DrainUntil([&] { return !shown(2, Qt::DecorationRole).value<QImage>().isNull(); },
+                                 std::chrono::seconds(20)));
+    EXPECT_TRUE(shown(2, PhotoGridModel::MissingRole).toString().isEmpty());
+
+    ASSERT_TRUE(commands->Save());
+    EXPECT_EQ(Saved(path).Albums[0].Photos[1], gone);
 }
 
 TEST_F(ProjectCommandsTest, ASaveIntoAReadOnlyFolderSaysSoAndKeepsTheOldFile) {
@@ -315,16 +357,39 @@ TEST_F(ProjectCommandsTest, RecentProjectsKeepTheLastFewThatStillExist) {
               (QStringList{written[3], written[0], written[2], written[4], written[5]}));
 }
 
-// A project handed over by the command line is not the file the last Open
-// chose: a save asks, so that it cannot overwrite that file.
-TEST_F(ProjectCommandsTest, AProjectFromTheCommandLineIsSavedUnderANameTheUserChooses) {
+// A project opened by its path (the command line, the file manager, another
+// start, the recent list) is opened as by "Open": its name is remembered, it
+// has no changes, the save question comes first when the current project has
+// changes, and Save writes it without asking.
+TEST_F(ProjectCommandsTest, OpeningByPathIsOpen) {
     const QString a = WriteProject("a", 1);
     OpenProject(a);
-    const QByteArray aBefore = ReadAll(a);
-    ASSERT_TRUE(commands->Load(WriteProject("b", 2), ProjectCommands::Source::CommandLine));
-    EXPECT_TRUE(commands->CurrentFile().isEmpty());
-    prompter.Script({""});
-    EXPECT_FALSE(commands->Save());
-    EXPECT_EQ(Kinds().back(), "chooseSaveFile");
-    EXPECT_EQ(ReadAll(a), aBefore);
+    EXPECT_FALSE(commands->HasChanges());
+    production.Albums[0].ThumbText = "edited a";
+    EXPECT_TRUE(commands->HasChanges());
+    const QString b = WriteProject("b", 2);
+    prompter.Script({"Cancel"});
+    EXPECT_FALSE(commands->OpenPath(b));
+    EXPECT_EQ(commands->CurrentFile(), a);
+    EXPECT_EQ(production.Albums[0].ThumbText, "edited a");
+    prompter.Script({"No"});
+    ASSERT_TRUE(commands->OpenPath(b));
+    EXPECT_EQ(commands->CurrentFile(), b);
+    EXPECT_FALSE(commands->HasChanges());
+    EXPECT_TRUE(commands->AskToSave()) << "nothing to ask about";
+
+    production.Albums[1].ThumbText = "edited b";
+    ASSERT_TRUE(commands->Save());
+    EXPECT_EQ(Saved(b).Albums[1].ThumbText, "edited b");
+    EXPECT_FALSE(commands->HasChanges());
+    const std::vector<QString> kinds = Kinds();
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "chooseSaveFile"), 0);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "questionYesNoCancel"), 2); // Cancel, No
+
+    // The menu page's edits count as changes too.
+    ASSERT_TRUE(workspace->ShowPage(2));
+    ASSERT_TRUE(commands->Save());
+    EXPECT_FALSE(commands->HasChanges());
+    menu.SetCaption(0, "edited on the page");
+    EXPECT_TRUE(commands->HasChanges());
 }

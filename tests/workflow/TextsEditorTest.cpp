@@ -27,18 +27,26 @@ protected:
 
 } // namespace
 
-TEST_F(TextsEditorTest, ListEndsAtTheFirstEmptyCaptionAndAddFillsIt) {
+// A gap in the record (a hand-edited file) would hide the texts after it and
+// put the list out of step with them: the texts move up to close it.
+TEST_F(TextsEditorTest, AGapInTheRecordIsClosedAndAddAppendsAfterTheLastText) {
     Open({"A", "", "C"});
-    EXPECT_EQ(texts.Rows(), QStringList({"A"}));
+    EXPECT_EQ(texts.Rows(), QStringList({"A", "C"}));
+    EXPECT_EQ(Text(1).Caption, "C");
     EXPECT_EQ(texts.SelectedRow(), 0);
     EXPECT_EQ(texts.Shown().caption, "A");
     texts.Add();
-    EXPECT_EQ(texts.Rows(), QStringList({"A", "Enter Your Text"}));
-    EXPECT_EQ(Text(1).Caption, "Enter Your Text");
-    EXPECT_EQ(Text(1).X, 270);
-    EXPECT_EQ(Text(1).Y, 190);
-    EXPECT_EQ(texts.Editor().Selected(), 1);
-    EXPECT_EQ(Text(2).Caption, "C");
+    EXPECT_EQ(texts.Rows(), QStringList({"A", "C", "Enter Your Text"}));
+    EXPECT_EQ(Text(2).Caption, "Enter Your Text");
+    EXPECT_EQ(Text(2).X, 270);
+    EXPECT_EQ(Text(2).Y, 190);
+    EXPECT_EQ(texts.Editor().Selected(), 2);
+    EXPECT_EQ(texts.SelectedRow(), 2);
+    texts.Add(); // a later Add selects its own placeholder too
+    EXPECT_EQ(texts.Editor().Selected(), 3);
+    EXPECT_EQ(texts.SelectedRow(), 3);
+    texts.Accept();
+    EXPECT_EQ(texts.Result().TextCount(), 4);
 }
 
 TEST_F(TextsEditorTest, TheTenthAddWorksAndTheEleventhIsRefused) {
@@ -58,14 +66,22 @@ TEST_F(TextsEditorTest, DeletingTheMiddleTextMovesTheRestDownAndDeletingTheLastB
     texts.SelectRow(1);
     texts.Delete();
     EXPECT_EQ(texts.Rows(), QStringList({"A", "C"}));
-    EXPECT_EQ(texts.SelectedRow(), -1);
     EXPECT_EQ(Text(1).Caption, "C");
     EXPECT_TRUE(Text(2).Caption.isEmpty());
-    texts.Delete(); // nothing selected: nothing happens
-    EXPECT_EQ(texts.Rows().size(), 2);
-    texts.SelectRow(0);
-    texts.Delete();
-    texts.SelectRow(0);
+    // The text that took the deleted one's place is current: the controls
+    // never show the deleted caption, so typing edits the text they show.
+    EXPECT_EQ(texts.SelectedRow(), 1);
+    EXPECT_EQ(texts.Editor().Selected(), 1);
+    EXPECT_EQ(texts.Shown().caption, "C");
+    TextsEditor::Controls controls = texts.Shown();
+    controls.caption = "C2";
+    texts.Edit(controls);
+    EXPECT_EQ(texts.Rows(), QStringList({"A", "C2"}));
+    EXPECT_EQ(Text(0).Caption, "A");
+    texts.Delete(); // the last row: the one before it becomes current
+    EXPECT_EQ(texts.Rows(), QStringList({"A"}));
+    EXPECT_EQ(texts.SelectedRow(), 0);
+    EXPECT_EQ(texts.Shown().caption, "A");
     texts.Delete();
     EXPECT_TRUE(texts.Rows().isEmpty());
     EXPECT_FALSE(texts.ControlsEnabled());
@@ -117,4 +133,36 @@ TEST_F(TextsEditorTest, OkHandsOutTheEditsAndCancelLeavesTheRecord) {
     EXPECT_EQ(texts.Result().Texts[0].Caption, "Changed");
     EXPECT_EQ(texts.Result().Texts[1].Caption, "B");
     EXPECT_TRUE(texts.Rows().isEmpty());
+}
+
+// Emptying a caption (to type a new one, or to drop the text) keeps every
+// later text; OK drops the emptied one and moves the later ones up.
+TEST_F(TextsEditorTest, AnEmptiedCaptionKeepsTheLaterTextsAndOkDropsIt) {
+    Open({"A", "B", "C"});
+    texts.SelectRow(1);
+    TextsEditor::Controls controls = texts.Shown();
+    controls.caption = "";
+    texts.Edit(controls);
+    EXPECT_EQ(texts.Rows(), QStringList({"A", "", "C"}));
+    EXPECT_EQ(texts.Editor().Texts()->TextCount(), 3) << "C is still in the record";
+    texts.SelectRow(2);
+    EXPECT_EQ(texts.Shown().caption, "C");
+    texts.SelectRow(1);
+    EXPECT_EQ(texts.Shown().caption, "") << "the emptied text shows as empty";
+    texts.Accept();
+    EXPECT_EQ(texts.Result().Texts[0].Caption, "A");
+    EXPECT_EQ(texts.Result().Texts[1].Caption, "C");
+    EXPECT_EQ(texts.Result().TextCount(), 2);
+
+    // Emptied and typed again: the text and its place are kept.
+    Open({"A", "B", "C"});
+    texts.SelectRow(1);
+    controls = texts.Shown();
+    controls.caption = "";
+    texts.Edit(controls);
+    controls.caption = "Bee";
+    texts.Edit(controls);
+    texts.Accept();
+    EXPECT_EQ(texts.Result().Texts[1].Caption, "Bee");
+    EXPECT_EQ(texts.Result().Texts[2].Caption, "C");
 }
