@@ -96,6 +96,9 @@ QStringList AlbumWorkspace::PictureFilters() {
     return {Filter("Image Type", every),
             "All files (*)",
             Filter("JPEG", {"jpg", "jpeg"}),
+            Filter("HEIC/HEIF (iPhone)", {"heic", "heif"}),
+            Filter("AVIF", {"avif"}),
+            Filter("WebP", {"webp"}),
             Filter("PNG", {"png"}),
             Filter("Bitmap", {"bmp"}),
             Filter("TIFF", {"tif", "tiff"}),
@@ -108,7 +111,7 @@ QStringList AlbumWorkspace::PictureFilters() {
             Filter("Wireless bitmap", {"wbmp"}),
             Filter("JPEG 2000", {"jp2", "j2k"}),
             Filter("Portable pixmap", {"pxm", "pnm", "ppm"}),
-            Filter("Canon raw", {"crw"})};
+            Filter("Camera raw", {"dng", "cr2", "cr3", "crw", "nef", "arw", "raf", "orf", "rw2"})};
 }
 
 bool AlbumWorkspace::MayCreateAlbum() {

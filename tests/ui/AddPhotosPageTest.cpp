@@ -174,6 +174,9 @@ TEST_F(AddPhotosPageTest, TheAddPicturesDialogListsThePhotosAndKeepsTheChosenFil
     for (const char* name : {"IMG_0001.JPG", "beach.jpg", "dog.jpeg", "scan.tiff", "logo.png", "old.bmp"})
         Photo(QString("camera/") + name);
     WriteFile("camera/notes.txt", "not a picture");
+    // Today's phone and camera formats are listed too (content does not matter to the listing).
+    for (const char* name : {"IMG_0002.HEIC", "sticker.webp", "RAW_0003.DNG"})
+        WriteFile(QString("camera/") + name, "listed by name");
     const QString folder = photos.filePath("camera");
     QStringList firstListing, pngListing, secondListing;
     QString secondFilter;
@@ -184,7 +187,7 @@ TEST_F(AddPhotosPageTest, TheAddPicturesDialogListsThePhotosAndKeepsTheChosenFil
         // Closed whatever the checks below find, so that a failure cannot hang.
         auto close = qScopeGuard([dialog] { static_cast<QDialog*>(dialog)->reject(); });
         dialog->setDirectory(folder);
-        firstListing = ListedNames(dialog, 6);
+        firstListing = ListedNames(dialog, 9);
         // The user picks "PNG" in the file type box.
         auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
         EXPECT_EQ(types->currentText(), "Image Type");
@@ -200,8 +203,8 @@ TEST_F(AddPhotosPageTest, TheAddPicturesDialogListsThePhotosAndKeepsTheChosenFil
         static_cast<QDialog*>(dialog)->accept();
     });
     page->AddPicturesFromDialog(true);
-    EXPECT_EQ(firstListing,
-              (QStringList{"beach.jpg", "dog.jpeg", "IMG_0001.JPG", "logo.png", "old.bmp", "scan.tiff"}));
+    EXPECT_EQ(firstListing, (QStringList{"beach.jpg", "dog.jpeg", "IMG_0001.JPG", "IMG_0002.HEIC", "logo.png",
+                                         "old.bmp", "RAW_0003.DNG", "scan.tiff", "sticker.webp"}));
     EXPECT_EQ(pngListing, QStringList{"logo.png"});
     EXPECT_EQ(GridNames(), QStringList{"logo.png"});
 
