@@ -63,3 +63,11 @@ def screenshot_of_active_window(path, settle=1.0):
     window = subprocess.run(["xdotool", "getactivewindow"], check=True, capture_output=True,
                             text=True).stdout.strip()
     subprocess.run(["import", "-frame", "-window", window, path], check=True)
+
+
+def click(accessible):
+    """A mouse click on the middle of `accessible`, as a user makes it (for
+    widgets that offer no action of their own, such as list items)."""
+    extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True)
