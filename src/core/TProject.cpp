@@ -3,6 +3,8 @@
 #include "core/IMenuButtons.h"
 #include "core/VideoFormat.h"
 #include <QFileInfo>
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 TProject::TProject() {
@@ -127,5 +129,23 @@ void TProject::StoreMenuIntoAlbums(const IMenuButtons& menu) {
         Albums[i].ThumbY = menu.ButtonY(i) * 2;
         Albums[i].ThumbText = menu.Caption(i);
         Albums[i].ThumbFont = menu.Font(i);
+    }
+}
+
+QPoint TProject::MenuButtonInside(int index) const {
+    const TSlideLists& album = Albums[index];
+    const int64_t right = std::max<int64_t>(0, int64_t{VideoFormat::FrameWidth()} - album.ThumbW);
+    const int64_t bottom = std::max<int64_t>(0, int64_t{VideoFormat::FrameHeight()} - album.ThumbH);
+    return {static_cast<int>(std::clamp<int64_t>(album.ThumbX, 0, right)),
+            static_cast<int>(std::clamp<int64_t>(album.ThumbY, 0, bottom))};
+}
+
+void TProject::KeepMenuButtonsInside() {
+    const int count = AlbumCount();
+    for (int i = 0; i < count; ++i) {
+        const QPoint place = MenuButtonInside(i);
+        if (place == QPoint(Albums[i].ThumbX, Albums[i].ThumbY)) continue; // written only when moved
+        Albums[i].ThumbX = place.x();
+        Albums[i].ThumbY = place.y();
     }
 }

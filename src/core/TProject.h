@@ -1,5 +1,6 @@
 #pragma once
 #include "core/TSlideLists.h"
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -67,6 +68,13 @@ public:
     void ApplyStartMenu(const QString& dataFolder);
     // Copies the menu control's buttons (half scale) into albums 1..count.
     void StoreMenuIntoAlbums(const IMenuButtons& menu);
+    // Album `index`'s button place (ThumbX, ThumbY) moved wholly inside the
+    // current rendering frame: a button dragged or stored over an edge would
+    // be cut on the disc, down to nothing. A button larger than the frame
+    // sits at its top left corner.
+    QPoint MenuButtonInside(int index) const;
+    // Moves the buttons of albums 1..count to MenuButtonInside.
+    void KeepMenuButtonsInside();
 
 private:
     QStringList ExistingFiles(const QStringList& paths) const;

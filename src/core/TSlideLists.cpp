@@ -1,6 +1,15 @@
 #include "core/TSlideLists.h"
 #include "core/ProjectFile.h"
 
+TFontDesc TSlideLists::StartCaptionFont() {
+    TFontDesc font;
+    font.Name = "Arial";
+    font.Size = 11;
+    font.Color = 0xFFFFFF;
+    font.Bold = true;
+    return font;
+}
+
 bool TSlideLists::AddPhoto(const QString& path, const QString& effectCode) {
     if (!ProjectFile::CanStorePath(path)) return false;
     Photos.append(path);

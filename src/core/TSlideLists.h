@@ -16,7 +16,7 @@ struct TSlideLists {
     int32_t TransDuration = 2;
     QString OutputFile;
     QString ThumbText;
-    TFontDesc ThumbFont;
+    TFontDesc ThumbFont = StartCaptionFont();
     int32_t ThumbX = 0;
     int32_t ThumbY = 0;
     int32_t ThumbW = 100;
@@ -26,6 +26,12 @@ struct TSlideLists {
     // within +-kFarthestButtonPosition, sizes 0..kLargestButtonSize.
     static constexpr int32_t kFarthestButtonPosition = 1 << 20;
     static constexpr int32_t kLargestButtonSize = 1 << 16;
+
+    // The caption font of a new menu button: bold white Arial (Liberation
+    // Sans here), large enough to read on a television; the menu draws a
+    // dark shadow under light captions, so they stand out on the dark
+    // stock pictures and on light ones alike.
+    static TFontDesc StartCaptionFont();
 
     int PhotoCount() const { return static_cast<int>(Photos.size()); }
     // Appends a photo with its effect code and a neutral slide record. A path

@@ -3,11 +3,14 @@
 #include "core/VideoFormat.h"
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 // Width of the highlight ring (and of the white frame around each button of
 // the menu video) in frame pixels.
 constexpr int64_t kRing = 5;
+// Shortest side of a button area on the DVD picture, in pixels.
+constexpr int64_t kSmallestArea = 8;
 constexpr QRgb kBlack = 0xFF000000;
 constexpr QRgb kYellow = 0xFFFFFF00;
 constexpr QRgb kTransparent = 0xFF020202;
@@ -31,6 +34,19 @@ void FillRect(QImage& picture, int64_t left, int64_t top, int64_t right, int64_t
     }
 }
 
+// A button area [from, to) on one axis of a picture `size` pixels long.
+// spumux refuses coordinates off the picture, so the area ends at its edges;
+// one cut down to less than kSmallestArea (or to nothing) stays that long,
+// moved inside, so that every button can still be highlighted and chosen.
+std::pair<int64_t, int64_t> AreaOnPicture(int64_t from, int64_t to, int size) {
+    const int64_t smallest = std::min<int64_t>(kSmallestArea, size);
+    from = std::clamp<int64_t>(from, 0, size);
+    to = std::clamp<int64_t>(to, 0, size);
+    if (to - from >= smallest) return {from, to};
+    from = std::min<int64_t>(from, size - smallest);
+    return {from, from + smallest};
+}
+
 QString Attribute(const QString& path) {
     return path.toHtmlEscaped();
 }
@@ -45,7 +61,8 @@ AuthoringTexts::MenuLayout AuthoringTexts::LayoutOf(const TProject& project) {
     const int count = project.AlbumCount();
     for (int i = 0; i < count; ++i) {
         const TSlideLists& album = project.Albums[i];
-        layout.buttons.push_back({album.ThumbX, album.ThumbY, album.ThumbW, album.ThumbH});
+        const QPoint place = project.MenuButtonInside(i); // where the menu video draws it
+        layout.buttons.push_back({place.x(), place.y(), album.ThumbW, album.ThumbH});
     }
     return layout;
 }
@@ -76,15 +93,10 @@ QString AuthoringTexts::SubpictureDescription(const MenuLayout& layout, const QS
         const int64_t y0 = Scale(int64_t{b.Y} - kRing, layout.dvdHeight, layout.frameHeight);
         const int64_t x1 = Scale(b.W, layout.dvdWidth, layout.frameWidth) + x0 + 2 * kRing;
         const int64_t y1 = Scale(b.H, layout.dvdHeight, layout.frameHeight) + y0 + 2 * kRing;
-        // The menu lets a button be dragged partly outside; spumux refuses
-        // coordinates off the picture, so the button area ends at its edges.
-        const auto inWidth = [&](int64_t v) { return std::clamp<int64_t>(v, 0, layout.dvdWidth); };
-        const auto inHeight = [&](int64_t v) { return std::clamp<int64_t>(v, 0, layout.dvdHeight); };
-        text += QString(R"(<button x0="%1" y0="%2" x1="%3" y1="%4"/>)")
-                    .arg(inWidth(x0))
-                    .arg(inHeight(y0))
-                    .arg(inWidth(x1))
-                    .arg(inHeight(y1));
+        const auto [left, right] = AreaOnPicture(x0, x1, layout.dvdWidth);
+        const auto [top, bottom] = AreaOnPicture(y0, y1, layout.dvdHeight);
+        text +=
+            QString(R"(<button x0="%1" y0="%2" x1="%3" y1="%4"/>)").arg(left).arg(top).arg(right).arg(bottom);
     }
     return text + "</spu></stream></subpictures>";
 }

@@ -9,6 +9,9 @@ namespace {
 // Bounds a font size read from a project file to something drawable.
 constexpr int kLargestPixelSize = 1000;
 constexpr int kDefaultPoints = 8;
+// Brightness as the eye sees it (qGray, 0..255) from which a caption gets a
+// dark shadow: white, yellow, light grey do; blue, red, black do not.
+constexpr int kLightCaption = 128;
 
 // A caption whose family is not installed still names its button: it is
 // drawn in the face of the default caption font rather than left out.
@@ -36,7 +39,15 @@ void DrawButtonCaption(QPainter& painter, const QString& caption, const TFontDes
     const QFont qfont = CaptionFont(font, sizeFactor);
     const QFontMetrics metrics(qfont);
     const int left = buttonX + (buttonWidth - metrics.horizontalAdvance(caption)) / 2;
+    const QColor color = WindowsColorToQColor(font.Color);
     painter.setFont(qfont);
-    painter.setPen(WindowsColorToQColor(font.Color));
+    if (qGray(color.rgb()) >= kLightCaption) {
+        // A light caption gets a dark shadow below and right of it, so that
+        // it reads on a light part of the picture too.
+        const int offset = std::max(1, sizeFactor);
+        painter.setPen(QColor(0, 0, 0));
+        painter.drawText(left + offset, top + metrics.ascent() + offset, caption);
+    }
+    painter.setPen(color);
     painter.drawText(left, top + metrics.ascent(), caption);
 }

@@ -15,6 +15,8 @@
 QFont CaptionFont(const TFontDesc& font, int sizeFactor);
 
 // Draws `caption` in the stored font's colour with a transparent background,
-// centred under a button at `buttonX` of `buttonWidth`, its top at `top`.
+// centred under a button at `buttonX` of `buttonWidth`, its top at `top`. A
+// light caption (its grey level from half up) gets a black shadow `sizeFactor`
+// pixels below and right of it.
 void DrawButtonCaption(QPainter& painter, const QString& caption, const TFontDesc& font, int sizeFactor,
                        int buttonX, int buttonWidth, int top);

@@ -89,7 +89,7 @@ QImage ComposeMenuFrame(const TProject& project) {
         const TSlideLists& album = project.Albums[i];
         const QSize size = ButtonSize(album, 1);
         const QImage picture = ButtonPicture(project, album, size, ThumbAdjust(album));
-        const QRect button(QPoint(album.ThumbX, album.ThumbY), size);
+        const QRect button(project.MenuButtonInside(i), size);
         painter.fillRect(button.adjusted(-kButtonFrame, -kButtonFrame, kButtonFrame, kButtonFrame),
                          Qt::white);
         painter.drawImage(button.topLeft(), picture);

@@ -114,6 +114,12 @@ void TDVDMenu::KeepInside(Slot& slot) const {
     slot.y = std::clamp(slot.y, 0, std::max(0, area.height() - slot.picture.height()));
 }
 
+QRect TDVDMenu::TitleSafeArea(QSize size) {
+    const int x = size.width() / 10;
+    const int y = size.height() / 10;
+    return {x, y, size.width() - 2 * x, size.height() - 2 * y};
+}
+
 void TDVDMenu::RefreshMenu() {
     MakeBitmap(0, 0);
     Repaint();

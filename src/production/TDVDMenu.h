@@ -55,6 +55,10 @@ public:
     const QImage& Background() const { return background_; }
     // Background plus buttons as last composed: what the widget paints.
     const QImage& Composite() const { return composite_; }
+    // The title-safe area of a menu picture of `size`: 10 % in from each
+    // edge, what every television shows. The editing view outlines it; the
+    // disc never shows it.
+    static QRect TitleSafeArea(QSize size);
 
     // Composes the composite for a pointer at (x, y), moving the first
     // button under it when dragging in edit mode.

@@ -1,12 +1,14 @@
 #include "ui/MainMenu.h"
 #include "ui/TForm1.h"
 #include "workflow/HelpLinks.h"
+#include "workflow/PreviewPlayer.h"
 #include "workflow/ProjectCommands.h"
 #include <QAction>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 namespace {
 
@@ -40,10 +42,11 @@ MainMenu::MainMenu(TForm1& window, ProjectCommands& commands)
     AddAction(file, "Exit", [this] { window_.close(); });
 
     QMenu* edit = bar->addMenu("Edit");
-    AddAction(edit, "Options...", [this] {
+    edit->setToolTipsVisible(true); // says why a command waits for the player
+    options_ = AddAction(edit, "Options...", [this] {
         if (OpenSettings) OpenSettings();
     });
-    AddAction(edit, "Wizard...", [this] {
+    wizard_ = AddAction(edit, "Wizard...", [this] {
         if (OpenWizard) OpenWizard();
     });
 
@@ -53,7 +56,25 @@ MainMenu::MainMenu(TForm1& window, ProjectCommands& commands)
     AddAction(help, "Home page", [this] { OpenUrl(HelpLinks::HomePage()); });
 
     commands_.OnFileChanged = [this] { Refresh(); };
+    // This menu can go before the player (the start-up object deletes it).
+    window.Player().OnPowerChanged = [menu = QPointer<MainMenu>(this)] {
+        if (menu) menu->FollowPlayer();
+    };
     Refresh();
+    FollowPlayer();
+}
+
+// While the preview player is on, the page is a disc being watched: the
+// settings (video format, durations, the menu rebuilt from the albums) and
+// the wizard (another project, another page) wait until it is switched off.
+// New and Open stay: they switch it off first.
+void MainMenu::FollowPlayer() {
+    const bool enabled = window_.Player().EditingEnabled();
+    const QString tip = enabled ? QString() : QStringLiteral("Switch the player off (\"Power OFF\") first");
+    for (QAction* action : {options_, wizard_}) {
+        action->setEnabled(enabled);
+        action->setToolTip(tip); // empty: the caption, which the menu does not show
+    }
 }
 
 void MainMenu::Refresh() {

@@ -4,6 +4,7 @@
 #include <functional>
 
 class ProjectCommands;
+class QAction;
 class QMenu;
 class TForm1;
 
@@ -27,8 +28,12 @@ public:
 
 private:
     void FillRecentMenu();
+    // "Options..." and "Wizard..." follow the preview player's power.
+    void FollowPlayer();
 
     TForm1& window_;
     ProjectCommands& commands_;
     QMenu* recentMenu_ = nullptr;
+    QAction* options_ = nullptr;
+    QAction* wizard_ = nullptr;
 };

@@ -4,6 +4,11 @@
 #include <QPainter>
 #include <limits>
 
+namespace {
+// Opacity of the title-safe outline: seen, yet not mistaken for the menu.
+constexpr int kSafeAreaAlpha = 160;
+} // namespace
+
 TDVDMenuWidget::TDVDMenuWidget(TDVDMenu& menu, QWidget* parent) : QWidget(parent), menu_(menu) {
     setMouseTracking(true);
     setAccessibleName("Disc menu");
@@ -47,7 +52,23 @@ void TDVDMenuWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     const QImage& picture = menu_.Composite();
-    if (!picture.isNull()) painter.drawImage(0, 0, picture);
+    if (picture.isNull()) return;
+    painter.drawImage(0, 0, picture);
+    if (!menu_.PlayerMode()) DrawTitleSafeArea(painter, picture.size());
+}
+
+// A thin dashed outline, light over dark and dark over light, of where texts
+// and buttons are safe from a television's overscan.
+void TDVDMenuWidget::DrawTitleSafeArea(QPainter& painter, QSize pictureSize) {
+    const QRect safe = TDVDMenu::TitleSafeArea(pictureSize);
+    QPen pen(QColor(255, 255, 255, kSafeAreaAlpha), 1, Qt::DashLine);
+    pen.setDashPattern({4, 4});
+    painter.setPen(pen);
+    painter.drawRect(safe.adjusted(0, 0, -1, -1));
+    pen.setColor(QColor(0, 0, 0, kSafeAreaAlpha));
+    pen.setDashOffset(4);
+    painter.setPen(pen);
+    painter.drawRect(safe.adjusted(0, 0, -1, -1));
 }
 
 void TDVDMenuWidget::mouseMoveEvent(QMouseEvent* event) {

@@ -1,12 +1,14 @@
 #pragma once
 #include <QWidget>
 
+class QPainter;
 class TDVDMenu;
 
-// Shows the menu control's picture and hands it the mouse: the pointer
-// shape, dragging in edit mode, clicks and double clicks. It takes the
-// control's size and its place in the menu area (the parent) from the
-// control's Bounds, which follow the video format.
+// Shows the menu control's picture, in edit mode with the title-safe area
+// outlined (the view's own: never part of the menu video), and hands it the
+// mouse: the pointer shape, dragging in edit mode, clicks and double clicks.
+// It takes the control's size and its place in the menu area (the parent)
+// from the control's Bounds, which follow the video format.
 class TDVDMenuWidget : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +34,7 @@ protected:
 private:
     void UpdatePointer();
     void FollowBounds();
+    void DrawTitleSafeArea(QPainter& painter, QSize pictureSize);
 
     TDVDMenu& menu_;
 };

@@ -49,6 +49,7 @@ void PreviewPlayer::Power() {
 
 void PreviewPlayer::SetPowerOn(bool on) {
     poweredOn_ = on;
+    if (OnPowerChanged) OnPowerChanged();
     menuControl_.SetPlayerMode(on);
     menuControl_.RefreshMenu();
     EnableControls(on);
@@ -187,8 +188,13 @@ QImage PreviewPlayer::ScreenPicture() const {
     QImage screen(kScreenSize, QImage::Format_RGB32);
     screen.fill(Qt::black);
     if (!preview_) return screen;
+    // Centred by the size the album plays at, which is the format's at its
+    // start: a format changed in the settings meanwhile moves nothing.
+    const QImage picture = preview_->Picture();
+    const QPoint at((kScreenSize.width() - picture.width()) / 2,
+                    (kScreenSize.height() - picture.height()) / 2);
     QPainter painter(&screen);
-    painter.drawImage(PreviewArea().topLeft(), preview_->Picture());
+    painter.drawImage(at, picture);
     return screen;
 }
 

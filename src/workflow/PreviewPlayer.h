@@ -51,6 +51,9 @@ public:
     std::function<void()> OnChanged;
     // The playing album has a new frame to show.
     std::function<void()> OnFrame;
+    // The power was switched: the window's commands that change the project
+    // or the settings follow EditingEnabled().
+    std::function<void()> OnPowerChanged;
 
     // The panel's commands. Album takes 1..9.
     void Power();

@@ -193,9 +193,11 @@ bool ProjectCommands::SaveAs() {
 bool ProjectCommands::WriteTo(const QString& path) {
     // On the "Edit Menu" page the menu control holds the buttons being
     // edited: the writer copies them into the albums. Elsewhere the albums
-    // hold them, and the control is brought in line with them.
+    // hold them, kept inside the menu as the control keeps them, and the
+    // control is brought in line with them.
     const bool menuPage = workspace_.Page() == kMenuPageNumber;
     if (!menuPage) {
+        production_.KeepMenuButtonsInside();
         QString menuError;
         RebuildMenu(production_, menu_, &menuError);
     }

@@ -59,6 +59,34 @@ TEST(SubpictureDescriptionTest, ScalesPalVerticallyAndEndsButtonsAtThePictureEdg
     EXPECT_EQ(buttons[1], (std::array<int, 4>{0, 528, 85, 576}));
 }
 
+// A button over the menu's edges (dragged in an older version, or a project
+// edited by hand) is authored where the menu video draws it, wholly inside;
+// one that a layout still puts off the picture keeps an area of 8 pixels
+// instead of one of zero size, which no remote could reach.
+TEST(SubpictureDescriptionTest, NoButtonIsAuthoredOffThePictureOrOfZeroSize) {
+    VideoFormat::SetNtsc();
+    TProject project;
+    for (int i = 0; i < 3; ++i)
+        project.Albums[i].AddPhoto("photo.jpg", "0");
+    project.Albums[0].ThumbX = -400;
+    project.Albums[0].ThumbY = 900;
+    project.Albums[1].ThumbX = 5000;
+    project.Albums[1].ThumbY = -7;
+    const auto inside =
+        ButtonNumbers(AuthoringTexts::SubpictureDescription(AuthoringTexts::LayoutOf(project), "p"));
+    ASSERT_EQ(inside.size(), 3u);
+    EXPECT_EQ(inside[0], (std::array<int, 4>{0, 395, 117, 480})); // placed at 0, 400 of 640 x 480
+    EXPECT_EQ(inside[1], (std::array<int, 4>{601, 0, 720, 85}));  // placed at 540, 0
+    EXPECT_EQ(inside[2][0], 473);                                 // the third stays where it was
+
+    const auto cut = ButtonNumbers(AuthoringTexts::SubpictureDescription(
+        NtscLayout({{900, 600, 100, 80}, {-300, -300, 100, 80}, {320, 200, 0, 0}}), "p"));
+    ASSERT_EQ(cut.size(), 3u);
+    EXPECT_EQ(cut[0], (std::array<int, 4>{712, 472, 720, 480}));
+    EXPECT_EQ(cut[1], (std::array<int, 4>{0, 0, 8, 8}));
+    EXPECT_EQ(cut[2], (std::array<int, 4>{354, 195, 364, 205})); // a size of 0 still gets its ring
+}
+
 TEST(SubpictureDescriptionTest, EscapesThePathForTheAttribute) {
     const QString text = AuthoringTexts::SubpictureDescription(NtscLayout({}), R"(/a&b/"q"<.png)");
     EXPECT_TRUE(text.contains(R"(highlight="/a&amp;b/&quot;q&quot;&lt;.png")")) << text.toStdString();

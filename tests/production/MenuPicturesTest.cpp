@@ -153,6 +153,40 @@ TEST_F(MenuPicturesTest, MenuFrameHasWhiteFramedButtonsOverTheTextsAndLargeCapti
     EXPECT_GT(right - left, 60); // 20 points: four W are far wider than at 10
 }
 
+// A new button's caption reads on any background: light, bold, large enough
+// for a television, with a black shadow, in the menu control and in the menu
+// video alike. A dark caption (a project's own choice) gets no shadow.
+TEST_F(MenuPicturesTest, TheStartCaptionIsLightWithADarkShadow) {
+    const TFontDesc start = TSlideLists::StartCaptionFont();
+    EXPECT_EQ(project.Albums[0].ThumbFont, start);
+    EXPECT_GE(start.Size, 10);
+    // Near-white and black pixels in the caption band under album 1's button
+    // (113, 65, 100 x 80 on the frame) over the red background, short of
+    // album 2's caption.
+    const auto inks = [](const QImage& picture, QRect band) {
+        int light = 0, dark = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x) {
+                const QColor color = picture.pixelColor(x, y);
+                light += color.red() > 230 && color.green() > 230 && color.blue() > 230;
+                dark += color.red() < 30 && color.green() < 30 && color.blue() < 30;
+            }
+        return std::pair{light, dark};
+    };
+    project.Albums[2].Photos.clear();
+    RebuildMenu(project, menu);
+    const auto [menuLight, menuDark] = inks(menu.Composite(), QRect(30, 73, 95, 30));
+    EXPECT_GT(menuLight, 20);
+    EXPECT_GT(menuDark, 20);
+    const QImage frame = ComposeMenuFrame(project);
+    const auto [frameLight, frameDark] = inks(frame, QRect(60, 150, 190, 60));
+    EXPECT_GT(frameLight, 80);
+    EXPECT_GT(frameDark, 80);
+
+    project.Albums[0].ThumbFont.Color = 0x00FF0000; // blue: no shadow
+    EXPECT_EQ(inks(ComposeMenuFrame(project), QRect(60, 150, 190, 60)).second, 0);
+}
+
 TEST_F(MenuPicturesTest, MenuFrameWithoutBackgroundPictureIsBlackUnderTheButtons) {
     project.MenuImage = dir.filePath("none.png");
     const QImage frame = ComposeMenuFrame(project);

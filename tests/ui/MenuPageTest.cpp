@@ -53,6 +53,7 @@ protected:
             slides.ThumbText = QString("Album %1").arg(album + 1);
             slides.ThumbFont.Name = "Liberation Sans";
             slides.ThumbFont.Size = 9;
+            slides.ThumbFont.Bold = false; // "Bold" turns it on
         }
         project.LayOutMenuButtons();
         window->show();
@@ -154,6 +155,39 @@ TEST_F(MenuPageTest, AButtonIsDraggedAndItsCaptionEditedInTheDialog) {
     EXPECT_EQ(Project().Albums[0].ThumbText, "By the sea");
     EXPECT_EQ(Project().Albums[0].ThumbFont.Charset, 204);
     EXPECT_EQ(Project().Albums[1].ThumbX, 2 * (grab.x() + 30 - Menu().Thumbnail(1).width() / 2));
+}
+
+// While editing, the view outlines the title-safe area, 10 % in from each
+// edge (32, 24 to 287, 215 on NTSC's 320 x 240), over the menu picture but
+// not in it: the menu video is made from the picture. In player mode the view
+// shows the disc as a television would, without the outline.
+TEST_F(MenuPageTest, TheEditingViewOutlinesTheTitleSafeArea) {
+    EXPECT_EQ(TDVDMenu::TitleSafeArea({320, 240}), QRect(32, 24, 256, 192));
+    EXPECT_EQ(TDVDMenu::TitleSafeArea({360, 270}), QRect(36, 27, 288, 216));
+    const QImage& composite = Menu().Composite();
+    // Points on the outline's four sides and one inside, where no button is.
+    const QPoint outline[] = {{40, 24}, {140, 215}, {32, 100}, {287, 60}};
+    const auto shownDiffers = [&](QPoint at) {
+        return menuWidget->grab().toImage().pixel(at) != composite.pixel(at);
+    };
+    int marked = 0;
+    for (const QPoint at : outline)
+        for (int dx = 0; dx < 8; ++dx) // somewhere along each dash pattern
+            if (shownDiffers(at + (at.y() == 24 || at.y() == 215 ? QPoint(dx, 0) : QPoint(0, dx)))) {
+                ++marked;
+                break;
+            }
+    EXPECT_EQ(marked, 4);
+    EXPECT_FALSE(shownDiffers({160, 120}));
+    EXPECT_FALSE(shownDiffers({31, 100}));
+    for (const QPoint at : outline) // the picture the video is made of is clean
+        EXPECT_EQ(composite.pixel(at), Menu().Background().pixel(at));
+
+    Menu().SetPlayerMode(true);
+    Menu().RefreshMenu();
+    for (const QPoint at : outline)
+        for (int dx = 0; dx < 8; ++dx)
+            EXPECT_FALSE(shownDiffers(at + QPoint(0, dx))) << at.x() << "," << at.y();
 }
 
 TEST_F(MenuPageTest, InPlayerModeAReleaseChoosesTheAlbumAndNothingMoves) {

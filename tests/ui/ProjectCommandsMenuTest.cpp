@@ -8,6 +8,7 @@
 #include "ui/TForm1.h"
 #include "workflow/AlbumWorkspace.h"
 #include "workflow/HelpLinks.h"
+#include "workflow/PreviewPlayer.h"
 #include "workflow/ProjectCommands.h"
 #include <QAction>
 #include <QMenu>
@@ -99,4 +100,30 @@ TEST_F(ProjectCommandsMenuTest, HelpOpensTheHelpPageMailAndHomePage) {
     EXPECT_EQ(opened[1].toString(),
               "mailto:" + HelpLinks::kSupportAddress + "?subject=Quendra DVD Slideshow");
     EXPECT_EQ(opened[2].scheme(), "https");
+}
+
+// While the preview player is on, "Options..." and "Wizard..." are greyed,
+// with the reason as their hint; the file commands stay (they switch the
+// player off first). Off again, all are usable.
+TEST_F(ProjectCommandsMenuTest, SettingsAndWizardWaitUntilThePlayerIsSwitchedOff) {
+    int settingsOpened = 0;
+    menus->OpenSettings = [&] { ++settingsOpened; };
+    window->Production().Albums[0].AddPhoto(WriteFlatPhoto(env.File("p.png"), {64, 48}, Qt::red), "9");
+    window->Workspace().RebuildWorkspace();
+    ASSERT_TRUE(window->Workspace().ShowPage(2));
+    PreviewPlayer& player = window->Player();
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        player.Power();
+        ASSERT_EQ(player.PoweredOn(), on);
+        for (const char* caption : {"Options...", "Wizard..."}) {
+            EXPECT_EQ(Action("Edit", caption)->isEnabled(), !on) << caption;
+            EXPECT_EQ(Action("Edit", caption)->toolTip().contains("Power OFF"), on) << caption;
+        }
+        for (const char* caption :
+             {"New Slideshow", "Load Slideshow", "Save Slideshow", "Save as...", "Exit"})
+            EXPECT_TRUE(Action("File", caption)->isEnabled()) << caption;
+        Action("Edit", "Options...")->trigger();
+        EXPECT_EQ(settingsOpened, on ? 0 : 1);
+    }
 }

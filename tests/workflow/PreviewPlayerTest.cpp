@@ -77,6 +77,8 @@ void ExpectControl(const PreviewPlayer::Control& control, const ControlState& ex
 // the menu in player mode with its music, editing off. Off again: as at start.
 TEST_F(PreviewPlayerTest, PowerOnEnablesTheAlbumButtonsOfTheAlbumsThereAre) {
     AddAlbums(3);
+    std::vector<bool> powerLog; // EditingEnabled() at every OnPowerChanged
+    player->OnPowerChanged = [&] { powerLog.push_back(player->EditingEnabled()); };
     for (const bool on : {false, true, false}) {
         if (on != player->PoweredOn()) player->Power();
         SCOPED_TRACE(on ? "on" : "off");
@@ -97,6 +99,8 @@ TEST_F(PreviewPlayerTest, PowerOnEnablesTheAlbumButtonsOfTheAlbumsThereAre) {
         EXPECT_TRUE(player->MenuShown());
         EXPECT_EQ(music.HasFile(), on) << "the menu music plays while on";
     }
+    EXPECT_EQ(powerLog, (std::vector<bool>{false, true})) << "the window's commands follow the power";
+    player->OnPowerChanged = nullptr;
     player->Power();
     player->Album(4);
     EXPECT_FALSE(player->AlbumPlaying()) << "no fourth album";
@@ -233,6 +237,22 @@ TEST_F(PreviewPlayerTest, AlbumPlaysAtHalfSizeOnBlack) {
         }
         player.reset();
     }
+}
+
+// The video format changed in the settings while an NTSC album plays: the
+// album goes on at its size, centred where it was, not in a PAL corner.
+TEST_F(PreviewPlayerTest, AFormatChangeDuringAnAlbumLeavesItsFrameInPlace) {
+    AddAlbums(1, 3);
+    player->Power();
+    player->Album(1);
+    ASSERT_TRUE(WaitForEvents([&] { return FramesMade() >= 10; })) << "the photo is up";
+    VideoFormat::SetPal();
+    const QImage screen = player->ScreenPicture();
+    const QRect ntsc(20, 15, 320, 240);
+    EXPECT_EQ(screen.pixel(5, 5), qRgb(0, 0, 0)) << "border";
+    EXPECT_EQ(screen.pixel(ntsc.center()), qRgb(255, 0, 0)) << "the photo";
+    EXPECT_EQ(screen.pixel(ntsc.right() - 2, ntsc.bottom() - 2), qRgb(0, 0, 0)) << "margin";
+    EXPECT_EQ(screen.pixel(ntsc.right() + 5, ntsc.center().y()), qRgb(0, 0, 0)) << "border";
 }
 
 // Releasing the mouse over an album's button on the menu in player mode

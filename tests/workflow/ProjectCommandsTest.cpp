@@ -238,6 +238,32 @@ TEST_F(ProjectCommandsTest, SaveOnTheMenuPageKeepsTheEditedButtons) {
     EXPECT_EQ(menu.Caption(1), "edited in the album");
 }
 
+// A button placed over the menu's edges in the file (an older version let it
+// be dragged there) is saved inside the menu from every page, as the menu
+// page shows it, and the control holds the same place.
+TEST_F(ProjectCommandsTest, SaveFromAnyPageKeepsTheMenuButtonsInsideTheMenu) {
+    for (const int page : {1, 3, 2}) {
+        TProject project = Saved(WriteProject("edges", 3));
+        project.Albums[0].ThumbX = -400;
+        project.Albums[0].ThumbY = 900;
+        project.Albums[1].ThumbX = 5000;
+        const QString path = env.File("edges.ids");
+        QString error;
+        ASSERT_TRUE(ProjectFile::Save(project, path, nullptr, &error)) << error.toStdString();
+        OpenProject(path);
+        if (page != 1) ASSERT_TRUE(workspace->ShowPage(page)) << page;
+        ASSERT_TRUE(commands->Save()) << page;
+        const TProject saved = Saved(path);
+        EXPECT_EQ(saved.Albums[0].ThumbX, 0) << page;
+        EXPECT_EQ(saved.Albums[0].ThumbY, 480 - 80) << page;
+        EXPECT_EQ(saved.Albums[1].ThumbX, 640 - 100) << page;
+        EXPECT_EQ(saved.Albums[2].ThumbX, TProject().Albums[2].ThumbX) << page; // left where it was
+        EXPECT_EQ(menu.ButtonX(1) * 2, 640 - 100) << page;
+        EXPECT_FALSE(commands->HasChanges()) << page;
+        if (page != 1) ASSERT_TRUE(workspace->ShowPage(1)) << page;
+    }
+}
+
 // Yes, then a cancelled save dialog: the command is cancelled instead of
 // dropping the unsaved project.
 TEST_F(ProjectCommandsTest, YesThenACancelledSaveDialogCancelsTheCommand) {
