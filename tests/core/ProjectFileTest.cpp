@@ -274,7 +274,8 @@ TEST_F(ProjectFileTest, HostileFilesLoadWhatTheyCanOrFailCleanly) {
         {"truncated", "[Slides]\nCount=1\n" + album.left(album.size() - 8), true, 0},
         {"count overflows", "[Slides]\nCount=99999999999\n", false, 0},
         {"binary count", QByteArray("[Slides]\nCount=\x01\x02\xff\n"), false, 0},
-        {"binary noise", QByteArray("\x00\xff\xfe[Slides]\x00\n\x7f=\x01\n", 16), true, 0},
+        {"binary noise with NUL bytes", QByteArray("\x00\xff\xfe[Slides]\x00\n\x7f=\x01\n", 16), false, 0},
+        {"binary noise", QByteArray("\x01\xff\xfe[Slides]\x02\n\x7f=\x01\n", 16), true, 0},
     };
     for (const Case& c : cases) {
         WriteProject(c.text);
