@@ -263,6 +263,11 @@ QByteArray ProjectFile::ToBytes(const TProject& project) {
 bool ProjectFile::Load(TProject& project, const QString& path, QString* error, QStringList* missing) {
     IniFile ini;
     if (!ini.Load(path, error)) return false;
+    return Load(project, ini, path, error, missing);
+}
+
+bool ProjectFile::Load(TProject& project, const IniFile& ini, const QString& path, QString* error,
+                       QStringList* missing) {
     if (!QFileInfo(path).isFile()) {
         if (error) *error = QString("The project file \"%1\" does not exist").arg(path);
         return false;

@@ -154,6 +154,14 @@ TEST_F(ProjectFileTest, RoundTripKeepsTheWholeModel) {
     }
     EXPECT_EQ(loaded.MenuAudios, project.MenuAudios);
     EXPECT_EQ(loaded.MenuImage, project.MenuImage);
+
+    // A caller that has read the file already (the window looks for its
+    // albums first) loads the same project from what it read.
+    IniFile ini;
+    ASSERT_TRUE(ini.Load(path, &error)) << error.toStdString();
+    TProject fromRead;
+    ASSERT_TRUE(ProjectFile::Load(fromRead, ini, path, &error)) << error.toStdString();
+    EXPECT_EQ(ProjectFile::ToBytes(fromRead), ProjectFile::ToBytes(loaded));
 }
 
 TEST_F(ProjectFileTest, SavingCopiesTheMenuButtonsFirst) {
