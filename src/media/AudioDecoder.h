@@ -20,6 +20,11 @@ public:
         QByteArray container;
     };
 
+    // The sample rates a file may have: far beyond what music uses either
+    // way, and a ratio to the output rate whose resampling filter is cheap.
+    static constexpr int kLowestSampleRate = 1000;
+    static constexpr int kHighestSampleRate = 768000;
+
     AudioDecoder() = default;
     ~AudioDecoder();
     AudioDecoder(const AudioDecoder&) = delete;
