@@ -71,5 +71,5 @@ TEST(UntrustedMusic, FileClaimingAnAbsurdSampleRateIsRefusedWithTheRate) {
     QString error;
     FinishesWithin(std::chrono::seconds(20), "opening the music",
                    [&] { EXPECT_FALSE(decoder.Open(path, {.sampleRate = 48000, .channels = 2}, &error)); });
-    EXPECT_EQ(error, "\"" + path + "\": a sample rate of 1795301184 Hz, outside 1000 to 768000 Hz");
+    EXPECT_EQ(error, "\"" + path + "\": a sample rate of 1795301184 Hz, outside 1 to 768000 Hz");
 }
