@@ -84,15 +84,24 @@ bool IniFile::LoadFromBytes(QByteArrayView bytes, QString* why) {
         return false;
     };
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
+    // Zeros after the last byte written (a file extended or preallocated but
+    // never filled, as after a crash) are no part of any line.
+    while (bytes.endsWith('\0'))
+        bytes.chop(1);
     LineDecoder decoder;
     Section* current = nullptr;
+    qsizetype lineNumber = 0, firstNulLine = 0;
     while (!bytes.isEmpty()) {
         const qsizetype end = bytes.indexOf('\n');
         const QByteArrayView bytesOfLine = end < 0 ? bytes : bytes.first(end);
         bytes = end < 0 ? QByteArrayView() : bytes.sliced(end + 1);
+        ++lineNumber;
         const QString text = decoder.Decode(bytesOfLine);
         const QStringView line = QStringView(text).trimmed();
         if (line.isEmpty() || line.front() == ';') continue;
+        // A NUL byte would cut a path or a caption short wherever the value
+        // goes next: the file is refused, naming the first such line.
+        if (firstNulLine == 0 && bytesOfLine.contains('\0')) firstNulLine = lineNumber;
         if (line.front() == '[') {
             const qsizetype close = line.indexOf(']');
             const QString name = line.mid(1, close < 0 ? -1 : close - 1).trimmed().toString();
@@ -109,6 +118,7 @@ bool IniFile::LoadFromBytes(QByteArrayView bytes, QString* why) {
         current->Set(line.left(equals).trimmed().toString(), line.mid(equals + 1).trimmed().toString(),
                      false);
     }
+    if (firstNulLine > 0) return refuse(QString("holds a NUL byte on line %1").arg(firstNulLine));
     return true;
 }
 

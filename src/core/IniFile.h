@@ -28,7 +28,9 @@ public:
     // does one beyond the limits above.
     bool Load(const QString& path, QString* error = nullptr);
     // False, with what was passed (without the file's name) in `why`, when
-    // the bytes go beyond the limits; what was read before stays.
+    // the bytes go beyond the limits; what was read before stays. False too
+    // when a line holds a NUL byte (`why` names the first), after all of it
+    // was read.
     bool LoadFromBytes(QByteArrayView bytes, QString* why = nullptr);
 
     // Writes the whole INI to `path` through a temporary file and a rename;

@@ -192,8 +192,14 @@ private:
         // A photo that is not there (a disk not plugged in) keeps its entry
         // with everything of it: runs leave it out, a save writes it back.
         const QString path = Text(name, QString("Photo%1").arg(j));
-        if (!IsExistingFile(path)) NoteMissing(path);
-        album.AddPhoto(path, Text(name, QString("Trans%1").arg(j)));
+        const bool exists = IsExistingFile(path);
+        if (!exists) NoteMissing(path);
+        // A path with a line break in it (a carriage return inside a line)
+        // could not be written back: the entry is left out and named.
+        if (!album.AddPhoto(path, Text(name, QString("Trans%1").arg(j)))) {
+            if (exists) NoteMissing(path);
+            return;
+        }
         TAdjust& adjust = album.Adjusts[album.Adjusts.Count() - 1];
         for (const AdjustKey& adjustKey : kAdjustKeys) {
             const int value = IntegerText::ParseOr(Text(name, QString("%1%2").arg(adjustKey.name).arg(j)), 0);
@@ -263,6 +269,11 @@ QByteArray ProjectFile::ToBytes(const TProject& project) {
 bool ProjectFile::Load(TProject& project, const QString& path, QString* error, QStringList* missing) {
     IniFile ini;
     if (!ini.Load(path, error)) return false;
+    return Load(project, ini, path, error, missing);
+}
+
+bool ProjectFile::Load(TProject& project, const IniFile& ini, const QString& path, QString* error,
+                       QStringList* missing) {
     if (!QFileInfo(path).isFile()) {
         if (error) *error = QString("The project file \"%1\" does not exist").arg(path);
         return false;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class IniFile;
 class TProject;
 class IMenuButtons;
 
@@ -24,6 +25,10 @@ public:
     // file, section and key; albums already read keep what was read.
     // `missing`, when given, receives the missing photo and music paths.
     static bool Load(TProject& project, const QString& path, QString* error, QStringList* missing = nullptr);
+    // The same from the file's contents already read into `ini` (a caller
+    // that looks at the file first need not parse it twice).
+    static bool Load(TProject& project, const IniFile& ini, const QString& path, QString* error,
+                     QStringList* missing = nullptr);
 
     // Whether a photo, music or picture path can be written to a project
     // file and read back: a line break cannot. Checked when files are added;

@@ -6,6 +6,7 @@
 #include "core/VideoFormat.h"
 #include <QDir>
 #include <QFileInfo>
+#include <limits>
 
 namespace {
 
@@ -61,10 +62,18 @@ bool Settings::Load(TProject& project, const QString& path, QString* error) {
     project.Cutting = integer("Cutting", project.Cutting);
     project.Amplitude = integer("Amplitude", project.Amplitude);
     TakeWorkFolder(project, ini.ReadString(kSection, "WorkFolder", "0"), AppPaths::DefaultWorkFolder());
-    project.DVDNumber = integer("DVDNumber", project.DVDNumber);
+    // The output folder counter names the next "DVDn" folder: below 0 or at
+    // the largest number there is no next one.
+    const int dvdNumber = integer("DVDNumber", project.DVDNumber);
+    if (dvdNumber < 0 || dvdNumber == std::numeric_limits<int32_t>::max())
+        badKeys << QString("DVDNumber=%1 (from 0 to %2)")
+                       .arg(dvdNumber)
+                       .arg(std::numeric_limits<int32_t>::max() - 1);
+    else
+        project.DVDNumber = dvdNumber;
     if (badKeys.isEmpty()) return true;
     if (error)
-        *error = QString("These settings are not whole numbers and keep their previous values "
+        *error = QString("These settings are not valid whole numbers and keep their previous values "
                          "(file \"%1\", section [%2]): %3")
                      .arg(path, kSection, badKeys.join(", "));
     return false;

@@ -96,7 +96,11 @@ bool AudioDecoder::OpenInput(const QString& path, const QByteArray& container, Q
     codec_->pkt_timebase = input_->streams[streamIndex_]->time_base;
     status = avcodec_open2(codec_.get(), decoder, nullptr);
     if (status < 0) return fail(AvErrorText(status));
-    if (codec_->sample_rate <= 0) return fail("no sample rate");
+    if (codec_->sample_rate < kLowestSampleRate || codec_->sample_rate > kHighestSampleRate)
+        return fail(QString("a sample rate of %1 Hz, outside %2 to %3 Hz")
+                        .arg(codec_->sample_rate)
+                        .arg(kLowestSampleRate)
+                        .arg(kHighestSampleRate));
     return true;
 }
 
@@ -211,6 +215,9 @@ bool AudioDecoder::ConfigureResampler(const AVFrame& frame) {
 
 bool AudioDecoder::Convert(const AVFrame& frame) {
     if (frame.nb_samples <= 0 || frame.sample_rate <= 0) return true;
+    // A damaged frame can claim any rate; the resampler's filter for an
+    // absurd ratio takes seconds to build.
+    if (frame.sample_rate < kLowestSampleRate || frame.sample_rate > kHighestSampleRate) return false;
     if (!ConfigureResampler(frame)) return false;
     const qint64 start = FrameStartSample(frame);
     if (firstSample_ < 0) firstSample_ = std::max<qint64>(start, 0);

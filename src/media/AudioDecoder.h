@@ -20,6 +20,12 @@ public:
         QByteArray container;
     };
 
+    // The sample rates a file may have: any above 0, up to far beyond what
+    // music uses. A damaged file claiming more would have the resampler build
+    // a filter for seconds (going down by a huge ratio is what costs).
+    static constexpr int kLowestSampleRate = 1;
+    static constexpr int kHighestSampleRate = 768000;
+
     AudioDecoder() = default;
     ~AudioDecoder();
     AudioDecoder(const AudioDecoder&) = delete;

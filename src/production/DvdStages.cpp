@@ -95,9 +95,18 @@ void EncodeMenuStill(TDovodAZI& production, const QImage& frame, const QStringLi
 
 bool DvdStages::MakeMenuVideo(TDovodAZI& production) {
     // The side file as it is now, whether or not a menu control drew the
-    // background before (the command line has none). A damaged side file
-    // leaves the background plain, as in the menu control.
-    LoadMenuAdjust(production);
+    // background before (the command line has none). A side file that cannot
+    // be read leaves the background plain, as in the menu control; one with a
+    // value that is not a number keeps the values before it and is named.
+    QString sideFileError;
+    const bool hasSideFile = LoadMenuAdjust(production, &sideFileError);
+    if (!sideFileError.isEmpty())
+        production.Note(hasSideFile ? "The menu background's side file has a value that is not a number; the "
+                                      "values before it are used: " +
+                                          sideFileError
+                                    : "The menu background's side file cannot be read, so the background is "
+                                      "plain: " +
+                                          sideFileError);
     const QImage frame = ComposeMenuFrame(production);
     if (production.MenuAudios.isEmpty()) production.MenuAudios.append(AppPaths::MusicFile("blank.mp3"));
     QStringList music;

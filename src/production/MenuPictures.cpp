@@ -77,8 +77,12 @@ void RebuildMenu(TProject& project, TDVDMenu& menu, QString* error) {
 }
 
 QImage ComposeMenuFrame(const TProject& project) {
-    const int width = VideoFormat::FrameWidth();
-    const int height = VideoFormat::FrameHeight();
+    return ComposeMenuFrame(project, {VideoFormat::FrameWidth(), VideoFormat::FrameHeight()});
+}
+
+QImage ComposeMenuFrame(const TProject& project, QSize frameSize) {
+    const int width = frameSize.width();
+    const int height = frameSize.height();
     QImage frame = Black({width, height});
     ComposeSlide(project.MenuImage, frame, project.BackColor, kMenuMargin, project.MenuAdjust, height, width);
     DrawTexts(frame, width, height, false, project.MenuAdjust);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 class TProject;
@@ -32,3 +33,5 @@ void DrawMenuBackground(TProject& project, TDVDMenu& menu, QString* error = null
 // frame, the button picture (without the photo's texts) and the caption at twice its size. A background that
 // cannot be composed leaves the frame black.
 QImage ComposeMenuFrame(const TProject& project);
+// The same at another frame size (button positions stay as they are).
+QImage ComposeMenuFrame(const TProject& project, QSize frameSize);

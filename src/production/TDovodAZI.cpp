@@ -79,6 +79,11 @@ void TDovodAZI::NoteSkippedMusic(const QStringList& skipped) {
         if (!skippedMusic_.contains(music)) skippedMusic_.append(music);
 }
 
+void TDovodAZI::Note(const QString& line) {
+    std::lock_guard lock(errorMutex_);
+    notes_.append(line);
+}
+
 QStringList TDovodAZI::LastRunNotes() const {
     std::lock_guard lock(errorMutex_);
     return notes_;
@@ -246,9 +251,7 @@ void TDovodAZI::RemoveLeftoversOfKilledRuns() {
     QStringList removed;
     for (const QString& place : places)
         removed += RunFolder::RemoveLeftovers(place);
-    if (removed.isEmpty()) return;
-    std::lock_guard lock(errorMutex_);
-    notes_.append("Removed what an interrupted run left behind: " + removed.join(", "));
+    if (!removed.isEmpty()) Note("Removed what an interrupted run left behind: " + removed.join(", "));
 }
 
 // The finished DVD folder and image get their names; when the image cannot,

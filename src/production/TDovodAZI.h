@@ -87,7 +87,8 @@ public:
     QStringList LastRunSkippedMusic() const;
 
     // What the last run did besides its result, one line each: the leftovers
-    // of killed runs it removed.
+    // of killed runs it removed, a damaged value in the menu background's
+    // side file.
     QStringList LastRunNotes() const;
 
     // Where the stages write. A DVD run works in a folder of its own inside
@@ -110,6 +111,8 @@ public:
     void Fail(const QString& reason);
     // Records music a stage left out (each once).
     void NoteSkippedMusic(const QStringList& skipped);
+    // Adds a line to LastRunNotes.
+    void Note(const QString& line);
     // Menu video progress: frames to send and frames sent.
     std::atomic<int> MenuFramesToSend{0};
     std::atomic<int> MenuFramesSent{0};

@@ -1,5 +1,6 @@
 #include "render/ColorProfile.h"
 #include "render/PictureDecoders.h"
+#include "render/PngChunks.h"
 #include <Magick++.h>
 #include <mutex>
 #include <vector>
@@ -40,23 +41,6 @@ void ReadFirstFrame(Magick::Image& image, const Magick::Blob& blob, const std::s
         throw;
     } catch (const Magick::Warning&) {
     }
-}
-
-// Whether every chunk of a PNG ends inside the file. libpng allocates the
-// length a chunk header claims before it reads the chunk, so a damaged
-// header would have a file of a few hundred bytes allocate gigabytes.
-bool PngChunksFitInFile(const QByteArray& bytes) {
-    const auto byteAt = [&](qsizetype at) { return quint32(quint8(bytes[at])); };
-    qsizetype offset = 8; // after the signature
-    while (offset + 8 <= bytes.size()) {
-        const quint32 length =
-            byteAt(offset) << 24 | byteAt(offset + 1) << 16 | byteAt(offset + 2) << 8 | byteAt(offset + 3);
-        // Length, type, data and CRC.
-        if (qint64(length) + 12 > bytes.size() - offset) return false;
-        if (bytes.mid(offset + 4, 4) == "IEND") return true;
-        offset += 12 + qsizetype(length);
-    }
-    return true;
 }
 
 // Why a picture whose size ImageMagick would not tell cannot be read:

@@ -1,5 +1,6 @@
 #include "render/ThumbnailCache.h"
 #include "core/AppPaths.h"
+#include "render/PngChunks.h"
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -16,6 +17,9 @@ namespace {
 const char kKeyVersion[] = "quendra-thumbnail-2";
 // The PNG text field holding the entry's key.
 const char kKeyField[] = "QuendraKey";
+// Far beyond any thumbnail we store (a few tens of KB): a larger file is
+// not one of ours.
+constexpr qint64 kMaxEntryBytes = 16 * 1024 * 1024;
 
 } // namespace
 
@@ -41,8 +45,11 @@ ThumbnailCache::Entry ThumbnailCache::EntryFor(const QString& picturePath, QSize
 bool ThumbnailCache::Load(const Entry& entry, QImage& out) const {
     if (entry.key.isEmpty()) return false;
     QFile file(entry.file);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    QImage picture = QImage::fromData(file.readAll(), "PNG");
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxEntryBytes) return false;
+    const QByteArray bytes = file.read(kMaxEntryBytes);
+    // A damaged chunk length would have libpng allocate what it claims.
+    if (!PngChunksFitInFile(bytes)) return false;
+    QImage picture = QImage::fromData(bytes, "PNG");
     // A damaged text chunk is dropped by the PNG reader, damaged pixels fail
     // the read: either way the key no longer matches.
     if (picture.isNull() || picture.text(kKeyField) != entry.key) return false;

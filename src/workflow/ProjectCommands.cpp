@@ -150,7 +150,7 @@ bool ProjectCommands::ReadInto(const QString& path) {
     // current project whole.
     TProject loaded = production_;
     QStringList missing;
-    if (!ProjectFile::Load(loaded, path, &error, &missing)) {
+    if (!ProjectFile::Load(loaded, ini, path, &error, &missing)) {
         prompter_.message(error);
         return false;
     }

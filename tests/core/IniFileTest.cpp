@@ -152,8 +152,9 @@ TEST(IniFile, FailedSaveLeavesThePreviousFileIntact) {
 }
 
 // Files far beyond anything we write are refused with the limit they pass,
-// before they cost seconds and gigabytes; files at the limits still load.
-TEST(IniFile, FilesBeyondTheLimitsAreRefusedWithTheLimit) {
+// before they cost seconds and gigabytes; files at the limits still load. A
+// NUL byte anywhere but in a comment is named with its line.
+TEST(IniFile, FilesBeyondTheLimitsOrWithANulByteAreRefusedWithTheReason) {
     QTemporaryDir dir;
     auto manyLines = [](qsizetype count, const char* format) {
         QByteArray bytes;
@@ -176,6 +177,12 @@ TEST(IniFile, FilesBeyondTheLimitsAreRefusedWithTheLimit) {
          "holds more than 1000000 entries"},
         {"one section more", manyLines(IniFile::kMaxSections + 1, "[s%]\n"),
          "holds more than 100000 sections"},
+        // A NUL byte would cut a path or caption short further on.
+        {"NUL in a value", QByteArray("[Slides0]\nPhoto0=/photos/a.jpg\0.png\n", 36),
+         "holds a NUL byte on line 2"},
+        {"NUL in a section name", QByteArray("[S]\nk=1\n\r\n[Sl\0des0]\n", 20), "holds a NUL byte on line 4"},
+        {"NUL in a comment", QByteArray("; \0\n[S]\nk=1\n", 12), ""},
+        {"zeros after the end", QByteArray("[S]\nk=1\0\0\0\0", 12), ""},
     };
     for (const Case& c : cases) {
         const QString path = dir.filePath(QString(c.name) + ".ini");

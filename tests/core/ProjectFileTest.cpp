@@ -154,6 +154,14 @@ TEST_F(ProjectFileTest, RoundTripKeepsTheWholeModel) {
     }
     EXPECT_EQ(loaded.MenuAudios, project.MenuAudios);
     EXPECT_EQ(loaded.MenuImage, project.MenuImage);
+
+    // A caller that has read the file already (the window looks for its
+    // albums first) loads the same project from what it read.
+    IniFile ini;
+    ASSERT_TRUE(ini.Load(path, &error)) << error.toStdString();
+    TProject fromRead;
+    ASSERT_TRUE(ProjectFile::Load(fromRead, ini, path, &error)) << error.toStdString();
+    EXPECT_EQ(ProjectFile::ToBytes(fromRead), ProjectFile::ToBytes(loaded));
 }
 
 TEST_F(ProjectFileTest, SavingCopiesTheMenuButtonsFirst) {
@@ -274,7 +282,8 @@ TEST_F(ProjectFileTest, HostileFilesLoadWhatTheyCanOrFailCleanly) {
         {"truncated", "[Slides]\nCount=1\n" + album.left(album.size() - 8), true, 0},
         {"count overflows", "[Slides]\nCount=99999999999\n", false, 0},
         {"binary count", QByteArray("[Slides]\nCount=\x01\x02\xff\n"), false, 0},
-        {"binary noise", QByteArray("\x00\xff\xfe[Slides]\x00\n\x7f=\x01\n", 16), true, 0},
+        {"binary noise with NUL bytes", QByteArray("\x00\xff\xfe[Slides]\x00\n\x7f=\x01\n", 16), false, 0},
+        {"binary noise", QByteArray("\x01\xff\xfe[Slides]\x02\n\x7f=\x01\n", 16), true, 0},
     };
     for (const Case& c : cases) {
         WriteProject(c.text);

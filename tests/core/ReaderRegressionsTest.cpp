@@ -1,10 +1,12 @@
 // Inputs the readers once mishandled, kept in tests/fixtures/fuzz: each is
 // read the way the program reads it and must give the sound result.
 #include "core/IniFile.h"
+#include "core/ProjectFile.h"
 #include "core/ProjectSummary.h"
 #include "core/Settings.h"
 #include "core/TProject.h"
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,4 +43,21 @@ TEST(ReaderRegressions, IniLineStartingWithAByteOrderMarkReadsBackAsWritten) {
     EXPECT_EQ(again.Sections(), ini.Sections());
     for (const QString& section : ini.Sections())
         EXPECT_EQ(again.Keys(section), ini.Keys(section)) << section.toStdString();
+}
+
+TEST(ReaderRegressions, PhotoPathWithACarriageReturnIsLeftOutAndNamed) {
+    // Found by fuzzing: "Photo0=.../m\r\r\r\r\renu.png" cannot be stored again,
+    // so the album refused it, and the loader then took the adjustments of
+    // a slide that was never added (an exception that ended the program).
+    const QString path = Fixture("fuzz-project-file/photo-path-with-a-carriage-return.ids");
+    TProject project;
+    QString error;
+    QStringList missing;
+    ProjectFile::Load(project, path, &error, &missing);
+    for (int i = 0; i < project.AlbumCount(); ++i)
+        for (const QString& photo : project.Albums[i].Photos)
+            EXPECT_FALSE(photo.contains('\r')) << photo.toStdString();
+    EXPECT_TRUE(std::any_of(missing.begin(), missing.end(), [](const QString& name) {
+        return name.endsWith("m\r\r\r\r\renu.png");
+    })) << missing.join(" | ").toStdString();
 }

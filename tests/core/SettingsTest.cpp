@@ -93,6 +93,33 @@ TEST_F(SettingsTest, MissingFileReadsEveryKeyAsZero) {
     EXPECT_FALSE(Settings::ReadShowWizard(env.File("absent.ini")));
 }
 
+// The output folder counter names the next "DVDn" folder; one that has no
+// next is named at load and the counter keeps what it had.
+TEST_F(SettingsTest, OutputFolderCounterOutOfRangeIsNamedOnce) {
+    struct Case {
+        const char* value;
+        bool accepted;
+    };
+    const Case cases[] = {{"-1", false}, {"2147483647", false}, {"0", true}, {"2147483646", true}};
+    for (const Case& c : cases) {
+        WriteConfig(config,
+                    QByteArray("PhotoDuration=5\r\nTransDuration=1\r\nDVDNumber=") + c.value + "\r\n");
+        project.DVDNumber = 3;
+        QString error;
+        EXPECT_EQ(Settings::Load(project, config, &error), c.accepted)
+            << c.value << ": " << error.toStdString();
+        if (c.accepted) {
+            EXPECT_EQ(QString::number(project.DVDNumber), c.value);
+            continue;
+        }
+        EXPECT_EQ(project.DVDNumber, 3) << c.value;
+        EXPECT_EQ(error.count(QString("DVDNumber=%1 (from 0 to 2147483646)").arg(c.value)), 1)
+            << error.toStdString();
+        EXPECT_EQ(error.count("DVDNumber"), 1) << error.toStdString();
+        EXPECT_EQ(project.Albums[0].PhotoDuration, 5);
+    }
+}
+
 TEST_F(SettingsTest, BadValueCostsOnlyItsKeyAndTheSaveKeepsTheOthers) {
     WriteConfig(config,
                 "PhotoDuration=5\r\nTransDuration=1\r\nBackColor=12\r\nAudioLoop=1\r\nVideoFormat=1\r\n"

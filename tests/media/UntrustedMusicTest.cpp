@@ -62,3 +62,14 @@ TEST(UntrustedMusic, NamesWithUrlSyntaxStillNameTheFile) {
         EXPECT_TRUE(decoder.Open(path, {}, &error)) << error.toStdString();
     }
 }
+
+TEST(UntrustedMusic, FileClaimingAnAbsurdSampleRateIsRefusedWithTheRate) {
+    // Found by fuzzing: a 200-byte ADPCM stream that claims 1795301184 Hz;
+    // building the resampler for it took the fuzzer's whole time limit.
+    const QString path = QString(QUENDRA_FIXTURES) + "/fuzz/fuzz-music-file/absurd-sample-rate.mp3";
+    AudioDecoder decoder;
+    QString error;
+    FinishesWithin(std::chrono::seconds(20), "opening the music",
+                   [&] { EXPECT_FALSE(decoder.Open(path, {.sampleRate = 48000, .channels = 2}, &error)); });
+    EXPECT_EQ(error, "\"" + path + "\": a sample rate of 1795301184 Hz, outside 1 to 768000 Hz");
+}

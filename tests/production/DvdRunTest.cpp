@@ -1,3 +1,4 @@
+#include "core/IniFile.h"
 #include "core/VideoFormat.h"
 #include "production/DvdStages.h"
 #include "production/TDovodAZI.h"
@@ -279,4 +280,29 @@ TEST_F(DvdRunTest, MenuVideoTakesTheBackgroundRecordFromTheSideFileAsItIsNow) {
         EXPECT_EQ(rightRed, c.turned) << c.name;
         EXPECT_NE(leftRed, rightRed) << c.name;
     }
+}
+
+TEST_F(DvdRunTest, MenuVideoKeepsTheSideFileValuesBeforeABadOneAndNamesIt) {
+    production.MenuImage = output.filePath("back.png");
+    QImage back(64, 48, QImage::Format_RGB32);
+    back.fill(Qt::gray);
+    ASSERT_TRUE(back.save(production.MenuImage));
+    AddAlbum(0, 1);
+    TAdjust turn;
+    turn.Rotate = 2;
+    turn.Brightness = 30;
+    ASSERT_TRUE(WriteSideFile(turn, production.MenuImage));
+    IniFile sideFile;
+    ASSERT_TRUE(sideFile.Load(SideFilePath(production.MenuImage)));
+    sideFile.WriteString("Adjust", "Contrast", "ten");
+    ASSERT_TRUE(sideFile.Save(SideFilePath(production.MenuImage)));
+
+    ASSERT_TRUE(DvdStages::MakeMenuVideo(production)) << production.LastRunError().toStdString();
+    // Rotate, Flip and Brightness come before Contrast in the file.
+    EXPECT_EQ(production.MenuAdjust.Rotate, 2);
+    EXPECT_EQ(production.MenuAdjust.Brightness, 30);
+    const QString notes = production.LastRunNotes().join("\n");
+    EXPECT_TRUE(notes.contains(SideFilePath(production.MenuImage))) << notes.toStdString();
+    EXPECT_TRUE(notes.contains("[Adjust] Contrast")) << notes.toStdString();
+    EXPECT_TRUE(notes.contains("the values before it are used")) << notes.toStdString();
 }

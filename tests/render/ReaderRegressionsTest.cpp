@@ -3,7 +3,11 @@
 #include "core/Settings.h"
 #include "core/TProject.h"
 #include "render/PictureLoader.h"
+#include "render/PngChunks.h"
 #include "render/SlideFrameSource.h"
+#include "render/ThumbnailCache.h"
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(ReaderRegressions, SettingsWithHugeDurationsGiveWholeVideoFrameCount) {
@@ -43,4 +47,28 @@ TEST(ReaderRegressions, AvifWithAnEmptyFrameFailsWithAMessage) {
     EXPECT_TRUE(error.startsWith(QString("\"%1\" cannot be loaded: the HEIF data is damaged").arg(path)))
         << qPrintable(error);
     EXPECT_TRUE(picture.isNull());
+}
+
+TEST(ReaderRegressions, ThumbnailEntryWithAChunkLongerThanTheFileIsAMissUnread) {
+    // A damaged cache entry whose text chunk claims more than the file holds:
+    // libpng allocated 1.6 GB for it before finding the file too short.
+    const QString path =
+        QString(QUENDRA_FIXTURES) + "/fuzz/fuzz-thumbnail-cache/entry-chunk-longer-than-file.png";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(PngChunksFitInFile(file.readAll()));
+    QTemporaryDir folder;
+    const ThumbnailCache cache(folder.path());
+    const ThumbnailCache::Entry entry{
+        "quendra-thumbnail-2|/photos/holiday/beach.jpg|183245|1700000000000|110x80", path};
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    EXPECT_FALSE(cache.Load(entry, picture));
+    EXPECT_EQ(picture.size(), QSize(3, 2)); // untouched
+
+    // The entry the fuzzer starts from is whole: a hit.
+    const ThumbnailCache::Entry seed{
+        entry.key, QString(QUENDRA_FIXTURES) + "/../../fuzz/corpus/fuzz-thumbnail-cache/rgb-with-key.png"};
+    EXPECT_TRUE(cache.Load(seed, picture));
+    EXPECT_EQ(picture.size(), QSize(11, 8));
 }
