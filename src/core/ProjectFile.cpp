@@ -2,6 +2,7 @@
 #include "core/IMenuButtons.h"
 #include "core/IniFile.h"
 #include "core/IntegerText.h"
+#include "core/RegularFile.h"
 #include "core/TProject.h"
 #include <QFile>
 #include <QFileInfo>
@@ -266,7 +267,21 @@ QByteArray ProjectFile::ToBytes(const TProject& project) {
     return Written(project).ToBytes();
 }
 
+QString ProjectFile::NotAProject(const QString& path) {
+    // Only a regular file is opened here (a FIFO would block the read); the
+    // reader names what the others are.
+    if (!RegularFile::Is(path)) return {};
+    const QString problem = TextFormProblem(path);
+    if (problem.isEmpty()) return {};
+    return QString("\"%1\" %2, not a Quendra DVD Slideshow project").arg(path, problem);
+}
+
 bool ProjectFile::Load(TProject& project, const QString& path, QString* error, QStringList* missing) {
+    // Told before the reader refuses its zero bytes or takes it for one line.
+    if (const QString notAProject = NotAProject(path); !notAProject.isEmpty()) {
+        if (error) *error = notAProject;
+        return false;
+    }
     IniFile ini;
     if (!ini.Load(path, error)) return false;
     return Load(project, ini, path, error, missing);
@@ -278,9 +293,8 @@ bool ProjectFile::Load(TProject& project, const IniFile& ini, const QString& pat
         if (error) *error = QString("The project file \"%1\" does not exist").arg(path);
         return false;
     }
-    const QString notAProject = TextFormProblem(path);
-    if (!notAProject.isEmpty()) {
-        if (error) *error = QString("\"%1\" %2, not a Quendra DVD Slideshow project").arg(path, notAProject);
+    if (const QString notAProject = NotAProject(path); !notAProject.isEmpty()) {
+        if (error) *error = notAProject;
         return false;
     }
     ProjectReader reader(ini, project, missing);

@@ -25,6 +25,10 @@ public:
     // file, section and key; albums already read keep what was read.
     // `missing`, when given, receives the missing photo and music paths.
     static bool Load(TProject& project, const QString& path, QString* error, QStringList* missing = nullptr);
+    // Why a file cannot be a project by its text form alone (UTF-16, lines
+    // ended by carriage returns alone), as a message naming it; empty when
+    // its form is one a project can have.
+    static QString NotAProject(const QString& path);
     // The same from the file's contents already read into `ini` (a caller
     // that looks at the file first need not parse it twice).
     static bool Load(TProject& project, const IniFile& ini, const QString& path, QString* error,

@@ -439,6 +439,10 @@ void AlbumWorkspace::MovePhotos(const QList<int>& selection, int insertion) {
     view_.FocusPhoto(target);
 }
 
+void AlbumWorkspace::KeepMenuEdits() {
+    if (page_ == 2) project_.StoreMenuIntoAlbums(menu_);
+}
+
 bool AlbumWorkspace::LeaveMenuPage() {
     if (PlayerPoweredOn && PlayerPoweredOn()) {
         prompter_.message(kPreviewOn);

@@ -96,6 +96,11 @@ public:
     // The step buttons "1 Photos", "2 Menu" and "3 Burn": false when a rule
     // keeps the page (after its message) or while pictures are being added.
     bool ShowPage(int page);
+    // On the menu page, the button moves and caption edits made there go into
+    // the albums, as leaving the page does, so that a command that rebuilds
+    // the menu from the albums (the settings' OK) keeps them. Nothing on the
+    // other pages, where the albums are what counts.
+    void KeepMenuEdits();
 
     // After a project was opened: the album list, the last album in the
     // grid, the menu control. After "New": everything empty.

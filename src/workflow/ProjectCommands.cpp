@@ -136,8 +136,12 @@ QByteArray ProjectCommands::Snapshot() const {
 
 bool ProjectCommands::ReadInto(const QString& path) {
     if (!MayReplaceProject()) return false;
+    QString error = ProjectFile::NotAProject(path);
+    if (!error.isEmpty()) {
+        prompter_.message(error);
+        return false;
+    }
     IniFile ini;
-    QString error;
     if (!ini.Load(path, &error)) {
         prompter_.message(error);
         return false;

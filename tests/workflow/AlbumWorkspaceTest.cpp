@@ -5,6 +5,7 @@
 #include "core/TProject.h"
 #include "core/VideoFormat.h"
 #include "production/DiscPlanner.h"
+#include "production/MenuPictures.h"
 #include "production/TDVDMenu.h"
 #include "support/PostQueue.h"
 #include "support/ScriptedPrompter.h"
@@ -376,6 +377,28 @@ TEST_F(AlbumWorkspaceTest, StepButtonRules) {
         }
     }
     EXPECT_EQ(menu.GetCount(), 1) << "the menu control holds one button per album";
+}
+
+// A caption typed and a button dragged on the menu page survive a command
+// that rebuilds the menu from the albums (the settings' OK) once kept; on
+// another page the albums are left as they are.
+TEST_F(AlbumWorkspaceTest, MenuEditsAreKeptForARebuildOnlyFromTheMenuPage) {
+    FillAlbum(0, 2);
+    workspace->RebuildWorkspace();
+    ASSERT_TRUE(workspace->ShowPage(2));
+    menu.SetCaption(0, "Our summer");
+    const QImage picture = menu.Thumbnail(0);
+    menu.SetButton(0, picture, 40, 30, "Our summer", menu.Font(0));
+    workspace->KeepMenuEdits();
+    RebuildMenu(project, menu);
+    EXPECT_EQ(menu.Caption(0), "Our summer");
+    EXPECT_EQ(QPoint(menu.ButtonX(0), menu.ButtonY(0)), QPoint(40, 30));
+
+    ASSERT_TRUE(workspace->ShowPage(1));
+    project.Albums[0].ThumbText = "Changed on the photos page";
+    menu.SetCaption(0, "stale");
+    workspace->KeepMenuEdits();
+    EXPECT_EQ(project.Albums[0].ThumbText, "Changed on the photos page");
 }
 
 TEST_F(AlbumWorkspaceTest, ThumbPhotoAndAdjustedThumbnailsFollowTheRecords) {
