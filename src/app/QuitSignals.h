@@ -1,4 +1,5 @@
 #pragma once
+#include "core/SignalPipe.h"
 #include <QObject>
 #include <functional>
 
@@ -6,9 +7,8 @@ class QSocketNotifier;
 
 // While it lives, SIGTERM, SIGINT and SIGHUP (kill, Ctrl+C in a terminal, the
 // end of a session) do not end the process at once: each calls `quit` with
-// the signal's number on the UI thread, through the event loop. The handler
-// itself only writes the number to a socket pair (async-signal-safe), which
-// a socket notifier reads. One object at a time.
+// the signal's number on the UI thread, through the event loop: a socket
+// notifier reads the numbers from a SignalPipe. One object at a time.
 //
 // Threads: created, used and destroyed on the UI thread.
 class QuitSignals : public QObject {
@@ -23,6 +23,6 @@ private:
     void Read();
 
     std::function<void(int)> quit_;
-    int sockets_[2] = {-1, -1};
+    SignalPipe pipe_;
     QSocketNotifier* notifier_ = nullptr;
 };

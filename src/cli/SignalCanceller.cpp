@@ -1,53 +1,22 @@
 #include "cli/SignalCanceller.h"
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
 #include <unistd.h>
 
-namespace {
-
-const int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-// The end of the watcher's pipe the handler writes to.
-volatile sig_atomic_t signalPipe = -1;
-
-void WriteSignalToPipe(int signal) {
-    const int savedErrno = errno;
-    const unsigned char number = static_cast<unsigned char>(signal);
-    [[maybe_unused]] const ssize_t written = ::write(signalPipe, &number, 1);
-    errno = savedErrno;
-}
-
-void SetHandler(void (*handler)(int)) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : kSignals)
-        sigaction(signal, &action, nullptr);
-}
-
-} // namespace
-
-SignalCanceller::SignalCanceller(std::function<void()> cancel) : cancel_(std::move(cancel)) {
-    if (::pipe2(pipe_, O_CLOEXEC) != 0) return; // no watcher: the signals keep their default action
-    signalPipe = pipe_[1];
-    watcher_ = std::thread([this] { Watch(); });
-    SetHandler(WriteSignalToPipe);
+SignalCanceller::SignalCanceller(std::function<void()> cancel)
+    : cancel_(std::move(cancel)), pipe_({SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    if (pipe_.IsOpen()) watcher_ = std::thread([this] { Watch(); });
 }
 
 SignalCanceller::~SignalCanceller() {
-    if (!watcher_.joinable()) return;
-    SetHandler(SIG_DFL);
-    signalPipe = -1;
-    ::close(pipe_[1]); // the watcher reads the end of the pipe and returns
-    watcher_.join();
-    ::close(pipe_[0]);
+    pipe_.CloseWriteEnd(); // the watcher reads the end of the pipe and returns
+    if (watcher_.joinable()) watcher_.join();
 }
 
 void SignalCanceller::Watch() {
     unsigned char number = 0;
     while (true) {
-        const ssize_t count = ::read(pipe_[0], &number, 1);
+        const ssize_t count = ::read(pipe_.ReadEnd(), &number, 1);
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) return;
         int none = 0;

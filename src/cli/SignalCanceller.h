@@ -1,4 +1,5 @@
 #pragma once
+#include "core/SignalPipe.h"
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -6,8 +7,7 @@
 // While it lives, Ctrl+C (SIGINT), SIGTERM, SIGHUP (the terminal closed, the
 // connection dropped) and SIGQUIT do not end the process: each
 // calls `cancel` on a watcher thread of its own, where any code may run. The
-// signal handler itself only writes the signal's number to a pipe (an
-// async-signal-safe call) that the watcher reads. One object at a time.
+// watcher reads the signals' numbers from a SignalPipe. One object at a time.
 //
 // Threads: `cancel` runs on the watcher thread, at most once per signal;
 // Signal() may be read from any thread.
@@ -30,6 +30,6 @@ private:
 
     std::function<void()> cancel_;
     std::atomic<int> signal_{0};
-    int pipe_[2] = {-1, -1};
+    SignalPipe pipe_;
     std::thread watcher_;
 };
