@@ -1,5 +1,6 @@
 """A new user's first disc, made with the real program as a user makes it:
-first start and the wizard, photos added by typing a path into the chooser,
+first start and the wizard, photos (one of them a phone's HEIC) added by
+typing a path into the chooser,
 one photo's effect changed, Save As, the program closed and the project
 reopened, a DVD folder made ("All Done!"), Exit. Every step checks what the
 window shows and what is on disk. Beside it a probe measures how long the
@@ -27,6 +28,9 @@ home = os.environ["HOME"]
 sample = subprocess.run([os.path.join(sources, "scripts", "make-sample"), os.path.join(home, "sample")],
                         check=True, capture_output=True, text=True).stdout.strip()
 spring = os.path.join(os.path.dirname(sample), "Spring")
+# A phone's photo beside them: HEIC, as an iPhone saves it.
+subprocess.run(["convert", os.path.join(spring, "photo4.jpg"), "-resize", "50%", os.path.join(spring, "phone.heic")],
+               check=True)
 project = os.path.join(home, "My first disc.ids")
 output = os.path.join(home, "discs")
 step_file = os.path.join(home, "probe-step")
@@ -163,8 +167,8 @@ try:
     add_pictures = find_where(app, lambda n: n.getRoleName() == "menu item" and n.name == "Add Pictures")
     if add_pictures is not None and showing(add_pictures):
         act(add_pictures)
-    choose_in_file_dialog(app, "Add Pictures", spring, '"photo1.jpg" "photo2.jpg" "photo3.jpg"')
-    wait_until(lambda: photo_names(app) == ["photo1.jpg", "photo2.jpg", "photo3.jpg"], 30,
+    choose_in_file_dialog(app, "Add Pictures", spring, '"photo1.jpg" "photo2.jpg" "phone.heic"')
+    wait_until(lambda: photo_names(app) == ["photo1.jpg", "photo2.jpg", "phone.heic"], 30,
                "the three chosen photos are not in the album")
     assert ui.wait_for(app, "Albums", "list").childCount == 1, "the photos did not make one new album"
 
@@ -194,7 +198,8 @@ try:
     keys = project_keys()
     assert keys.get("Count") == "1", f"the saved project does not hold one album: {keys.get('Count')}"
     assert [keys.get(f"Photo{i}") for i in range(3)] == \
-        [os.path.join(spring, f"photo{i}.jpg") for i in (1, 2, 3)], "the saved photos are not the chosen ones"
+        [os.path.join(spring, name) for name in ("photo1.jpg", "photo2.jpg", "phone.heic")], \
+        "the saved photos are not the chosen ones"
     assert keys.get("Trans1") == "6", f"the second photo's effect was saved as {keys.get('Trans1')}, not Zoom Out"
     wait_until(lambda: "My first disc" in window_title(app), 10,
                f"the window title does not name the saved project: {window_title(app)!r}")
@@ -211,7 +216,7 @@ try:
     wizard = wait_showing(app, "Wizard", "dialog", timeout=30)
     act(wait_showing(wizard, "Open Project", "push button"))
     choose_in_file_dialog(app, "Open", project)
-    wait_until(lambda: photo_names(app) == ["photo1.jpg", "photo2.jpg", "photo3.jpg"], 20,
+    wait_until(lambda: photo_names(app) == ["photo1.jpg", "photo2.jpg", "phone.heic"], 20,
                "the reopened project does not show its three photos")
 
     # 6. A DVD folder, until "All Done!".
