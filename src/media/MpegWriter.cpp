@@ -190,7 +190,11 @@ bool MpegWriter::WriteFrame(AVFrame& picture, QString* error) {
     picture.pts = framesWritten_;
     if (!Send(video_.get(), videoStream_, &picture, error)) return false;
     ++framesWritten_;
-    return WriteAudioUpTo(AudioSamplesFor(framesWritten_) - audioCodec_->frame_size, false, error);
+    // The sound stays the length of its fade-out behind the pictures, so that
+    // the end, known only in Finish, can still fade it.
+    return WriteAudioUpTo(AudioSamplesFor(framesWritten_) - audioCodec_->frame_size -
+                              AudioTrack::kFadeOutSamples,
+                          false, error);
 }
 
 qint64 MpegWriter::AudioSamplesFor(qint64 frames) const {
@@ -248,6 +252,7 @@ bool MpegWriter::Finish(QString* error) {
     finished_ = true;
     if (!headerWritten_) return false;
     QString problem;
+    audio_->EndAt(AudioSamplesFor(framesWritten_));
     bool ok = framesWritten_ == 0 || WriteAudioUpTo(AudioSamplesFor(framesWritten_), true, &problem);
     ok = Send(video_.get(), videoStream_, nullptr, ok ? &problem : nullptr) && ok;
     ok = Send(audioCodec_.get(), audioStream_, nullptr, ok ? &problem : nullptr) && ok;

@@ -11,7 +11,8 @@
 // program stream (MPEG-2 video and AC-3 audio, the `dvd` muxer) or an MP4
 // (libx264 H.264 and AAC, the `mp4` muxer with the index moved to the front),
 // from pictures of the format's size (FrameScaler makes them). The sound track
-// is cut or padded with silence to the video's length. Used by one thread at a
+// is cut or padded with silence to the video's length, and fades out over its
+// last two seconds. Used by one thread at a
 // time.
 class MpegWriter {
 public:

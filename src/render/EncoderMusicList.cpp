@@ -1,5 +1,6 @@
 #include "render/EncoderMusicList.h"
 #include "media/AudioLibrary.h"
+#include "media/AudioTrack.h"
 #include <QFileInfo>
 
 namespace {
@@ -19,11 +20,17 @@ QStringList EncoderMusicList::Build(const QStringList& musics, bool loop, qint64
         return list;
     }
     qint64 sum = 0;
+    int previousSeconds = 0;
     while (true) {
         for (const QString& path : musics) {
             if (Exists(path)) {
+                // Each file after the first overlaps the one before by a cross-fade.
+                const int seconds = std::max(0, length(path));
+                const bool overlaps = !list.isEmpty() && previousSeconds * AudioTrack::kSampleRate >=
+                                                             AudioTrack::kShortestCrossFadedSource;
+                sum += overlaps ? seconds - std::min(seconds, AudioTrack::kCrossFadeSeconds) : seconds;
+                previousSeconds = seconds;
                 list.append(path);
-                sum += std::max(0, length(path));
             }
             if (sum > videoSeconds) return list;
         }

@@ -10,7 +10,8 @@ public:
 
     // With `loop`: the existing files of `musics`, in order and again and
     // again, until their lengths add up to more than `videoSeconds` (or at
-    // least that much after a whole pass). Without: every existing file once.
+    // least that much after a whole pass); a file that follows one long
+    // enough to cross-fade counts without the seconds of the overlap. Without: every existing file once.
     // When no file exists, only `blankFile`.
     static QStringList Build(const QStringList& musics, bool loop, qint64 videoSeconds,
                              const QString& blankFile, LengthFunction length = {});

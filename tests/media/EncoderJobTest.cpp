@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <cmath>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -200,6 +201,69 @@ TEST_F(MediaEncoderJobTest, SkipsSourcesThatAreNotAudio) {
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(run.job.SkippedSources().size(), 5);
     EXPECT_GT(PeakDb(DecodeAudio(output), 0.0, 0.5), -30);
+}
+
+// The level of decoded sound in dB (RMS) over each 100 ms from the start.
+QVector<double> LevelsPer100Ms(const QVector<float>& sound) {
+    constexpr int kWindow = 4800;
+    QVector<double> levels;
+    for (qsizetype start = 0; start + kWindow <= sound.size(); start += kWindow) {
+        double sum = 0;
+        for (qsizetype i = start; i < start + kWindow; ++i)
+            sum += double(sound[i]) * sound[i];
+        levels.append(sum > 0 ? 10 * std::log10(sum / kWindow) : -200);
+    }
+    return levels;
+}
+
+// The power in dB of one frequency in 100 ms of decoded sound from `start`
+// seconds (Goertzel's filter).
+double ToneDb(const QVector<float>& sound, double start, int frequency) {
+    const qsizetype first = qsizetype(start * 48000), count = 4800;
+    const double coefficient = 2 * std::cos(2 * M_PI * frequency / 48000.0);
+    double previous = 0, beforePrevious = 0;
+    for (qsizetype i = first; i < first + count && i < sound.size(); ++i) {
+        const double value = sound[i] + coefficient * previous - beforePrevious;
+        beforePrevious = previous;
+        previous = value;
+    }
+    const double power =
+        previous * previous + beforePrevious * beforePrevious - coefficient * previous * beforePrevious;
+    return 10 * std::log10(std::max(power, 1e-20) / count);
+}
+
+// Two 7 s songs under an 11 s title: the sound fades in over the first
+// second, the first song cross-fades into the second with no dip or bump,
+// and the sound fades out over the last two seconds to silence at the end.
+TEST_F(MediaEncoderJobTest, MusicFadesInCrossFadesAndFadesOut) {
+    ASSERT_TRUE(MakeTone(Path("first.wav"), 7.0, 440));
+    ASSERT_TRUE(MakeTone(Path("second.wav"), 7.0, 660));
+    const QString output = Path("faded.mpg");
+    JobRun run(output, 0); // PAL: 25 frames a second
+    run.frames = 11 * 25;
+    run.audio.AppendSource(Path("first.wav"));
+    run.audio.AppendSource(Path("second.wav"));
+    const EncoderResult result = run.Run();
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+
+    const QVector<float> sound = DecodeAudio(output);
+    const QVector<double> levels = LevelsPer100Ms(sound);
+    ASSERT_GE(levels.size(), 109);
+    const double full = levels[20]; // 2 s in: the first song alone, whole
+    EXPECT_GT(full, -30);
+    EXPECT_LT(levels[0], full - 20) << "the first 100 ms are not faded in";
+    for (int i = 1; i < 10; ++i)
+        EXPECT_GT(levels[i], levels[i - 1]) << "the fade-in does not rise at " << i * 100 << " ms";
+    // The songs overlap from 5 s to 7 s; the second then plays alone to 9 s.
+    EXPECT_LT(ToneDb(sound, 4.0, 660), ToneDb(sound, 4.0, 440) - 30) << "the second song starts early";
+    EXPECT_NEAR(ToneDb(sound, 5.95, 660), ToneDb(sound, 5.95, 440), 3) << "mid-way the songs are not even";
+    EXPECT_LT(ToneDb(sound, 8.0, 440), ToneDb(sound, 8.0, 660) - 30) << "the first song still plays";
+    for (int i = 10; i < 90; ++i)
+        EXPECT_NEAR(levels[i], full, 1.5) << "the level moves at " << i * 100 << " ms";
+    for (int i = 91; i < 109; ++i)
+        if (levels[i - 1] > -90) // above the encoder's noise floor
+            EXPECT_LT(levels[i], levels[i - 1]) << "the fade-out does not fall at " << i * 100 << " ms";
+    EXPECT_LT(levels[108], full - 30) << "the last 100 ms are not faded out";
 }
 
 // Abort after K frames: the run says so, and the file holds the K frames and

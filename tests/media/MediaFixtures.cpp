@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <cmath>
@@ -64,10 +65,15 @@ QJsonObject StreamOf(const QJsonObject& probe, const QString& type) {
 }
 
 QVector<float> DecodeAudio(const QString& path) {
-    const ToolOutput result =
-        RunTool("ffmpeg", {"-v", "error", "-i", path, "-vn", "-ac", "1", "-ar", "48000", "-f", "f32le", "-"});
-    QVector<float> sound(result.out.size() / int(sizeof(float)));
-    std::memcpy(sound.data(), result.out.constData(), size_t(sound.size()) * sizeof(float));
+    // Through a file: the tool runner keeps only the end of a long output.
+    QTemporaryDir dir;
+    const QString raw = dir.filePath("sound.f32");
+    RunTool("ffmpeg", {"-v", "error", "-i", path, "-vn", "-ac", "1", "-ar", "48000", "-f", "f32le", raw});
+    QFile file(raw);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    QVector<float> sound(bytes.size() / int(sizeof(float)));
+    std::memcpy(sound.data(), bytes.constData(), size_t(sound.size()) * sizeof(float));
     return sound;
 }
 

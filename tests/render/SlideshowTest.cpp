@@ -238,9 +238,12 @@ TEST(EncoderMusicList, Rules) {
         qint64 seconds;
         QStringList expected;
     };
+    // A file that follows one of 6 s or more adds its length less the two
+    // seconds it overlaps that one in a cross-fade.
     const Case cases[] = {
         {"4 s song looped past 15 s", {four}, true, 15, {four, four, four, four}},
-        {"10 + 5 reaches 15 after one pass", {ten, five}, true, 15, {ten, five}},
+        {"10 + 5 (13 with the overlap) needs a second pass", {ten, five}, true, 15, {ten, five, ten}},
+        {"10 + 5 reaches 13 after one pass", {ten, five}, true, 13, {ten, five}},
         {"missing entries skipped while looping", {missing, four}, true, 7, {four, four}},
         {"no file exists, looping", {missing}, true, 15, {blank}},
         {"empty list, looping", {}, true, 15, {blank}},
