@@ -1,5 +1,7 @@
 #include "ui/TTextForm.h"
 #include "render/WindowsColor.h"
+#include "ui/FieldLabel.h"
+#include "ui/FontFamilies.h"
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -20,7 +22,7 @@ TTextForm::TTextForm(TDVDMenu& menu, Prompter& prompter, QWidget* parent)
     font_ = new QComboBox(this);
     font_->setAccessibleName("Font");
     font_->setEditable(true);
-    font_->addItems(QFontDatabase::families());
+    font_->addItems(FontFamilies());
     font_->setMinimumWidth(200);
     connect(font_, &QComboBox::currentTextChanged, this, &TTextForm::ControlChanged);
     size_ = new QComboBox(this);
@@ -62,18 +64,18 @@ TTextForm::TTextForm(TDVDMenu& menu, Prompter& prompter, QWidget* parent)
     styles->addWidget(italic_);
     styles->addWidget(underline_);
     styles->addSpacing(12);
-    styles->addWidget(new QLabel("Colour:", this));
+    styles->addWidget(FieldLabel("C&olour:", swatch_, this));
     styles->addWidget(swatch_);
     styles->addStretch(1);
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel("Font:", this), 0, 0);
+    grid->addWidget(FieldLabel("&Font:", font_, this), 0, 0);
     grid->addWidget(font_, 0, 1);
-    grid->addWidget(new QLabel("Size:", this), 0, 2);
+    grid->addWidget(FieldLabel("&Size:", size_, this), 0, 2);
     grid->addWidget(size_, 0, 3);
-    grid->addWidget(new QLabel("Charset:", this), 1, 0);
+    grid->addWidget(FieldLabel("C&harset:", charset_, this), 1, 0);
     grid->addWidget(charset_, 1, 1);
     grid->addLayout(styles, 1, 2, 1, 2);
-    grid->addWidget(new QLabel("Text:", this), 2, 0);
+    grid->addWidget(FieldLabel("&Text:", caption_, this), 2, 0);
     grid->addWidget(caption_, 2, 1, 1, 3);
     grid->setColumnStretch(1, 1);
 }
@@ -114,7 +116,7 @@ void TTextForm::ShowControls() {
     updating_ = true;
     const CaptionEditor::Controls& shown = editor_.Shown();
     caption_->setText(shown.caption);
-    if (font_->count() > 0) font_->setCurrentText(shown.fontName);
+    if (font_->count() > 0) font_->setCurrentText(WithoutFoundry(shown.fontName));
     size_->setCurrentText(shown.sizeText);
     size_->lineEdit()->setModified(false);
     charset_->setCurrentIndex(shown.charsetRow);
