@@ -6,11 +6,14 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
+#include <algorithm>
 
 TTextForm::TTextForm(TDVDMenu& menu, Prompter& prompter, QWidget* parent)
     : QDialog(parent), editor_(menu, prompter) {
@@ -96,19 +99,35 @@ QToolButton* TTextForm::StyleButton(const QString& caption, const QString& name)
     return button;
 }
 
-void TTextForm::Edit(int button) {
+void TTextForm::Edit(int button, std::optional<QPoint> topLeft) {
     editor_.Close();
     editor_.Open(button);
     if (!editor_.Ready()) return;
     ShowControls();
     adjustSize();
-    if (parentWidget()) move(parentWidget()->window()->geometry().center() - rect().center());
+    if (topLeft)
+        move(OnScreen(*topLeft));
+    else if (parentWidget())
+        move(parentWidget()->window()->geometry().center() - rect().center());
     show();
     raise();
     activateWindow();
     // A double click on a button is mostly about its text.
     caption_->setFocus();
     caption_->selectAll();
+}
+
+// `topLeft` moved up or left as far as needed for the whole frame to be on
+// the screen that holds it.
+QPoint TTextForm::OnScreen(QPoint topLeft) const {
+    const QScreen* screen = QGuiApplication::screenAt(topLeft);
+    if (!screen) return topLeft;
+    const QRect area = screen->availableGeometry();
+    // The frame is not known before the window shows: room for a title bar.
+    constexpr int kFrameAllowance = 40;
+    return {std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() - width())),
+            std::clamp(topLeft.y(), area.top(),
+                       std::max(area.top(), area.bottom() - height() - kFrameAllowance))};
 }
 
 void TTextForm::ShowControls() {
