@@ -108,6 +108,12 @@ try:
     dialog_from(app, lambda: menu_command(app, "Edit", "Options..."), "Options")
     dialog_from(app, lambda: menu_command(app, "Edit", "Wizard..."), "Wizard")
     dialog_from(app, lambda: menu_command(app, "File", "Load Slideshow"), "Open")
+    dialog_from(app, lambda: menu_command(app, "File", "Save as..."), "Save As")
+    # The colour chooser of "Back Color", over the settings.
+    menu_command(app, "Edit", "Options...")
+    options = shown_window(app, "Options")
+    dialog_from(app, lambda: ui.press(app, "Back Color:"), "Back Color")
+    close(app, options, lambda: ui.find(options, "Cancel", "push button").queryAction().doAction(0))
 
     ui.press(app, "2 Menu")
     ui.wait_for(app, "Menu pictures", "list")
