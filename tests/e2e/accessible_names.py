@@ -3,8 +3,9 @@ real program is started on the sample project, each page of the main window
 and each dialog is opened as a user opens it (through the accessibility bus
 and the keyboard), and the accessibility tree is searched for interactive
 controls (buttons, check boxes, combo boxes, spin boxes, text fields, lists,
-menu items, sliders, radio buttons, tabs) without a name. Prints the tree of
-every place with such a control and fails on any."""
+menu items, sliders, radio buttons, tabs) without a name; fails on any. The
+Add menu is announced as it opens, under its button, and the commands chosen
+from the menu bar through the accessibility bus return at once."""
 import os
 import subprocess
 import sys
@@ -13,6 +14,7 @@ import time
 import accessibility_tree
 import desktop_session as ui
 import pyatspi
+from gi.repository import GLib
 
 program = os.environ["QUENDRA_E2E_PROGRAM"]
 data = sys.argv[1]     # the build's Data folder
@@ -87,6 +89,30 @@ def menu_command(app, menu, command):
     ui.wait_for(bar, command, "menu item").queryAction().doAction(0)
 
 
+def popup_from(open_it, name, timeout=10):
+    """The popup menu `name` that `open_it` opens. Qt leaves popups out of the
+    application's children; a screen reader meets them through their events,
+    and so does this."""
+    found = []
+
+    def on_event(event):
+        try:
+            if event.source.getRoleName() == "popup menu" and event.source.name == name and event.detail1:
+                found.append(event.source)
+                pyatspi.Registry.stop()
+        except Exception:
+            pass
+
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing")
+    GLib.timeout_add(300, lambda: open_it() and False)
+    GLib.timeout_add(timeout * 1000, lambda: pyatspi.Registry.stop() and False)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_event, "object:state-changed:showing")
+    if not found:
+        raise AssertionError(f"no \"{name}\" menu was announced")
+    return found[0]
+
+
 def dialog_from(app, open_it, name, closing=lambda: ui.key("Escape")):
     open_it()
     dialog = shown_window(app, name)
@@ -100,6 +126,20 @@ try:
     photos = ui.wait_for(app, "Photos", "list")
     wait_until(lambda: photos.childCount == 5, 20, "the sample's second album is not shown")
     check(app, "page \"1 Photos\"")
+
+    # "Add Photo" opens the Add menu under itself, its entries named.
+    add_photo = ui.wait_for(app, "Add Photo", "push button")
+    add_menu = popup_from(lambda: add_photo.queryAction().doAction(0), "Add")
+    button = add_photo.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    menu = add_menu.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    print(f"Add Photo at {button.x},{button.y} {button.width}x{button.height}; "
+          f"its menu at {menu.x},{menu.y}", flush=True)
+    assert abs(menu.x - button.x) <= 2 and abs(menu.y - (button.y + button.height)) <= 2, \
+        "the Add menu does not open under its button"
+    entries = [add_menu.getChildAtIndex(i).name for i in range(add_menu.childCount)]
+    assert entries == ["Add Pictures", "Add Directory"], entries
+    ui.key("Escape")
+    wait_until(lambda: not showing(add_menu), 10, "the Add menu did not close")
 
     ui.click(photos.getChildAtIndex(0))
     for command, name in (("Effect", "Photo Effect"), ("Adjust", "Adjust"), ("Text", "Text"), ("Music", "Music")):
