@@ -317,6 +317,11 @@ TEST_F(MenuPageTest, TheButtonsAreSelectedWithTabMovedWithArrowsAndEditedWithEnt
     TTextForm& form = page->CaptionForm();
     ASSERT_TRUE(form.isVisible());
     EXPECT_EQ(Control<QLineEdit>(&form, "Caption")->text(), "Album 2");
+    // Below the menu and its command row, not over them.
+    QPushButton* reset = Control<QPushButton>(page, "Reset");
+    EXPECT_GT(form.frameGeometry().top(), reset->mapToGlobal(QPoint(0, reset->height())).y());
+    EXPECT_EQ(form.frameGeometry().left(),
+              Control<QWidget>(page, "Menu preview")->mapToGlobal(QPoint(0, 0)).x());
     form.hide();
 
     window->activateWindow();
