@@ -219,7 +219,7 @@ QWidget* BurnPage::MakeOutputFolderPage(QLineEdit*& field, const QString& note, 
     field = MakeReadOnlyField("Output Folder", page);
     auto* browse = MakeButton("Browse", "Browse Output Folder", page);
     auto* open = MakeButton("Open", "Open Output Folder", page);
-    grid->addWidget(MakeFieldLabel("Output &Folder:", field, page), 0, 0);
+    grid->addWidget(MakeFieldLabel("&Output Folder:", field, page), 0, 0);
     grid->addWidget(field, 0, 1);
     grid->addWidget(browse, 0, 2);
     grid->addWidget(open, 0, 3);

@@ -77,7 +77,7 @@ TTextsForm::TTextsForm(Prompter& prompter, QWidget* parent) : QDialog(parent), t
     grid->addWidget(bold_, 1, 4);
     grid->addWidget(italic_, 1, 5);
     grid->addWidget(underline_, 1, 6);
-    grid->addWidget(FieldLabel("&Color:", colour_, properties_), 2, 0);
+    grid->addWidget(FieldLabel("Co&lor:", colour_, properties_), 2, 0);
     grid->addWidget(colour_, 2, 1);
     grid->addWidget(FieldLabel("S&hadow:", shadow_, properties_), 2, 2, Qt::AlignRight);
     grid->addWidget(shadow_, 2, 3);
