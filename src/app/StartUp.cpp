@@ -19,12 +19,15 @@
 #include "workflow/PreviewPlayer.h"
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QIcon>
 #include <QScopeGuard>
 #include <QSessionManager>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 namespace {} // namespace
@@ -130,9 +133,26 @@ void StartUp::OpenFromCommandLine(const QString& commandLineText) {
         return;
     }
     if (showWizard_)
-        QTimer::singleShot(1, &timers_, [this] {
+        WhenWindowPlaced([this] {
             if (OpenWizard) OpenWizard();
         });
+}
+
+// The window manager places the main window after it is shown; the wizard,
+// centred on it, waits for that (the window is on the screen), at most
+// kPlacementWaitMs.
+void StartUp::WhenWindowPlaced(std::function<void()> then) {
+    auto* poll = new QTimer(&timers_);
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    QObject::connect(poll, &QTimer::timeout, poll, [this, poll, started, then = std::move(then)] {
+        const QWindow* shown = window_.windowHandle();
+        if (!(shown && shown->isExposed()) && started->elapsed() < kPlacementWaitMs) return;
+        poll->stop();
+        poll->deleteLater();
+        then();
+    });
+    poll->start(kPlacementPollMs);
 }
 
 void StartUp::TakeHandOver(const QString& commandLineText) {

@@ -91,6 +91,9 @@ public:
 
 private:
     void ShowWizard();
+    void WhenWindowPlaced(std::function<void()> then);
+    static constexpr int kPlacementPollMs = 20;
+    static constexpr int kPlacementWaitMs = 3000;
     void TakePendingHandOver();
     void BringWindowToFront();
 

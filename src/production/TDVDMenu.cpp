@@ -95,6 +95,7 @@ void TDVDMenu::MakeBitmap(int x, int y) {
             band = HoverColor;
             hovered = true;
         }
+        if (i == selected_) band = HoverColor;
         KeepInside(slot);
         if (!painter) continue;
         painter->drawImage(slot.x, slot.y, Decorated(slot, band));
@@ -142,6 +143,26 @@ void TDVDMenu::MouseUp1(int x, int y, bool primaryReleased) {
 
 void TDVDMenu::MouseDDown1(int x, int y) {
     if (!playerMode_) Raise(OnDClickButton, x, y);
+}
+
+void TDVDMenu::SelectButton(int index) {
+    const int selected = index >= 0 && index < GetCount() ? index : -1;
+    if (selected == selected_) return;
+    selected_ = selected;
+    RefreshMenu();
+}
+
+void TDVDMenu::NudgeButton(int dx, int dy) {
+    if (playerMode_ || selected_ < 0 || selected_ >= GetCount()) return;
+    slots_[selected_].x += dx;
+    slots_[selected_].y += dy;
+    RefreshMenu(); // keeps it inside
+}
+
+void TDVDMenu::ActivateButton() {
+    if (selected_ < 0 || selected_ >= GetCount()) return;
+    const auto& handler = playerMode_ ? OnClickButton : OnDClickButton;
+    if (handler) handler(*this, selected_);
 }
 
 void TDVDMenu::Raise(const std::function<void(TDVDMenu&, int)>& handler, int x, int y) {

@@ -76,6 +76,17 @@ public:
     void MouseUp1(int x, int y, bool primaryReleased);
     void MouseDDown1(int x, int y);
 
+    // The keyboard's button (-1 for none): drawn as under the pointer,
+    // moved by NudgeButton, opened by ActivateButton.
+    int SelectedButton() const { return selected_; }
+    void SelectButton(int index);
+    // Moves the selected button by (dx, dy) pixels in edit mode, kept
+    // inside the menu as a drag keeps it.
+    void NudgeButton(int dx, int dy);
+    // What a double-click on the selected button does in edit mode (edit its
+    // caption), and a click in player mode (play its album).
+    void ActivateButton();
+
     // IMenuButtons: the half-scale button data; 0 or empty out of range.
     int ButtonX(int index) const override;
     int ButtonY(int index) const override;
@@ -104,5 +115,6 @@ private:
     QImage composite_;
     bool playerMode_ = false;
     bool primaryDown_ = false;
+    int selected_ = -1;
     MenuPointer pointer_ = MenuPointer::Arrow;
 };

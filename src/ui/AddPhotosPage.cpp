@@ -58,23 +58,26 @@ AddPhotosPage::AddPhotosPage(AlbumWorkspace& workspace, QWidget* parent)
     photoGrid_->installEventFilter(this);
     connect(photoGrid_, &QListView::doubleClicked, this,
             [this](const QModelIndex& index) { workspace_.SetThumbPhoto(index.row()); });
-    connect(photoGrid_, &QListView::customContextMenuRequested, this, [this] { OfferAdding(true); });
+    // At the pointer, or at the focused photo for the keyboard's menu key.
+    connect(photoGrid_, &QListView::customContextMenuRequested, this,
+            [this](const QPoint& at) { OfferAdding(true, photoGrid_->viewport()->mapToGlobal(at)); });
 
     commands_ = new QWidget(this);
     auto* commandLayout = new QHBoxLayout(commands_);
     commandLayout->setContentsMargins(0, 0, 0, 0);
-    connect(AddButton("Add Album", "Make a new album from pictures or a folder"), &QPushButton::clicked, this,
-            [this] {
-                if (workspace_.MayCreateAlbum()) OfferAdding(true);
-            });
-    connect(AddButton("Add Photo", "Add pictures or a folder to the selected album"), &QPushButton::clicked,
-            this, [this] {
-                const auto target = workspace_.AddPhotoTarget();
-                if (target == AlbumWorkspace::AddTarget::NewAlbum)
-                    AddPicturesFromDialog(true);
-                else if (target == AlbumWorkspace::AddTarget::CurrentAlbum)
-                    OfferAdding(false);
-            });
+    addMenu_ = MakeAddMenu();
+    QPushButton* addAlbum = AddButton("Add Album", "Make a new album from pictures or a folder");
+    connect(addAlbum, &QPushButton::clicked, this, [this, addAlbum] {
+        if (workspace_.MayCreateAlbum()) OfferAdding(true, BelowOf(addAlbum));
+    });
+    QPushButton* addPhoto = AddButton("Add Photo", "Add pictures or a folder to the selected album");
+    connect(addPhoto, &QPushButton::clicked, this, [this, addPhoto] {
+        const auto target = workspace_.AddPhotoTarget();
+        if (target == AlbumWorkspace::AddTarget::NewAlbum)
+            AddPicturesFromDialog(true);
+        else if (target == AlbumWorkspace::AddTarget::CurrentAlbum)
+            OfferAdding(false, BelowOf(addPhoto));
+    });
     connect(AddButton("Delete Album", "Delete the selected album"), &QPushButton::clicked, this,
             [this] { workspace_.DeleteSelectedAlbum(); });
     connect(AddButton("Delete Photo", "Delete the selected photos (Delete key)"), &QPushButton::clicked, this,
@@ -133,13 +136,34 @@ QPushButton* AddPhotosPage::AddCommandButton(const QString& caption, const QStri
     return button;
 }
 
-void AddPhotosPage::OfferAdding(bool newAlbum) {
+// One menu for both buttons and the grid's context menu; it remembers which
+// asked. Its commands run from the event loop once the menu has closed, so a
+// click, a key or an accessibility action on them returns at once while the
+// chooser they open waits for the user.
+QMenu* AddPhotosPage::MakeAddMenu() {
+    auto* menu = new QMenu("Add", this);
+    menu->setAccessibleName("Add");
+    QAction* pictures = menu->addAction("Add &Pictures");
+    QAction* directory = menu->addAction("Add &Directory");
+    connect(
+        pictures, &QAction::triggered, this, [this] { AddPicturesFromDialog(addToNewAlbum_); },
+        Qt::QueuedConnection);
+    connect(
+        directory, &QAction::triggered, this, [this] { workspace_.ChooseAndAddDirectory(addToNewAlbum_); },
+        Qt::QueuedConnection);
+    return menu;
+}
+
+QPoint AddPhotosPage::BelowOf(const QWidget* button) {
+    return button->mapToGlobal(QPoint(0, button->height()));
+}
+
+void AddPhotosPage::OfferAdding(bool newAlbum, QPoint at) {
     if (workspace_.Adding()) return;
     if (newAlbum && !workspace_.MayCreateAlbum()) return;
-    QMenu menu(this);
-    menu.addAction("Add Pictures", this, [this, newAlbum] { AddPicturesFromDialog(newAlbum); });
-    menu.addAction("Add Directory", this, [this, newAlbum] { workspace_.ChooseAndAddDirectory(newAlbum); });
-    menu.exec(QCursor::pos());
+    addToNewAlbum_ = newAlbum;
+    addMenu_->popup(at);
+    addMenu_->setActiveAction(addMenu_->actions().front());
 }
 
 void AddPhotosPage::AddPicturesFromDialog(bool newAlbum) {
@@ -148,6 +172,7 @@ void AddPhotosPage::AddPicturesFromDialog(bool newAlbum) {
     // The captions stand for their long pattern lists.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(QtPrompter::StartingWith(AlbumWorkspace::PictureFilters(), lastPictureFilter_));
+    QtPrompter::NameFileDialogParts(dialog);
     if (dialog.exec() != QDialog::Accepted) return;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return;

@@ -20,6 +20,8 @@ public:
     void FocusPhoto(int row);
     QListView* AlbumList() const { return albumList_; }
     QListView* PhotoGrid() const { return photoGrid_; }
+    // The "Add Pictures" / "Add Directory" menu of "Add Album" and "Add Photo".
+    QMenu* AddMenu() const { return addMenu_; }
 
     // The grid's focused photo (-1 for none) and its selection set.
     int FocusedRow() const;
@@ -36,14 +38,19 @@ protected:
 private:
     QPushButton* AddButton(const QString& caption, const QString& hint);
     QLabel* ListTitle(const QString& text);
-    // "Add Pictures" / "Add Directory" into a new album or the current one.
-    void OfferAdding(bool newAlbum);
+    // "Add Pictures" / "Add Directory" into a new album or the current one,
+    // as a menu opened at `at` (screen coordinates).
+    void OfferAdding(bool newAlbum, QPoint at);
+    QMenu* MakeAddMenu();
+    static QPoint BelowOf(const QWidget* button);
 
     AlbumWorkspace& workspace_;
     QListView* albumList_;
     QListView* photoGrid_;
     QWidget* commands_;
     QHBoxLayout* photoCommands_;
+    QMenu* addMenu_;
+    bool addToNewAlbum_ = false;
     QString lastPictureFolder_;
     QString lastPictureFilter_;
 };

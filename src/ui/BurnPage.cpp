@@ -6,6 +6,7 @@
 #include "media/EncoderFormat.h"
 #include "production/TDovodAZI.h"
 #include "ui/ExportForm.h"
+#include "ui/FieldLabel.h"
 #include "ui/TForm1.h"
 #include "workflow/HelpLinks.h"
 #include <QApplication>
@@ -110,6 +111,7 @@ QWidget* BurnPage::MakeExportTypeBox() {
     startFont.setBold(true);
     startButton_->setFont(startFont);
     startButton_->setToolTip("Start the export");
+    layout->addWidget(FieldLabel("&Type:", exportType_, box));
     layout->addWidget(exportType_, 1);
     layout->addSpacing(20);
     layout->addWidget(startButton_);
@@ -145,7 +147,7 @@ QWidget* BurnPage::MakeOptionsBox() {
         hdOutput_,
         "Make an MP4 video file of each album (H.264 and AAC) for phones, smart TVs and video sites: "
         "album1.mp4, album2.mp4 ...",
-        hdSize_, "Size:");
+        hdSize_, "&Size:");
 
     optionPages_->addWidget(burnVideoPage);
     optionPages_->addWidget(folderPage);
@@ -190,13 +192,13 @@ QWidget* BurnPage::MakeDrivePanel() {
     copies_->setAccessibleName("Copies");
     copies_->hide();
 
-    grid->addWidget(MakeFieldLabel("Drive:", panel), 0, 0);
+    grid->addWidget(MakeFieldLabel("D&rive:", drives_, panel), 0, 0);
     grid->addWidget(drives_, 0, 1, 1, 2);
     grid->addWidget(refresh, 0, 3);
     grid->addWidget(eject, 0, 4);
-    grid->addWidget(MakeFieldLabel("Speed:", panel), 1, 0);
+    grid->addWidget(MakeFieldLabel("S&peed:", speed_, panel), 1, 0);
     grid->addWidget(speed_, 1, 1);
-    grid->addWidget(MakeFieldLabel("Disc Name:", panel), 2, 0);
+    grid->addWidget(MakeFieldLabel("Disc &Name:", discName_, panel), 2, 0);
     grid->addWidget(discName_, 2, 1, 1, 2);
     grid->setColumnStretch(2, 1);
 
@@ -217,14 +219,14 @@ QWidget* BurnPage::MakeOutputFolderPage(QLineEdit*& field, const QString& note, 
     field = MakeReadOnlyField("Output Folder", page);
     auto* browse = MakeButton("Browse", "Browse Output Folder", page);
     auto* open = MakeButton("Open", "Open Output Folder", page);
-    grid->addWidget(MakeFieldLabel("Output Folder:", page), 0, 0);
+    grid->addWidget(MakeFieldLabel("&Output Folder:", field, page), 0, 0);
     grid->addWidget(field, 0, 1);
     grid->addWidget(browse, 0, 2);
     grid->addWidget(open, 0, 3);
     int row = 1;
     if (option) {
         option->setParent(page);
-        if (!optionCaption.isEmpty()) grid->addWidget(MakeFieldLabel(optionCaption, page), row, 0);
+        if (!optionCaption.isEmpty()) grid->addWidget(MakeFieldLabel(optionCaption, option, page), row, 0);
         grid->addWidget(option, row++, 1, 1, 3, Qt::AlignLeft);
     }
     grid->addWidget(MakeNote(note, page), row++, 1, 1, 3);
@@ -297,8 +299,8 @@ QWidget* BurnPage::MakeBurnFolderPage() {
     return page;
 }
 
-QLabel* BurnPage::MakeFieldLabel(const QString& caption, QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
+QLabel* BurnPage::MakeFieldLabel(const QString& caption, QWidget* field, QWidget* parent) {
+    QLabel* label = FieldLabel(caption, field, parent);
     firstColumn_.append(label);
     return label;
 }

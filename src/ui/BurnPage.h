@@ -74,7 +74,7 @@ private:
                                   const QString& optionCaption = {});
     QWidget* MakeSourcePanel();
     QWidget* MakeBurnFolderPage();
-    QLabel* MakeFieldLabel(const QString& caption, QWidget* parent);
+    QLabel* MakeFieldLabel(const QString& caption, QWidget* field, QWidget* parent);
     QPushButton* MakeButton(const QString& caption, const QString& accessibleName, QWidget* parent);
     void AlignFirstColumn();
 

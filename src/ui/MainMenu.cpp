@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QShortcut>
 
 namespace {
 
@@ -18,7 +19,11 @@ QAction* AddAction(QMenu* menu, const QString& caption, const std::function<void
     action->setShortcut(shortcut);
     // Seen by the window before its controls.
     action->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(action, &QAction::triggered, menu, [run] { run(); });
+    // Run from the event loop once the menu has closed: the dialogs these
+    // commands open wait for the user, the click, key or accessibility
+    // action that chose them does not.
+    QObject::connect(
+        action, &QAction::triggered, menu, [run] { run(); }, Qt::QueuedConnection);
     return action;
 }
 
@@ -28,32 +33,41 @@ MainMenu::MainMenu(TForm1& window, ProjectCommands& commands)
     : QObject(&window), window_(window), commands_(commands), OpenUrl(&QDesktopServices::openUrl) {
     QMenuBar* bar = window.menuBar();
     bar->setAccessibleName("Main menu");
-    QMenu* file = bar->addMenu("File");
+    QMenu* file = bar->addMenu("&File");
     AddAction(
-        file, "New Slideshow", [this] { commands_.New(); }, QKeySequence("Ctrl+N"));
+        file, "&New Slideshow", [this] { commands_.New(); }, QKeySequence("Ctrl+N"));
     AddAction(
-        file, "Load Slideshow", [this] { commands_.Open(); }, QKeySequence("Ctrl+O"));
+        file, "&Load Slideshow", [this] { commands_.Open(); }, QKeySequence("Ctrl+O"));
     AddAction(
-        file, "Save Slideshow", [this] { commands_.Save(); }, QKeySequence("Ctrl+S"));
-    AddAction(file, "Save as...", [this] { commands_.SaveAs(); });
-    recentMenu_ = file->addMenu("Recent Slideshows");
+        file, "&Save Slideshow", [this] { commands_.Save(); }, QKeySequence("Ctrl+S"));
+    AddAction(file, "Save &as...", [this] { commands_.SaveAs(); });
+    recentMenu_ = file->addMenu("&Recent Slideshows");
     connect(recentMenu_, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
     file->addSeparator();
-    AddAction(file, "Exit", [this] { window_.close(); });
+    AddAction(file, "E&xit", [this] { window_.close(); });
 
-    QMenu* edit = bar->addMenu("Edit");
+    QMenu* edit = bar->addMenu("&Edit");
     edit->setToolTipsVisible(true); // says why a command waits for the player
-    options_ = AddAction(edit, "Options...", [this] {
+    options_ = AddAction(edit, "&Options...", [this] {
         if (OpenSettings) OpenSettings();
     });
-    wizard_ = AddAction(edit, "Wizard...", [this] {
+    wizard_ = AddAction(edit, "&Wizard...", [this] {
         if (OpenWizard) OpenWizard();
     });
 
-    QMenu* help = bar->addMenu("Help");
-    AddAction(help, "Help", [this] { OpenUrl(HelpLinks::Help()); });
-    AddAction(help, "Submit Question or Bug", [this] { OpenUrl(HelpLinks::Contact()); });
-    AddAction(help, "Home page", [this] { OpenUrl(HelpLinks::HomePage()); });
+    QMenu* help = bar->addMenu("&Help");
+    AddAction(help, "&Help", [this] { OpenUrl(HelpLinks::Help()); });
+    AddAction(help, "Submit &Question or Bug", [this] { OpenUrl(HelpLinks::Contact()); });
+    AddAction(help, "Home &page", [this] { OpenUrl(HelpLinks::HomePage()); });
+
+    // F10 opens the menu bar at "File", as on other desktops; Alt and the
+    // underlined letters open each menu.
+    auto* openBar = new QShortcut(QKeySequence(Qt::Key_F10), &window);
+    openBar->setContext(Qt::WindowShortcut);
+    connect(openBar, &QShortcut::activated, bar, [bar, file] {
+        bar->setFocus(Qt::MenuBarFocusReason);
+        bar->setActiveAction(file->menuAction());
+    });
 
     commands_.OnFileChanged = [this] { Refresh(); };
     // This menu can go before the player (the start-up object deletes it).
@@ -95,6 +109,8 @@ void MainMenu::FillRecentMenu() {
         QAction* action =
             recentMenu_->addAction(QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
         action->setToolTip(path);
-        connect(action, &QAction::triggered, this, [this, path] { commands_.OpenPath(path); });
+        connect(
+            action, &QAction::triggered, this, [this, path] { commands_.OpenPath(path); },
+            Qt::QueuedConnection);
     }
 }

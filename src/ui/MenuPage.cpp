@@ -52,11 +52,11 @@ MenuPage::MenuPage(MenuEditor& editor, TDVDMenu& menu, TProject& project, Prompt
     layout->addWidget(MakePictureColumn(), 1);
 
     connect(menuWidget_, &TDVDMenuWidget::buttonDoubleClicked, this, [this, reset](int button) {
-        captionForm_->Edit(button);
         // Below the menu and its commands rather than over them, so every
-        // change shows at once.
+        // change shows at once; placed before it shows, so the window
+        // manager puts its frame there.
         const int below = reset->mapToGlobal(QPoint(0, reset->height() + 6)).y();
-        captionForm_->move(previewArea_->mapToGlobal(QPoint(0, 0)).x(), below);
+        captionForm_->Edit(button, QPoint(previewArea_->mapToGlobal(QPoint(0, 0)).x(), below));
     });
     editor_.OnSelectPicture = [this](int row) { SelectPicture(row); };
     SelectPicture(std::max(editor_.BackgroundRow(), 0));
@@ -224,6 +224,8 @@ void MenuPage::showEvent(QShowEvent* event) {
     palette.setColor(QPalette::Window, WindowsColorToQColor(project_.BackColor));
     previewArea_->setPalette(palette);
     menu_.RefreshMenu();
+    // A project opened meanwhile may have another background.
+    editor_.Pictures().SetCurrent(project_.MenuImage);
     QWidget::showEvent(event);
 }
 

@@ -1,5 +1,8 @@
 #include "ui/QtPrompter.h"
+#include "ui/FieldLabel.h"
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -70,6 +73,21 @@ QStringList QtPrompter::StartingWith(QStringList filters, const QString& chosen)
     return filters;
 }
 
+// Qt's own file dialog leaves its "Look in" and "Files of type" boxes
+// without a caption linked to them: a screen reader would read them by
+// their value only.
+void QtPrompter::NameFileDialogParts(QFileDialog& dialog) {
+    const auto link = [&dialog](const char* labelName, const char* comboName, const QString& name) {
+        auto* combo = dialog.findChild<QComboBox*>(comboName);
+        if (!combo) return;
+        combo->setAccessibleName(name);
+        NameComboParts(combo);
+        if (auto* label = dialog.findChild<QLabel*>(labelName)) label->setBuddy(combo);
+    };
+    link("lookInLabel", "lookInCombo", "Look in");
+    link("fileTypeLabel", "fileTypeCombo", "Files of type");
+}
+
 QString QtPrompter::chooseOpenFile(const QString& title, const QString& startPath, const QString& filter) {
     QFileDialog dialog(parent_, title, startPath);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -78,15 +96,25 @@ QString QtPrompter::chooseOpenFile(const QString& title, const QString& startPat
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     QString& chosen = chosenFilters_[filter];
     dialog.setNameFilters(StartingWith(filter.split(";;"), chosen));
+    NameFileDialogParts(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     chosen = dialog.selectedNameFilter();
     return dialog.selectedFiles().front();
 }
 
 QString QtPrompter::chooseSaveFile(const QString& title, const QString& startPath, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent_, title, startPath, filter);
+    QFileDialog dialog(parent_, title, startPath, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    NameFileDialogParts(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
 }
 
 QString QtPrompter::chooseFolder(const QString& title, const QString& startFolder) {
-    return QFileDialog::getExistingDirectory(parent_, title, startFolder);
+    QFileDialog dialog(parent_, title, startFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    NameFileDialogParts(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
 }

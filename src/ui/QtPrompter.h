@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <map>
 
+class QFileDialog;
 class QWidget;
 
 // The Prompter of the program: modal Qt message boxes and file choosers,
@@ -26,6 +27,8 @@ public:
     // dialog starts on it (a dialog that hides the patterns cannot select a
     // filter by name); `chosen` is a whole filter or its caption.
     static QStringList StartingWith(QStringList filters, const QString& chosen);
+    // Links the captions of Qt's file dialog to its boxes, for screen readers.
+    static void NameFileDialogParts(QFileDialog& dialog);
 
 private:
     QWidget* parent_;

@@ -1,5 +1,6 @@
 #include "ui/TAdjustForm.h"
 #include "ui/DialogButtons.h"
+#include "ui/FieldLabel.h"
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -30,6 +31,7 @@ QComboBox* List(const QString& name, const QStringList& items, QWidget* parent) 
     auto* list = new QComboBox(parent);
     list->setAccessibleName(name);
     list->addItems(items);
+    NameComboParts(list);
     return list;
 }
 } // namespace
@@ -60,8 +62,8 @@ TAdjustForm::TAdjustForm(TProject& project, Prompter& prompter, QWidget* parent)
     });
 
     auto* lists = new QFormLayout;
-    lists->addRow("Rotate:", rotate_);
-    lists->addRow("Flip:", flip_);
+    lists->addRow(FieldLabel("&Rotate:", rotate_, settings), rotate_);
+    lists->addRow(FieldLabel("&Flip:", flip_, settings), flip_);
     auto* left = new QVBoxLayout;
     left->addWidget(new QLabel("Preview", settings));
     left->addWidget(preview_);
@@ -121,7 +123,7 @@ QWidget* TAdjustForm::SliderGroup(const QString& title, int first) {
             boxes_[size_t(index)]->setText(AdjustEditor::ValueText(control, value));
             ShowPreview();
         });
-        grid->addWidget(new QLabel(info.caption, group), row, 0);
+        grid->addWidget(FieldLabel(info.caption, slider, group), row, 0);
         grid->addWidget(slider, row, 1);
         grid->addWidget(box, row, 2);
         sliders_[size_t(index)] = slider;

@@ -1,5 +1,6 @@
 #include "ui/TAudioForm.h"
 #include "ui/DialogButtons.h"
+#include "ui/QtPrompter.h"
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,6 +17,7 @@ TAudioForm::TAudioForm(Prompter& prompter, QWidget* parent) : QDialog(parent), m
         QFileDialog dialog(this, "Add", startFolder);
         dialog.setFileMode(QFileDialog::ExistingFiles);
         dialog.setNameFilters(filters);
+        QtPrompter::NameFileDialogParts(dialog);
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
     };
 

@@ -1,5 +1,7 @@
 #include "ui/TDVDMenuWidget.h"
 #include "production/TDVDMenu.h"
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <limits>
@@ -11,6 +13,7 @@ constexpr int kSafeAreaAlpha = 160;
 
 TDVDMenuWidget::TDVDMenuWidget(TDVDMenu& menu, QWidget* parent) : QWidget(parent), menu_(menu) {
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setAccessibleName("Disc menu");
     menu_.OnRepaint = [this](TDVDMenu&) {
         FollowBounds();
@@ -109,4 +112,65 @@ void TDVDMenuWidget::UpdatePointer() {
         unsetCursor();
         break;
     }
+}
+
+// Coming in with Tab starts at the first button, with Shift+Tab at the last.
+void TDVDMenuWidget::focusInEvent(QFocusEvent* event) {
+    if (menu_.SelectedButton() < 0 && menu_.GetCount() > 0)
+        Select(event->reason() == Qt::BacktabFocusReason ? menu_.GetCount() - 1 : 0);
+    QWidget::focusInEvent(event);
+}
+
+void TDVDMenuWidget::focusOutEvent(QFocusEvent* event) {
+    Select(-1);
+    QWidget::focusOutEvent(event);
+}
+
+bool TDVDMenuWidget::focusNextPrevChild(bool next) {
+    const int target = menu_.SelectedButton() + (next ? 1 : -1);
+    if (hasFocus() && menu_.SelectedButton() >= 0 && target >= 0 && target < menu_.GetCount()) {
+        Select(target);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+void TDVDMenuWidget::keyPressEvent(QKeyEvent* event) {
+    const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        menu_.NudgeButton(-step, 0);
+        break;
+    case Qt::Key_Right:
+        menu_.NudgeButton(step, 0);
+        break;
+    case Qt::Key_Up:
+        menu_.NudgeButton(0, -step);
+        break;
+    case Qt::Key_Down:
+        menu_.NudgeButton(0, step);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        menu_.ActivateButton();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+// A screen reader hears which button the keyboard is on.
+void TDVDMenuWidget::Select(int button) {
+    menu_.SelectButton(button);
+    const int selected = menu_.SelectedButton();
+    setAccessibleDescription(selected < 0 ? QString()
+                                          : QString("Button %1 of %2: %3")
+                                                .arg(selected + 1)
+                                                .arg(menu_.GetCount())
+                                                .arg(menu_.Caption(selected)));
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }

@@ -1,5 +1,7 @@
 #include "ui/TSettingForm.h"
 #include "render/WindowsColor.h"
+#include "ui/DurationSpinBox.h"
+#include "ui/FieldLabel.h"
 #include "workflow/SettingFormModel.h"
 #include <QAction>
 #include <QCheckBox>
@@ -24,15 +26,6 @@ QPushButton* Button(const QString& caption, QWidget* parent) {
     return button;
 }
 
-// The arrows of a duration field: one second up or down, never below the minimum.
-void StepDuration(QLineEdit* field, int step) {
-    bool number = false;
-    const int value = field->text().trimmed().toInt(&number);
-    const int next = number ? value + step : SettingFormModel::kMinDuration;
-    field->setText(
-        QString::number(std::clamp(next, SettingFormModel::kMinDuration, SettingFormModel::kMaxDuration)));
-}
-
 } // namespace
 
 TSettingForm::TSettingForm(SettingFormModel& model, QWidget* parent)
@@ -46,23 +39,25 @@ TSettingForm::TSettingForm(SettingFormModel& model, QWidget* parent)
 
     auto* slides = new QGroupBox("Slides", this);
     auto* grid = new QGridLayout(slides);
-    grid->addWidget(new QLabel("Photo Duration (Sec):", slides), 0, 0);
-    grid->addWidget(photoDuration_ = MakeDurationField("Photo Duration (Sec):"), 0, 1, 1, 2);
-    grid->addWidget(new QLabel("Trans Duration (Sec):", slides), 1, 0);
-    grid->addWidget(transDuration_ = MakeDurationField("Trans Duration (Sec):"), 1, 1, 1, 2);
-    grid->addWidget(new QLabel("Image Cutting:", slides), 2, 0);
+    photoDuration_ = MakeDurationField("Photo Duration (Sec):");
+    grid->addWidget(FieldLabel("&Photo Duration (Sec):", photoDuration_, slides), 0, 0);
+    grid->addWidget(photoDuration_, 0, 1, 1, 2);
+    transDuration_ = MakeDurationField("Trans Duration (Sec):");
+    grid->addWidget(FieldLabel("&Trans Duration (Sec):", transDuration_, slides), 1, 0);
+    grid->addWidget(transDuration_, 1, 1, 1, 2);
     cutting_ = MakeSlider("Image Cutting:", SettingFormModel::kMinCutting, SettingFormModel::kMaxCutting,
                           &cuttingLabel_);
+    grid->addWidget(FieldLabel("Image &Cutting:", cutting_, slides), 2, 0);
     grid->addWidget(cutting_, 2, 1);
     grid->addWidget(cuttingLabel_, 2, 2);
-    grid->addWidget(new QLabel("Image Amplitude:", slides), 3, 0);
     amplitude_ = MakeSlider("Image Amplitude:", SettingFormModel::kMinAmplitude,
                             SettingFormModel::kMaxAmplitude, &amplitudeLabel_);
+    grid->addWidget(FieldLabel("Image &Amplitude:", amplitude_, slides), 3, 0);
     grid->addWidget(amplitude_, 3, 1);
     grid->addWidget(amplitudeLabel_, 3, 2);
-    grid->addWidget(new QLabel("Back Color:", slides), 4, 0);
     color_ = Button({}, slides);
     color_->setAccessibleName("Back Color:");
+    grid->addWidget(FieldLabel("&Back Color:", color_, slides), 4, 0);
     color_->setFixedSize(60, 22);
     connect(color_, &QPushButton::clicked, this, [this] {
         const QColor chosen = ChooseColor(WindowsColorToQColor(backColor_));
@@ -124,19 +119,11 @@ TSettingForm::TSettingForm(SettingFormModel& model, QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QLineEdit* TSettingForm::MakeDurationField(const QString& name) {
-    auto* field = new QLineEdit(this);
+DurationSpinBox* TSettingForm::MakeDurationField(const QString& name) {
+    auto* field = new DurationSpinBox(SettingFormModel::kMinDuration, SettingFormModel::kMaxDuration, this);
     field->setAccessibleName(name);
+    field->Field()->setAccessibleName(name);
     field->setMaximumWidth(80);
-    // Up and down arrows inside the field, as a spin box has them.
-    for (const auto& [arrow, step, hint] :
-         {std::tuple{Qt::UpArrow, 1, "up"}, std::tuple{Qt::DownArrow, -1, "down"}}) {
-        QAction* action = field->addAction(
-            style()->standardIcon(arrow == Qt::UpArrow ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown),
-            QLineEdit::TrailingPosition);
-        action->setText(name + " " + hint);
-        connect(action, &QAction::triggered, field, [field, step] { StepDuration(field, step); });
-    }
     return field;
 }
 

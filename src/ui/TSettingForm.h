@@ -5,6 +5,7 @@
 
 class QCheckBox;
 class QLabel;
+class DurationSpinBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -28,14 +29,14 @@ public:
     std::function<bool(const QUrl&)> OpenUrl;
 
 private:
-    QLineEdit* MakeDurationField(const QString& name);
+    DurationSpinBox* MakeDurationField(const QString& name);
     QSlider* MakeSlider(const QString& name, int minimum, int maximum, QLabel** label);
     void ShowColor();
     void Accept();
 
     SettingFormModel& model_;
-    QLineEdit* photoDuration_ = nullptr;
-    QLineEdit* transDuration_ = nullptr;
+    DurationSpinBox* photoDuration_ = nullptr;
+    DurationSpinBox* transDuration_ = nullptr;
     QSlider* cutting_ = nullptr;
     QSlider* amplitude_ = nullptr;
     QLabel* cuttingLabel_ = nullptr;

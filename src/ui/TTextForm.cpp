@@ -1,14 +1,19 @@
 #include "ui/TTextForm.h"
 #include "render/WindowsColor.h"
+#include "ui/FieldLabel.h"
+#include "ui/FontFamilies.h"
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
+#include <algorithm>
 
 TTextForm::TTextForm(TDVDMenu& menu, Prompter& prompter, QWidget* parent)
     : QDialog(parent), editor_(menu, prompter) {
@@ -20,7 +25,7 @@ TTextForm::TTextForm(TDVDMenu& menu, Prompter& prompter, QWidget* parent)
     font_ = new QComboBox(this);
     font_->setAccessibleName("Font");
     font_->setEditable(true);
-    font_->addItems(QFontDatabase::families());
+    font_->addItems(FontFamilies());
     font_->setMinimumWidth(200);
     connect(font_, &QComboBox::currentTextChanged, this, &TTextForm::ControlChanged);
     size_ = new QComboBox(this);
@@ -62,18 +67,18 @@ TTextForm::TTextForm(TDVDMenu& menu, Prompter& prompter, QWidget* parent)
     styles->addWidget(italic_);
     styles->addWidget(underline_);
     styles->addSpacing(12);
-    styles->addWidget(new QLabel("Colour:", this));
+    styles->addWidget(FieldLabel("C&olour:", swatch_, this));
     styles->addWidget(swatch_);
     styles->addStretch(1);
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel("Font:", this), 0, 0);
+    grid->addWidget(FieldLabel("&Font:", font_, this), 0, 0);
     grid->addWidget(font_, 0, 1);
-    grid->addWidget(new QLabel("Size:", this), 0, 2);
+    grid->addWidget(FieldLabel("&Size:", size_, this), 0, 2);
     grid->addWidget(size_, 0, 3);
-    grid->addWidget(new QLabel("Charset:", this), 1, 0);
+    grid->addWidget(FieldLabel("C&harset:", charset_, this), 1, 0);
     grid->addWidget(charset_, 1, 1);
     grid->addLayout(styles, 1, 2, 1, 2);
-    grid->addWidget(new QLabel("Text:", this), 2, 0);
+    grid->addWidget(FieldLabel("&Text:", caption_, this), 2, 0);
     grid->addWidget(caption_, 2, 1, 1, 3);
     grid->setColumnStretch(1, 1);
 }
@@ -94,13 +99,16 @@ QToolButton* TTextForm::StyleButton(const QString& caption, const QString& name)
     return button;
 }
 
-void TTextForm::Edit(int button) {
+void TTextForm::Edit(int button, std::optional<QPoint> topLeft) {
     editor_.Close();
     editor_.Open(button);
     if (!editor_.Ready()) return;
     ShowControls();
     adjustSize();
-    if (parentWidget()) move(parentWidget()->window()->geometry().center() - rect().center());
+    if (topLeft)
+        move(OnScreen(*topLeft));
+    else if (parentWidget())
+        move(parentWidget()->window()->geometry().center() - rect().center());
     show();
     raise();
     activateWindow();
@@ -109,12 +117,25 @@ void TTextForm::Edit(int button) {
     caption_->selectAll();
 }
 
+// `topLeft` moved up or left as far as needed for the whole frame to be on
+// the screen that holds it.
+QPoint TTextForm::OnScreen(QPoint topLeft) const {
+    const QScreen* screen = QGuiApplication::screenAt(topLeft);
+    if (!screen) return topLeft;
+    const QRect area = screen->availableGeometry();
+    // The frame is not known before the window shows: room for a title bar.
+    constexpr int kFrameAllowance = 40;
+    return {std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() - width())),
+            std::clamp(topLeft.y(), area.top(),
+                       std::max(area.top(), area.bottom() - height() - kFrameAllowance))};
+}
+
 void TTextForm::ShowControls() {
     const bool wasUpdating = updating_;
     updating_ = true;
     const CaptionEditor::Controls& shown = editor_.Shown();
     caption_->setText(shown.caption);
-    if (font_->count() > 0) font_->setCurrentText(shown.fontName);
+    if (font_->count() > 0) font_->setCurrentText(WithoutFoundry(shown.fontName));
     size_->setCurrentText(shown.sizeText);
     size_->lineEdit()->setModified(false);
     charset_->setCurrentIndex(shown.charsetRow);

@@ -2,7 +2,9 @@
 #include "workflow/CaptionEditor.h"
 #include <QColor>
 #include <QDialog>
+#include <QPoint>
 #include <functional>
+#include <optional>
 
 class Prompter;
 class QComboBox;
@@ -28,7 +30,7 @@ public:
 
     // Fills the controls from button `button`, centres the dialog on the
     // main window and shows it.
-    void Edit(int button);
+    void Edit(int button, std::optional<QPoint> topLeft = std::nullopt);
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -37,6 +39,7 @@ private:
     QToolButton* StyleButton(const QString& caption, const QString& name);
     void ControlChanged();
     void ShowControls();
+    QPoint OnScreen(QPoint topLeft) const;
     void PaintSwatch();
 
     CaptionEditor editor_;

@@ -1,6 +1,8 @@
 #include "ui/TTextsForm.h"
 #include "render/WindowsColor.h"
 #include "ui/DialogButtons.h"
+#include "ui/FieldLabel.h"
+#include "ui/FontFamilies.h"
 #include "ui/TTextEditorWidget.h"
 #include <QColorDialog>
 #include <QComboBox>
@@ -37,7 +39,7 @@ TTextsForm::TTextsForm(Prompter& prompter, QWidget* parent) : QDialog(parent), t
     font_ = new QComboBox(properties_);
     font_->setAccessibleName("Font");
     font_->setEditable(true);
-    font_->addItems(QFontDatabase::families());
+    font_->addItems(FontFamilies());
     if (font_->count() > 1) font_->setCurrentIndex(1);
     font_->setMinimumWidth(180);
     connect(font_, &QComboBox::currentTextChanged, this, &TTextsForm::ControlChanged);
@@ -66,19 +68,20 @@ TTextsForm::TTextsForm(Prompter& prompter, QWidget* parent) : QDialog(parent), t
 
     auto* grid = new QGridLayout(properties_);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(new QLabel("Text:", properties_), 0, 0);
+    grid->addWidget(FieldLabel("&Text:", caption_, properties_), 0, 0);
     grid->addWidget(caption_, 0, 1, 1, 6);
-    grid->addWidget(new QLabel("Font:", properties_), 1, 0);
-    grid->addWidget(font_, 1, 1, 1, 2);
+    grid->addWidget(FieldLabel("&Font:", font_, properties_), 1, 0);
+    grid->addWidget(font_, 1, 1);
+    grid->addWidget(FieldLabel("&Size:", size_, properties_), 1, 2, Qt::AlignRight);
     grid->addWidget(size_, 1, 3);
     grid->addWidget(bold_, 1, 4);
     grid->addWidget(italic_, 1, 5);
     grid->addWidget(underline_, 1, 6);
-    grid->addWidget(new QLabel("Color:", properties_), 2, 0);
+    grid->addWidget(FieldLabel("Co&lor:", colour_, properties_), 2, 0);
     grid->addWidget(colour_, 2, 1);
-    grid->addWidget(new QLabel("Shadow:", properties_), 2, 2, Qt::AlignRight);
+    grid->addWidget(FieldLabel("S&hadow:", shadow_, properties_), 2, 2, Qt::AlignRight);
     grid->addWidget(shadow_, 2, 3);
-    grid->addWidget(new QLabel("Opacity:", properties_), 3, 0);
+    grid->addWidget(FieldLabel("O&pacity:", opacity_, properties_), 3, 0);
     grid->addWidget(opacity_, 3, 1, 1, 6);
     grid->setColumnStretch(2, 1);
 
@@ -177,7 +180,8 @@ void TTextsForm::Refresh() {
     properties_->setEnabled(texts_.ControlsEnabled());
     const TextsEditor::Controls& shown = texts_.Shown();
     if (caption_->text() != shown.caption) caption_->setText(shown.caption);
-    if (font_->currentText() != shown.fontName) font_->setEditText(shown.fontName);
+    const QString family = WithoutFoundry(shown.fontName);
+    if (font_->currentText() != family) font_->setEditText(family);
     if (size_->currentText() != shown.sizeText) size_->setEditText(shown.sizeText);
     bold_->setChecked(shown.bold);
     italic_->setChecked(shown.italic);

@@ -102,7 +102,8 @@ void TWizardForm::ShowStartPage() {
 
 int TWizardForm::Run() {
     ShowStartPage();
-    if (parentWidget()) move(parentWidget()->geometry().center() - rect().center());
+    // Centred on the main window with its frame, where the window manager put it.
+    if (parentWidget()) move(parentWidget()->frameGeometry().center() - rect().center());
     return exec();
 }
 

@@ -119,6 +119,10 @@ QImage AdjustEditor::Preview() const {
     if (source_.isNull()) return {};
     QImage preview = source_;
     ApplyAdjustments(preview, values_);
+    // The source fits the preview as it lies; turned by 90 or 270 degrees a
+    // landscape picture would stand out of it and be cut: it is shown whole.
+    if (preview.width() > kPreviewSize.width() || preview.height() > kPreviewSize.height())
+        preview = preview.scaled(kPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return preview;
 }
 

@@ -40,7 +40,8 @@ void AlbumListModel::RemoveEntry(int entry) {
 }
 
 void AlbumListModel::CaptionChanged(int entry) {
-    if (ValidEntry(entry)) emit dataChanged(index(entry), index(entry), {Qt::DisplayRole});
+    if (ValidEntry(entry))
+        emit dataChanged(index(entry), index(entry), {Qt::DisplayRole, Qt::AccessibleTextRole});
 }
 
 int AlbumListModel::rowCount(const QModelIndex& parent) const {
@@ -54,8 +55,9 @@ QVariant AlbumListModel::data(const QModelIndex& index, int role) const {
     case Qt::DecorationRole:
         return pictures_[size_t(entry)];
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
         return ProjectSummary::AlbumCaption(project_.Albums[size_t(entry)]);
+    case Qt::AccessibleTextRole:
+        return AccessibleText(entry);
     case Qt::ToolTipRole:
         return QString("Album %1: %2")
             .arg(entry + 1)
@@ -63,4 +65,16 @@ QVariant AlbumListModel::data(const QModelIndex& index, int role) const {
     default:
         return {};
     }
+}
+
+// Read out as the album's menu caption and its photo count: "Holiday, 5
+// photos"; an album without a caption is called by its number.
+QString AlbumListModel::AccessibleText(int entry) const {
+    const TSlideLists& album = project_.Albums[size_t(entry)];
+    const QString caption = album.ThumbText.trimmed();
+    const int count = album.PhotoCount();
+    return QString("%1, %2 %3")
+        .arg(caption.isEmpty() ? QString("Album %1").arg(entry + 1) : caption)
+        .arg(count)
+        .arg(count == 1 ? "photo" : "photos");
 }

@@ -28,6 +28,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
+    QString AccessibleText(int entry) const;
     bool ValidEntry(int entry) const { return entry >= 0 && entry < EntryCount(); }
 
     const TProject& project_;

@@ -61,6 +61,7 @@ void MenuEditor::LoadPictures() {
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
         if (!IsSideFile(name)) paths.append(dir.filePath(name));
     pictures_.SetPaths(paths);
+    pictures_.SetCurrent(project_.MenuImage);
     for (const QString& path : paths)
         RequestPicture(path);
 }
@@ -101,6 +102,7 @@ void MenuEditor::RedrawBackground() {
     QString error;
     DrawMenuBackground(project_, menu_, &error);
     menu_.RefreshMenu();
+    pictures_.SetCurrent(project_.MenuImage);
     Report(error);
 }
 

@@ -46,6 +46,14 @@ QStringList MenuPictureListModel::Paths() const {
     return paths;
 }
 
+void MenuPictureListModel::SetCurrent(const QString& path) {
+    if (path == current_) return;
+    const int before = RowOf(current_);
+    current_ = path;
+    for (const int row : {before, RowOf(current_)})
+        if (ValidRow(row)) emit dataChanged(index(row), index(row), {CurrentRole, Qt::AccessibleTextRole});
+}
+
 int MenuPictureListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
@@ -56,8 +64,12 @@ QVariant MenuPictureListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DecorationRole:
         return rows_[size_t(row)].picture;
-    case Qt::AccessibleTextRole:
-        return QFileInfo(rows_[size_t(row)].path).fileName();
+    case Qt::AccessibleTextRole: {
+        const QString name = QFileInfo(rows_[size_t(row)].path).fileName();
+        return rows_[size_t(row)].path == current_ ? name + ", menu background" : name;
+    }
+    case CurrentRole:
+        return rows_[size_t(row)].path == current_;
     case PathRole:
         return rows_[size_t(row)].path;
     default:

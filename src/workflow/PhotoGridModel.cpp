@@ -1,5 +1,6 @@
 #include "workflow/PhotoGridModel.h"
 #include "core/TSlideLists.h"
+#include "render/TransitionEffects.h"
 #include <QDataStream>
 #include <QFileInfo>
 #include <QMimeData>
@@ -57,7 +58,7 @@ void PhotoGridModel::SetUnavailable(int row, const QString& why) {
 }
 
 void PhotoGridModel::EffectCodeChanged(int row) {
-    if (ValidRow(row)) emit dataChanged(index(row), index(row), {EffectCodeRole});
+    if (ValidRow(row)) emit dataChanged(index(row), index(row), {EffectCodeRole, Qt::AccessibleTextRole});
 }
 
 quint64 PhotoGridModel::RowKey(int row) const {
@@ -83,9 +84,12 @@ QVariant PhotoGridModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return QFileInfo(album_->Photos[row]).fileName();
     case Qt::AccessibleTextRole: {
+        // Read out as the file name and its effect: "photo1.jpg, Zoom+".
         const QString name = QFileInfo(album_->Photos[row]).fileName();
+        const QString effect = EffectName(album_->Transitions.value(row).toInt());
         const QString& why = rows_[size_t(row)].unavailable;
-        return why.isEmpty() ? name : QString("%1 (%2)").arg(name, why);
+        const QString text = effect.isEmpty() ? name : QString("%1, %2").arg(name, effect);
+        return why.isEmpty() ? text : QString("%1 (%2)").arg(text, why);
     }
     case MissingRole:
         return rows_[size_t(row)].unavailable;

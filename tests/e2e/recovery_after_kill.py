@@ -33,8 +33,17 @@ def start(*arguments):
 
 
 def photo_names(app):
+    """The file names in the grid (each photo is read as "name, effect")."""
     photos = ui.wait_for(app, "Photos", "list")
-    return [photos.getChildAtIndex(i).name for i in range(photos.childCount)]
+    return [photos.getChildAtIndex(i).name.split(", ")[0] for i in range(photos.childCount)]
+
+
+def photo(app, name):
+    photos = ui.wait_for(app, "Photos", "list")
+    for i in range(photos.childCount):
+        if photos.getChildAtIndex(i).name.split(", ")[0] == name:
+            return photos.getChildAtIndex(i)
+    raise AssertionError(f"no photo {name} in the grid")
 
 
 def wait_until(condition, timeout, what):
@@ -49,7 +58,7 @@ def wait_until(condition, timeout, what):
 first = start(project)
 app = ui.application("Quendra DVD Slideshow")
 wait_until(lambda: len(photo_names(app)) == 5, 20, "the second album's five photos are not shown")
-ui.click(ui.wait_for(app, "photo1.jpg", "list item"))
+ui.click(photo(app, "photo1.jpg"))
 ui.press(app, "Delete Photo")
 wait_until(lambda: photo_names(app) == ["photo2.jpg", "photo3.jpg", "photo4.jpg", "photo5.jpg"], 10,
            "Delete Photo did not delete the selected photo")

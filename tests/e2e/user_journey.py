@@ -163,10 +163,11 @@ try:
 
     # 2. Photos added by typing their folder and names into the chooser.
     set_step("add photos through the chooser")
+    # "Add Photo" opens its menu under the button with "Add Pictures" active:
+    # Enter takes it.
     act(wait_showing(app, "Add Photo", "push button"))
-    add_pictures = find_where(app, lambda n: n.getRoleName() == "menu item" and n.name == "Add Pictures")
-    if add_pictures is not None and showing(add_pictures):
-        act(add_pictures)
+    time.sleep(1)
+    ui.key("Return")
     choose_in_file_dialog(app, "Add Pictures", spring, '"photo1.jpg" "photo2.jpg" "phone.heic"')
     wait_until(lambda: photo_names(app) == ["photo1.jpg", "photo2.jpg", "phone.heic"], 30,
                "the three chosen photos are not in the album")

@@ -3,12 +3,15 @@
 #include "ui/AddPhotosPage.h"
 #include "core/VideoFormat.h"
 #include "production/TDovodAZI.h"
+#include "render/TransitionEffects.h"
+#include "support/FindControl.h"
 #include "support/FlatPhoto.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempEnvironment.h"
 #include "ui/AddPhotoForm.h"
 #include "ui/TForm1.h"
 #include "workflow/AlbumWorkspace.h"
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -19,11 +22,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -335,4 +340,51 @@ TEST_F(AddPhotosPageTest, WhileAddingThePageIsDisabledEscCancelsAndTheWindowStay
     GridNames();
     EXPECT_LT(window->Production().Albums[0].PhotoCount(), files.size());
     EXPECT_TRUE(window->close());
+}
+
+// "Add Photo" and "Add Album" open the Add menu under the button, from a
+// click or the keyboard; it holds both ways of adding.
+TEST_F(AddPhotosPageTest, TheAddMenuOpensUnderItsButton) {
+    AddPhotos({"a.png"});
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QMenu* menu = page->AddMenu();
+    QStringList captions;
+    for (QAction* action : menu->actions())
+        captions.append(action->text().remove('&'));
+    EXPECT_EQ(captions, (QStringList{"Add Pictures", "Add Directory"}));
+    for (const char* name : {"Add Photo", "Add Album"}) {
+        SCOPED_TRACE(name);
+        auto* button = FindControl<QPushButton>(page, name);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        ASSERT_TRUE(WaitFor([&] { return menu->isVisible(); }, 2000));
+        EXPECT_EQ(menu->geometry().topLeft(), button->mapToGlobal(QPoint(0, button->height())));
+        EXPECT_EQ(menu->activeAction(), menu->actions().front()) << "the keyboard starts on the first entry";
+        menu->hide();
+    }
+}
+
+// A screen reader reads each photo by its file name and effect, each album
+// entry by its menu caption and photo count, through Qt's accessibility.
+TEST_F(AddPhotosPageTest, PhotosAndAlbumsAreReadByNameEffectCaptionAndCount) {
+    AddPhotos({"beach.png", "dog.png"});
+    window->Production().Albums[0].Transitions[1] = "3";
+    Workspace().RefreshPhoto(1);
+    const auto itemName = [](QListView* view, int row) {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface* item = list->child(i);
+            QAccessibleTableCellInterface* cell = item ? item->tableCellInterface() : nullptr;
+            if (cell && cell->rowIndex() == row) return item->text(QAccessible::Name);
+        }
+        return QString("no item");
+    };
+    EXPECT_EQ(itemName(grid, 0),
+              "beach.png, " + EffectName(window->Production().Albums[0].Transitions[0].toInt()));
+    EXPECT_EQ(itemName(grid, 1), "dog.png, " + EffectName(3));
+    EXPECT_EQ(itemName(page->AlbumList(), 0), "Album1, 2 photos") << "a new album's caption";
+    window->Production().Albums[0].ThumbText = "Holiday";
+    Workspace().RefreshAlbumEntry(0);
+    EXPECT_EQ(itemName(page->AlbumList(), 0), "Holiday, 2 photos");
 }

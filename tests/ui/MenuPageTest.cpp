@@ -12,6 +12,7 @@
 #include "support/TempEnvironment.h"
 #include "support/ToneFile.h"
 #include "ui/DialogTestSupport.h"
+#include "ui/MenuPictureDelegate.h"
 #include "ui/TAdjustForm.h"
 #include "ui/TAudioForm.h"
 #include "ui/TDVDMenuWidget.h"
@@ -20,6 +21,7 @@
 #include "ui/TTextsForm.h"
 #include "workflow/AlbumWorkspace.h"
 #include "workflow/MenuEditor.h"
+#include "workflow/MenuPictureListModel.h"
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -28,6 +30,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -285,3 +288,79 @@ TEST_F(MenuPageTest, MusicEditsTheMenuMusicList) {
 }
 
 } // namespace
+
+// The album buttons from the keyboard: Tab goes from button to button and on
+// to the next control after the last, the arrow keys move the selected one
+// (Shift: ten pixels), Enter opens "Edit Text" on it.
+TEST_F(MenuPageTest, TheButtonsAreSelectedWithTabMovedWithArrowsAndEditedWithEnter) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    menuWidget->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(menuWidget->hasFocus());
+    EXPECT_EQ(Menu().SelectedButton(), 0);
+    EXPECT_EQ(menuWidget->accessibleDescription(), "Button 1 of 2: Album 1");
+
+    const QPoint start = ButtonCentre(0);
+    QTest::keyClick(menuWidget, Qt::Key_Right);
+    QTest::keyClick(menuWidget, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(ButtonCentre(0), start + QPoint(1, 10));
+    QTest::keyClick(menuWidget, Qt::Key_Up);
+    EXPECT_EQ(ButtonCentre(0), start + QPoint(1, 9));
+    for (int i = 0; i < 200; ++i) // no further than the menu's edge
+        QTest::keyClick(menuWidget, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(Menu().ButtonX(0), 0);
+
+    QTest::keyClick(menuWidget, Qt::Key_Tab);
+    EXPECT_TRUE(menuWidget->hasFocus());
+    EXPECT_EQ(Menu().SelectedButton(), 1);
+    QTest::keyClick(menuWidget, Qt::Key_Return);
+    TTextForm& form = page->CaptionForm();
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_EQ(Control<QLineEdit>(&form, "Caption")->text(), "Album 2");
+    // Below the menu and its command row, not over them.
+    QPushButton* reset = Control<QPushButton>(page, "Reset");
+    EXPECT_GT(form.frameGeometry().top(), reset->mapToGlobal(QPoint(0, reset->height())).y());
+    EXPECT_EQ(form.frameGeometry().left(),
+              Control<QWidget>(page, "Menu preview")->mapToGlobal(QPoint(0, 0)).x());
+    form.hide();
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    menuWidget->setFocus(Qt::BacktabFocusReason);
+    EXPECT_EQ(Menu().SelectedButton(), 1) << "Shift+Tab comes in at the last button";
+    QTest::keyClick(menuWidget, Qt::Key_Tab);
+    EXPECT_FALSE(menuWidget->hasFocus()) << "Tab after the last button goes on";
+    EXPECT_EQ(Menu().SelectedButton(), -1);
+}
+
+// The menu background's entry in the picture list is marked and read as
+// such, also while another entry is selected.
+TEST_F(MenuPageTest, ThePictureListMarksTheMenuBackground) {
+    auto* list = Control<QListView>(page, "Menu pictures");
+    QAbstractItemModel* model = list->model();
+    ASSERT_EQ(model->rowCount(), 2);
+    const auto current = [&](int row) {
+        return model->index(row, 0).data(MenuPictureListModel::CurrentRole).toBool();
+    };
+    EXPECT_TRUE(current(0));
+    EXPECT_FALSE(current(1));
+    EXPECT_EQ(model->index(0, 0).data(Qt::AccessibleTextRole).toString(), "01.jpg, menu background");
+    window->MenuPictures().ChooseBackground(1);
+    EXPECT_FALSE(current(0));
+    EXPECT_TRUE(current(1));
+    EXPECT_EQ(model->index(1, 0).data(Qt::AccessibleTextRole).toString(), "02.jpg, menu background");
+
+    // Drawn: a frame in the highlight colour around the background's entry.
+    list->selectionModel()->clear();
+    const QImage shown = list->viewport()->grab().toImage();
+    const QRect entry = list->visualRect(model->index(1, 0));
+    const QColor mark = list->palette().highlight().color();
+    const QRect box(entry.center() -
+                        QPoint(MenuPictureDelegate::kBox.width() / 2, MenuPictureDelegate::kBox.height() / 2),
+                    MenuPictureDelegate::kBox);
+    EXPECT_EQ(shown.pixelColor(box.left() + 2, box.center().y()), mark);
+    const QRect other = list->visualRect(model->index(0, 0));
+    EXPECT_NE(
+        shown.pixelColor(other.center().x() - MenuPictureDelegate::kBox.width() / 2 + 2, other.center().y()),
+        mark);
+}

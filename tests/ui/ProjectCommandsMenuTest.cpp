@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,11 +35,22 @@ protected:
         window.reset();
     }
 
+    // A caption without its mnemonic marker.
+    static QString Plain(QString text) { return text.remove('&'); }
+
+    // Chooses a command as the user does; it runs once the menu has closed.
+    void Trigger(const QString& menuTitle, const QString& caption) {
+        QAction* action = Action(menuTitle, caption);
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        QCoreApplication::processEvents();
+    }
+
     QAction* Action(const QString& menuTitle, const QString& caption) {
         for (QAction* top : window->menuBar()->actions()) {
-            if (top->text() != menuTitle) continue;
+            if (Plain(top->text()) != menuTitle) continue;
             for (QAction* action : top->menu()->actions())
-                if (action->text() == caption) return action;
+                if (Plain(action->text()) == caption) return action;
         }
         ADD_FAILURE() << "no action " << caption.toStdString();
         return nullptr;
@@ -57,7 +69,7 @@ protected:
 TEST_F(ProjectCommandsMenuTest, TheMenusHoldTheCommandsWithTheirShortcuts) {
     QStringList titles;
     for (QAction* top : window->menuBar()->actions())
-        titles.append(top->text());
+        titles.append(Plain(top->text()));
     EXPECT_EQ(titles, (QStringList{"File", "Edit", "Help"}));
     EXPECT_EQ(Action("File", "New Slideshow")->shortcut(), QKeySequence("Ctrl+N"));
     EXPECT_EQ(Action("File", "Load Slideshow")->shortcut(), QKeySequence("Ctrl+O"));
@@ -70,28 +82,28 @@ TEST_F(ProjectCommandsMenuTest, TheMenusHoldTheCommandsWithTheirShortcuts) {
 
 TEST_F(ProjectCommandsMenuTest, SaveAsShowsTheFileNameInTheTitle) {
     EXPECT_EQ(window->windowTitle(), TForm1::kCaption);
-    Action("File", "Save Slideshow")->trigger();
+    Trigger("File", "Save Slideshow");
     EXPECT_EQ(prompter.Messages(), QStringList{"No Image in Project"});
 
     TProject& project = window->Production();
     project.Albums[0].AddPhoto(WriteFlatPhoto(env.File("p.png"), {64, 48}, Qt::red), "9");
     window->Workspace().RebuildWorkspace();
     prompter.Script({env.File("holiday")});
-    Action("File", "Save as...")->trigger();
+    Trigger("File", "Save as...");
     EXPECT_EQ(window->windowTitle(), TForm1::kCaption + "- holiday.ids");
     EXPECT_TRUE(QFileInfo(env.File("holiday.ids")).isFile());
 
     project.Albums[0].ThumbText = "changed after the save";
     prompter.Script({"No"});
-    Action("File", "New Slideshow")->trigger();
+    Trigger("File", "New Slideshow");
     EXPECT_EQ(window->windowTitle(), TForm1::kCaption);
     EXPECT_TRUE(prompter.AllAnswersUsed());
 }
 
 TEST_F(ProjectCommandsMenuTest, HelpOpensTheHelpPageMailAndHomePage) {
-    Action("Help", "Help")->trigger();
-    Action("Help", "Submit Question or Bug")->trigger();
-    Action("Help", "Home page")->trigger();
+    Trigger("Help", "Help");
+    Trigger("Help", "Submit Question or Bug");
+    Trigger("Help", "Home page");
     ASSERT_EQ(opened.size(), 3);
     EXPECT_TRUE(opened[0].isLocalFile());
     EXPECT_TRUE(opened[0].toLocalFile().endsWith("/Help/index.html"));
@@ -123,7 +135,35 @@ TEST_F(ProjectCommandsMenuTest, SettingsAndWizardWaitUntilThePlayerIsSwitchedOff
         for (const char* caption :
              {"New Slideshow", "Load Slideshow", "Save Slideshow", "Save as...", "Exit"})
             EXPECT_TRUE(Action("File", caption)->isEnabled()) << caption;
-        Action("Edit", "Options...")->trigger();
+        Trigger("Edit", "Options...");
         EXPECT_EQ(settingsOpened, on ? 0 : 1);
     }
+}
+
+// Every menu and command has an underlined letter, none twice in one menu
+// (the recent list numbers its entries); F10 opens the menu bar at "File".
+TEST_F(ProjectCommandsMenuTest, MenusHaveDistinctMnemonicsAndF10OpensTheMenuBar) {
+    const auto mnemonicsOf = [](const QList<QAction*>& actions) {
+        QStringList letters;
+        for (QAction* action : actions) {
+            if (action->isSeparator()) continue;
+            const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+            EXPECT_FALSE(mnemonic.isEmpty()) << action->text().toStdString() << " has no underlined letter";
+            EXPECT_FALSE(letters.contains(mnemonic.toString()))
+                << action->text().toStdString() << " shares its letter";
+            letters.append(mnemonic.toString());
+        }
+    };
+    mnemonicsOf(window->menuBar()->actions());
+    for (QAction* top : window->menuBar()->actions())
+        mnemonicsOf(top->menu()->actions());
+
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_F10);
+    QAction* file = window->menuBar()->actions().front();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return file->menu()->isVisible(); }, 2000)) << "F10 opens \"File\"";
+    EXPECT_EQ(window->menuBar()->activeAction(), file);
+    QTest::keyClick(file->menu(), Qt::Key_Escape);
 }

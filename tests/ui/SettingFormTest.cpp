@@ -9,8 +9,11 @@
 #include "support/WrittenSetting.h"
 #include "ui/TSettingForm.h"
 #include "workflow/SettingFormModel.h"
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,15 +94,22 @@ TEST_F(SettingFormTest, ATypedDurationIsWrittenAsTypedAndTextIsRefused) {
     EXPECT_EQ(WrittenSetting("PhotoDuration"), "08");
 }
 
-TEST_F(SettingFormTest, TheDurationArrowsStopAtOneSecond) {
-    QLineEdit* trans = FindControl<QLineEdit>(&form, "Trans Duration (Sec):");
-    QAction* down = nullptr;
-    for (QAction* action : trans->actions())
-        if (action->text().endsWith("down")) down = action;
-    ASSERT_NE(down, nullptr);
+// The durations have the style's spin arrows (and the Up and Down keys):
+// one second a step, never below one second; from text, the minimum.
+TEST_F(SettingFormTest, TheDurationArrowsStepBySecondsAndStopAtOneSecond) {
+    auto* trans = FindControl<QAbstractSpinBox>(&form, "Trans Duration (Sec):");
+    QLineEdit* text = FindControl<QLineEdit>(&form, "Trans Duration (Sec):");
+    EXPECT_EQ(text->parent(), trans) << "the text is the spin box's own";
+    EXPECT_EQ(trans->buttonSymbols(), QAbstractSpinBox::UpDownArrows);
     for (int i = 0; i < 3; ++i)
-        down->trigger();
-    EXPECT_EQ(trans->text(), "1");
+        trans->stepDown();
+    EXPECT_EQ(text->text(), "1");
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(trans, &up);
+    EXPECT_EQ(text->text(), "2");
+    text->setText("abc");
+    trans->stepUp();
+    EXPECT_EQ(text->text(), "1");
 }
 
 TEST_F(SettingFormTest, BackColorTakesTheChosenColour) {

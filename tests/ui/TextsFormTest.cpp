@@ -3,9 +3,11 @@
 #include "DialogTestSupport.h"
 #include "render/TTextEditor.h"
 #include "support/ScriptedPrompter.h"
+#include "ui/FontFamilies.h"
 #include "ui/TTextEditorWidget.h"
 #include "ui/TTextsForm.h"
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -157,4 +159,27 @@ TEST_F(TextsFormTest, NoTypedTextIsLostByTheGesturesOfTheDialog) {
     EXPECT_EQ(edited->Texts[0].Caption, "Bee");
     EXPECT_EQ(edited->Texts[1].Caption, "Hi there");
     EXPECT_EQ(edited->Texts[2].Caption, "Two");
+}
+
+// The font list names each family once, without the foundry tags fontconfig
+// adds ("Nimbus Sans [urw]"): a name every font look-up resolves. A project
+// that stored a tagged name shows the family without the tag.
+TEST_F(TextsFormTest, TheFontListShowsEachFamilyOnceWithoutFoundryTags) {
+    auto* fonts = Control<QComboBox>("Font");
+    QStringList families;
+    for (int i = 0; i < fonts->count(); ++i)
+        families.append(fonts->itemText(i));
+    ASSERT_FALSE(families.isEmpty());
+    EXPECT_EQ(families.removeDuplicates(), 0);
+    for (const QString& family : families)
+        EXPECT_FALSE(family.contains('[')) << family.toStdString();
+    bool tagged = false;
+    for (const QString& family : QFontDatabase::families()) {
+        if (!family.contains('[')) continue;
+        tagged = true;
+        EXPECT_TRUE(families.contains(WithoutFoundry(family))) << family.toStdString();
+    }
+    EXPECT_EQ(WithoutFoundry("Nimbus Sans [urw]"), "Nimbus Sans");
+    EXPECT_EQ(WithoutFoundry("Liberation Sans"), "Liberation Sans");
+    if (!tagged) GTEST_LOG_(INFO) << "no font family with a foundry tag is installed here";
 }

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,4 +105,19 @@ TEST_F(WizardFormTest, BurnShowsTheFolderOrImageBurnOptionsAndPreviousReturns) {
     Click("Previous");
     EXPECT_EQ(wizard->CurrentPage(), 1);
     EXPECT_EQ(wizard->size(), QSize(529, 324));
+}
+
+// The wizard opens centred on the main window where it stands, with its frame.
+TEST_F(WizardFormTest, RunCentresTheWizardOnTheMainWindow) {
+    wizard->hide();
+    window->move(310, 170);
+    window->show();
+    QPoint wizardCentre;
+    QTimer::singleShot(0, wizard, [&] {
+        wizardCentre = wizard->frameGeometry().center();
+        wizard->reject();
+    });
+    wizard->Run();
+    const QPoint offset = wizardCentre - window->frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
 }

@@ -71,8 +71,13 @@ TEST_F(AdjustEditorTest, PreviewIsTheFittedPictureThroughTheFrameAdjustments) {
     editor.SetValue(Control::Rotate, 1);
     QImage expected = neutral;
     ApplyAdjustments(expected, editor.Values());
+    // Turned by 90 degrees the landscape picture stands 273 high: it is
+    // shown whole, fitted into the 273x217 preview.
+    expected = expected.scaled(AdjustEditor::kPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     EXPECT_EQ(editor.Preview(), expected);
-    EXPECT_EQ(editor.Preview().size(), QSize(136, 273));
+    EXPECT_EQ(editor.Preview().size(), QSize(108, 217));
+    editor.SetValue(Control::Rotate, 3);
+    EXPECT_EQ(editor.Preview().size(), QSize(108, 217)) << "and by 270 degrees";
     editor.SetValue(Control::Gamma, 0);
     EXPECT_EQ(editor.Value(Control::Gamma), 1);
 }
