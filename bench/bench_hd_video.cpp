@@ -66,7 +66,8 @@ double BareEncoderFramesPerSecond(TDovodAZI& production, qint64 frames, const QS
     QImage frame;
     for (qint64 index = 0; ready.size() < kReadyFrames && source.NextFrame(frame); ++index)
         if (index >= kFirstReadyFrame) ready.push_back(frame.copy());
-    return BareEncoderRun(ready, frames, production.Albums[0].Musics, output, EncoderFormat::Hd(kHd, false));
+    return BareEncoderRun(ready, frames, production.Albums[0].Musics, output,
+                          EncoderFormat::Hd(kHd, VideoFormat()));
 }
 
 // The renderer alone: every frame of the album at the HD size, not encoded.
@@ -171,7 +172,6 @@ int main(int argc, char** argv) {
     for (int i = 0; i < count; ++i)
         photos.append(all[(i * 67) % all.size()]);
 
-    VideoFormat::SetNtsc();
     TDovodAZI production;
     production.ApplyStartValues(AppPaths::DataFolder(), folder);
     production.FrameRate = kRate;

@@ -22,8 +22,8 @@ constexpr int kAacRate = 192000;
 constexpr int kHdQuality = 20;
 constexpr const char* kHdPreset = "fast";
 
-AVRational FrameRate(bool pal) {
-    return pal ? AVRational{25, 1} : AVRational{30000, 1001};
+AVRational FrameRate(const VideoFormat& video) {
+    return {video.FrameRateNumerator(), video.FrameRateDenominator()};
 }
 
 CodecContextPtr NewEncoder(const AVCodec* codec, const char* name, QString* error) {
@@ -88,7 +88,7 @@ bool MpegWriter::OpenVideo(const Settings& settings, QString* error) {
     video_ =
         format.IsHd() ? NewEncoder("libx264", name, error) : NewEncoder(AV_CODEC_ID_MPEG2VIDEO, name, error);
     if (!video_) return false;
-    const AVRational rate = FrameRate(format.pal);
+    const AVRational rate = FrameRate(format.video);
     AVCodecContext& c = *video_;
     c.width = format.size.width();
     c.height = format.size.height();
@@ -100,18 +100,38 @@ bool MpegWriter::OpenVideo(const Settings& settings, QString* error) {
     if (format.IsHd())
         SetHdVideo(c);
     else
-        SetDvdVideo(c, format.pal, settings.videoBitRate);
+        SetDvdVideo(c, format.video, settings.videoBitRate);
     if (output_->oformat->flags & AVFMT_GLOBALHEADER) c.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     videoStream_ = StartEncoder(c, name, error);
     if (!videoStream_) return false;
     videoStream_->avg_frame_rate = rate;
+    keyFrames_ = PlanKeyFrames(settings.keyFrames, c.gop_size);
+    nextKeyFrame_ = 0;
     return true;
 }
 
-void MpegWriter::SetDvdVideo(AVCodecContext& c, bool pal, int videoBitRate) const {
-    const AVRational rate = FrameRate(pal);
-    // 4:3 display: 720x480 has pixels of 8:9, 720x576 of 16:15.
-    c.sample_aspect_ratio = pal ? AVRational{16, 15} : AVRational{8, 9};
+std::vector<qint64> MpegWriter::PlanKeyFrames(const std::vector<qint64>& chapters, int groupSize) {
+    // Between two chapter frames the groups are spread evenly, none longer
+    // than the encoder's group size: a short group just before a chapter
+    // would make its own video unit there, where a player's "Next" could land.
+    std::vector<qint64> planned;
+    for (size_t i = 0; i < chapters.size(); ++i) {
+        planned.push_back(chapters[i]);
+        if (i + 1 == chapters.size() || groupSize <= 0) continue;
+        const qint64 span = chapters[i + 1] - chapters[i];
+        const qint64 groups = (span + groupSize - 1) / groupSize;
+        for (qint64 g = 1; g < groups; ++g)
+            planned.push_back(chapters[i] + (span * g + groups / 2) / groups);
+    }
+    return planned;
+}
+
+void MpegWriter::SetDvdVideo(AVCodecContext& c, const VideoFormat& video, int videoBitRate) const {
+    const bool pal = video.IsPal();
+    const AVRational rate = FrameRate(video);
+    // 4:3 display: 720x480 has pixels of 8:9, 720x576 of 16:15; 16:9 display
+    // (anamorphic): 32:27 and 64:45. The sequence header carries the aspect.
+    c.sample_aspect_ratio = {video.PixelAspect().width(), video.PixelAspect().height()};
     c.gop_size = pal ? 15 : 18;
     c.max_b_frames = 0;
     c.bit_rate = videoBitRate > 0 ? videoBitRate : DiscPlan::DefaultVideoBitRate(pal);
@@ -188,6 +208,12 @@ bool MpegWriter::WriteFrame(AVFrame& picture, QString* error) {
         return false;
     }
     picture.pts = framesWritten_;
+    // A chapter starts on an intra picture with its own group header, where
+    // a player can begin decoding; the other pictures are left to the encoder.
+    while (nextKeyFrame_ < keyFrames_.size() && keyFrames_[nextKeyFrame_] < framesWritten_)
+        ++nextKeyFrame_;
+    const bool key = nextKeyFrame_ < keyFrames_.size() && keyFrames_[nextKeyFrame_] == framesWritten_;
+    picture.pict_type = key ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
     if (!Send(video_.get(), videoStream_, &picture, error)) return false;
     ++framesWritten_;
     return WriteAudioUpTo(AudioSamplesFor(framesWritten_) - audioCodec_->frame_size, false, error);

@@ -43,11 +43,9 @@ QByteArray ReadAll(const QString& path) {
 // prompter for what the start and the close ask.
 class StartUpTest : public ::testing::Test {
 protected:
-    void SetUp() override { VideoFormat::SetNtsc(); }
     void TearDown() override {
         startUp.reset();
         window.reset();
-        VideoFormat::SetNtsc();
     }
 
     void Start(const QString& commandLineText = {}) {
@@ -117,7 +115,7 @@ TEST_F(StartUpTest, StartGivesTheStartValuesThenTheSettings) {
     // The settings come after the start values and override them.
     EXPECT_EQ(Production().Albums[4].PhotoDuration, 7);
     EXPECT_EQ(Production().Albums[4].TransDuration, 1);
-    EXPECT_TRUE(VideoFormat::IsPal());
+    EXPECT_TRUE(Production().Format.IsPal());
     EXPECT_EQ(Production().FrameRate, 25);
     EXPECT_EQ(Production().WorkFolder, work);
     EXPECT_EQ(Production().Albums[0].OutputFile, work + "/album0.mpg");

@@ -20,16 +20,14 @@ struct Applied {
 };
 
 Applied ApplyOptions(const QStringList& arguments) {
-    VideoFormat::SetNtsc();
     CliCommandLine commandLine("test FILE", 1, 1);
     EXPECT_TRUE(commandLine.Parse(QStringList{"file"} + arguments)) << qPrintable(arguments.join(' '));
     TProject project;
     project.SetDurations(3, 2);
     commandLine.Options().ApplyTo(project);
     const TSlideLists& last = project.Albums[TProject::kAlbumSlots - 1];
-    Applied applied{VideoFormat::IsPal(), project.FrameRate, last.PhotoDuration, last.TransDuration,
-                    project.Cutting,      project.Amplitude, project.BackColor,  project.AudioLoop};
-    VideoFormat::SetNtsc();
+    Applied applied{project.Format.IsPal(), project.FrameRate, last.PhotoDuration, last.TransDuration,
+                    project.Cutting,        project.Amplitude, project.BackColor,  project.AudioLoop};
     return applied;
 }
 

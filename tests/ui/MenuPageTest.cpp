@@ -37,7 +37,6 @@ namespace {
 class MenuPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        VideoFormat::SetNtsc();
         ASSERT_TRUE(QDir().mkpath(AppPaths::MenuBackFolder()));
         const QDir pictures(AppPaths::MenuBackFolder());
         WriteFlatPhoto(pictures.filePath("01.jpg"), {64, 48}, Qt::darkBlue);
@@ -99,11 +98,10 @@ TEST_F(MenuPageTest, ThePreviewAreaHoldsTheMenuWhereTheVideoFormatPutsIt) {
     EXPECT_EQ(menuWidget->parentWidget(), area);
     EXPECT_EQ(menuWidget->geometry(), QRect(20, 15, 320, 240));
 
-    VideoFormat::SetPal();
+    Project().Format = VideoFormat(VideoFormat::System::Pal, VideoFormat::Aspect::Standard);
     RebuildMenu(Project(), Menu());
     EXPECT_EQ(menuWidget->geometry(), QRect(0, 0, 360, 270));
     EXPECT_EQ(Menu().Composite().size(), QSize(360, 270));
-    VideoFormat::SetNtsc();
 }
 
 TEST_F(MenuPageTest, AButtonIsDraggedAndItsCaptionEditedInTheDialog) {
