@@ -96,9 +96,23 @@ bool MenuPage::eventFilter(QObject* watched, QEvent* event) {
 // album screen takes the menu's size.
 void MenuPage::FitPreviewArea() {
     const QRect menu = menuWidget_->geometry();
-    previewArea_->setFixedSize(
-        kPreviewArea.expandedTo(QSize(menu.x() + menu.width(), menu.y() + menu.height()) + QSize(4, 4)));
+    const QSize size =
+        kPreviewArea.expandedTo(QSize(menu.x() + menu.width(), menu.y() + menu.height()) + QSize(4, 4));
     if (screen_ && player_) screen_->setFixedSize(player_->ScreenSize());
+    if (previewArea_->size() == size) return;
+    previewArea_->setFixedSize(size);
+    // The window grows when the wider menu and the picture column need more
+    // room than it has, once the layouts have taken the new size in.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            for (QWidget* holder = previewArea_->parentWidget(); holder; holder = holder->parentWidget())
+                if (holder->layout()) holder->layout()->activate();
+            QWidget* top = window();
+            const QSize needed = top->size().expandedTo(top->minimumSizeHint());
+            if (needed != top->size()) top->resize(needed);
+        },
+        Qt::QueuedConnection);
 }
 
 QWidget* MenuPage::MakePictureColumn() {

@@ -20,6 +20,7 @@
 #include "ui/TTextsForm.h"
 #include "workflow/AlbumWorkspace.h"
 #include "workflow/MenuEditor.h"
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -102,6 +103,36 @@ TEST_F(MenuPageTest, ThePreviewAreaHoldsTheMenuWhereTheVideoFormatPutsIt) {
     RebuildMenu(Project(), Menu());
     EXPECT_EQ(menuWidget->geometry(), QRect(0, 0, 360, 270));
     EXPECT_EQ(Menu().Composite().size(), QSize(360, 270));
+}
+
+// A 16:9 menu is wider than the 4:3 area: the area grows to hold it whole,
+// and the album screen of the player takes the menu's place and size.
+TEST_F(MenuPageTest, TheAreaGrowsToHoldAWideMenuAndItsAlbumScreen) {
+    QWidget* area = Control<QWidget>(page, "Menu preview");
+    ASSERT_TRUE(area);
+    const struct {
+        VideoFormat::System system;
+        QSize menu;
+    } cases[] = {{VideoFormat::System::Ntsc, {427, 240}}, {VideoFormat::System::Pal, {512, 288}}};
+    for (const auto& c : cases) {
+        Project().Format = VideoFormat(c.system, VideoFormat::Aspect::Wide);
+        RebuildMenu(Project(), Menu());
+        for (int round = 0; round < 3; ++round) // the layouts, then the window's growth
+            QApplication::processEvents();
+        EXPECT_EQ(menuWidget->geometry(), QRect(QPoint(0, 0), c.menu));
+        EXPECT_EQ(Menu().Composite().size(), c.menu);
+        EXPECT_EQ(area->size(), MenuPage::kPreviewArea.expandedTo(c.menu + QSize(4, 4)));
+        EXPECT_TRUE(area->rect().contains(menuWidget->geometry()));
+        // The page makes room: the area is whole on screen, left of the list's "<<".
+        QWidget* choose = Control<QWidget>(page, "<<");
+        ASSERT_TRUE(choose);
+        EXPECT_EQ(area->parentWidget()->width(), area->width()) << "the column holds the whole area";
+        EXPECT_LE(area->mapTo(page, QPoint(area->width(), 0)).x(), choose->mapTo(page, QPoint(0, 0)).x());
+    }
+    Project().Format = VideoFormat();
+    RebuildMenu(Project(), Menu());
+    QApplication::processEvents();
+    EXPECT_EQ(area->size(), QSize(364, 274)) << "back to the 4:3 area";
 }
 
 TEST_F(MenuPageTest, AButtonIsDraggedAndItsCaptionEditedInTheDialog) {
