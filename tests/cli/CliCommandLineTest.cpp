@@ -55,6 +55,36 @@ TEST(CliCommandLine, CommonOptionsOverrideTheSettingsForTheRun) {
         EXPECT_EQ(ApplyOptions(c.arguments), c.expected) << qPrintable(c.arguments.join(' '));
 }
 
+// --aspect chooses 16:9 or 4:3 for the run, with --pal or --ntsc in any
+// order; anything else is refused before the command runs.
+TEST(CliCommandLine, AspectOptionChoosesTheFrameForTheRun) {
+    struct Case {
+        QStringList arguments;
+        bool pal;
+        bool wide;
+        QSize frame;
+    };
+    const Case cases[] = {
+        {{"--aspect", "16:9"}, false, true, {854, 480}},
+        {{"--aspect=16:9", "--pal"}, true, true, {1024, 576}},
+        {{"--pal", "--aspect", "16:9", "--aspect", "4:3"}, true, false, {720, 540}},
+        {{}, false, false, {640, 480}},
+    };
+    for (const Case& c : cases) {
+        CliCommandLine commandLine("test FILE", 1, 1);
+        ASSERT_TRUE(commandLine.Parse(QStringList{"file"} + c.arguments))
+            << qPrintable(c.arguments.join(' '));
+        TProject project;
+        commandLine.Options().ApplyTo(project);
+        EXPECT_EQ(project.Format.IsPal(), c.pal) << qPrintable(c.arguments.join(' '));
+        EXPECT_EQ(project.Format.FrameSize(), c.frame) << qPrintable(c.arguments.join(' '));
+        EXPECT_EQ(project.Format.IsWide(), c.wide) << qPrintable(c.arguments.join(' '));
+    }
+    CliCommandLine refused("test FILE", 1, 1);
+    EXPECT_FALSE(refused.Parse({"file", "--aspect", "wide"}));
+    EXPECT_NE(refused.ExitCode(), 0);
+}
+
 TEST(CliCommandLine, OptionsMayStandBetweenThePositionalArguments) {
     QTemporaryDir work;
     CliCommandLine commandLine("test A B", 2, 2, {{"count", "How many.", "C"}, {"flag", "A flag."}});
