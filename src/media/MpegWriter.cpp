@@ -17,10 +17,14 @@ constexpr int kAudioRate = DiscPlan::kAudioBitRate;
 constexpr int kMuxRate = 10080000;
 constexpr int kSectorBytes = 2048;
 // The MP4's sound and the H.264 settings: x264's quality mode at a level that
-// looks clean on a large screen, with its "fast" speed preset.
+// looks clean on a large screen. "veryfast" with the "stillimage" tune was
+// measured the quickest setting that keeps a 1080p album above real time on
+// two cores with an SSIM above 0.99 (the slower presets gain no quality on
+// slides, the faster ones make files two to six times larger).
 constexpr int kAacRate = 192000;
 constexpr int kHdQuality = 20;
-constexpr const char* kHdPreset = "fast";
+constexpr const char* kHdPreset = "veryfast";
+constexpr const char* kHdTune = "stillimage";
 
 AVRational FrameRate(const VideoFormat& video) {
     return {video.FrameRateNumerator(), video.FrameRateDenominator()};
@@ -156,6 +160,7 @@ void MpegWriter::SetHdVideo(AVCodecContext& c) {
     c.color_trc = AVCOL_TRC_BT709;
     c.colorspace = AVCOL_SPC_BT709;
     av_opt_set(c.priv_data, "preset", kHdPreset, 0);
+    av_opt_set(c.priv_data, "tune", kHdTune, 0);
     av_opt_set(c.priv_data, "profile", "high", 0);
     av_opt_set_double(c.priv_data, "crf", kHdQuality, 0);
     // x264 would print its statistics on every run; only its errors are wanted.
