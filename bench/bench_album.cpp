@@ -45,14 +45,14 @@ double BareEncoderFramesPerSecond(TDovodAZI& production, qint64 frames, const QS
         input.transitions.append(QString::number(9 + i));
     input.photoDuration = album.PhotoDuration;
     input.transDuration = album.TransDuration;
-    input.frameSize = QSize(VideoFormat::FrameWidth(), VideoFormat::FrameHeight());
+    input.frameSize = production.Format.FrameSize();
     std::vector<QImage> ready;
     SlideFrameSource source(input);
     QImage frame;
     while (ready.size() < 300 && source.NextFrame(frame))
         ready.push_back(frame.copy());
 
-    return BareEncoderRun(ready, frames, album.Musics, output, EncoderFormat::Dvd(VideoFormat::IsPal()));
+    return BareEncoderRun(ready, frames, album.Musics, output, EncoderFormat::Dvd(production.Format));
 }
 
 } // namespace

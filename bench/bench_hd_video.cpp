@@ -4,7 +4,7 @@
 // settings, and against the ffmpeg command line's Ken Burns slideshow
 // (zoompan + xfade on photos prescaled to 1080p, libx264 with the same preset
 // and quality), all on the same photographs in one run.
-//   bench_hd_video WORKDIR [PHOTOS]     (default 4 photos, 2 + 1 seconds)
+//   bench_hd_video WORKDIR [PHOTOS [ASPECT]]   (default 4 photos, 2 + 1 seconds, 4:3)
 // prints frames per second of each, the ratios and the peak resident memory
 // after the pipeline.
 #include "BareEncoder.h"
@@ -66,7 +66,8 @@ double BareEncoderFramesPerSecond(TDovodAZI& production, qint64 frames, const QS
     QImage frame;
     for (qint64 index = 0; ready.size() < kReadyFrames && source.NextFrame(frame); ++index)
         if (index >= kFirstReadyFrame) ready.push_back(frame.copy());
-    return BareEncoderRun(ready, frames, production.Albums[0].Musics, output, EncoderFormat::Hd(kHd, false));
+    return BareEncoderRun(ready, frames, production.Albums[0].Musics, output,
+                          EncoderFormat::Hd(kHd, VideoFormat()));
 }
 
 // The renderer alone: every frame of the album at the HD size, not encoded.
@@ -158,7 +159,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_hd_video WORKDIR [PHOTOS]\n");
+        std::fprintf(stderr, "usage: bench_hd_video WORKDIR [PHOTOS [4:3|16:9]]\n");
         return 2;
     }
     const QString folder = argv[1];
@@ -171,10 +172,15 @@ int main(int argc, char** argv) {
     for (int i = 0; i < count; ++i)
         photos.append(all[(i * 67) % all.size()]);
 
-    VideoFormat::SetNtsc();
     TDovodAZI production;
     production.ApplyStartValues(AppPaths::DataFolder(), folder);
     production.FrameRate = kRate;
+    VideoFormat::Aspect aspect = VideoFormat::Aspect::Standard;
+    if (argc > 3 && !VideoFormat::ParseAspect(argv[3], &aspect)) {
+        std::fprintf(stderr, "the aspect is 4:3 or 16:9\n");
+        return 2;
+    }
+    production.Format = VideoFormat(VideoFormat::System::Ntsc, aspect);
     TSlideLists& album = production.Albums[0];
     for (int i = 0; i < photos.size(); ++i)
         album.AddPhoto(photos[i], QString::number(9 + i % 12));
@@ -187,7 +193,8 @@ int main(int argc, char** argv) {
     const double bare = BareEncoderFramesPerSecond(production, frames, folder + "/bare.mp4");
     const double ffmpeg = FfmpegFramesPerSecond(photos, music, folder);
     const double render = RenderFramesPerSecond(production);
-    std::printf("photos %d, frames %lld at 1920x1080\n", count, frames);
+    std::printf("photos %d, frames %lld at 1920x1080, %s project\n", count, frames,
+                qPrintable(production.Format.AspectName()));
     std::printf("HD pipeline %.2f fps (peak resident %ld MB)\nbare libx264 %.2f fps\nffmpeg zoompan + xfade "
                 "%.2f fps\n",
                 pipeline, peak, bare, ffmpeg);

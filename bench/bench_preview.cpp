@@ -29,7 +29,6 @@ void BM_PreviewAlbumOf24MpPhotos(benchmark::State& state) {
         state.SkipWithError("the photos could not be made");
         return;
     }
-    pal ? VideoFormat::SetPal() : VideoFormat::SetNtsc();
     TemporaryHome home;
     QTemporaryDir work;
     SilentPrompter prompter;
@@ -37,6 +36,8 @@ void BM_PreviewAlbumOf24MpPhotos(benchmark::State& state) {
     TDovodAZI& project = form.Production();
     project.SetWorkFolder(work.path());
     project.FrameRate = pal ? 25 : 30;
+    project.Format =
+        pal ? VideoFormat(VideoFormat::System::Pal, VideoFormat::Aspect::Standard) : VideoFormat();
     for (const QString& photo : photos)
         project.Albums[0].AddPhoto(photo, "11");
     project.Albums[0].Musics = {AppPaths::MusicFile("a1.mp3")};
@@ -71,7 +72,6 @@ void BM_PreviewAlbumOf24MpPhotos(benchmark::State& state) {
     state.counters["painted_ratio"] = paintedPerSecond / asked;
     state.counters["max_ui_gap_ms"] = total.maxGapMs;
     state.counters["max_ui_busy_ms"] = total.maxBusyMs;
-    VideoFormat::SetNtsc();
 }
 BENCHMARK(BM_PreviewAlbumOf24MpPhotos)
     ->Arg(0)

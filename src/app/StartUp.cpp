@@ -8,7 +8,6 @@
 #include "core/ProjectFile.h"
 #include "core/Prompter.h"
 #include "core/Settings.h"
-#include "core/VideoFormat.h"
 #include "production/MenuPictures.h"
 #include "production/TDVDMenu.h"
 #include "production/TDovodAZI.h"
@@ -113,13 +112,21 @@ StartUp::~StartUp() {
 
 void StartUp::Prepare() {
     TDovodAZI& production = window_.Production();
-    VideoFormat::SetNtsc();
     production.ApplyStartValues(AppPaths::DataFolder(), AppPaths::DefaultWorkFolder());
     production.ToolFolder = AppPaths::ToolFolder();
     RebuildMenu(production, window_.Menu());
     window_.Burn().RefreshDrives(); // the burn page shows what the scan finds
     QString error;
-    if (!Settings::Load(production, AppPaths::SettingsFileToRead(), &error)) prompter_.message(error);
+    QString notice;
+    const VideoFormat before = production.Format;
+    if (!Settings::Load(production, AppPaths::SettingsFileToRead(), &error, &notice))
+        prompter_.message(error);
+    if (!notice.isEmpty()) prompter_.message(notice);
+    if (production.Format.IsWide() != before.IsWide()) {
+        // The start layout was made for the 4:3 frame the settings replaced.
+        production.LayOutMenuButtons();
+        RebuildMenu(production, window_.Menu());
+    }
     DesktopIntegration::WriteWhenMissing(QApplication::applicationFilePath(), StartDesktopTool);
     showWizard_ = Settings::ReadShowWizard(AppPaths::SettingsFileToRead());
     WindowPlacement::Restore(window_);

@@ -4,7 +4,6 @@
 #include "core/IntegerText.h"
 #include "core/ProjectFile.h"
 #include "core/Settings.h"
-#include "core/VideoFormat.h"
 #include <QDir>
 #include <cstdio>
 
@@ -28,6 +27,7 @@ QList<QCommandLineOption> CliOptions::Definitions() {
     return {
         {"pal", "PAL video, 25 frames a second."},
         {"ntsc", "NTSC video, 30 frames a second."},
+        {"aspect", "Picture shape of the disc and the HD file: 4:3 or 16:9.", "4:3|16:9"},
         {"photo-duration", "Seconds each photo is shown.", "S"},
         {"trans-duration", "Seconds each transition lasts.", "S"},
         {"cutting", "Margin in pixels kept free around each photo (negative values crop).", "N"},
@@ -58,14 +58,25 @@ bool CliOptions::Read(const CliCommandLine& commandLine, QString* error) {
         }
         backColor_ = color;
     }
+    if (commandLine.IsSet("aspect")) {
+        const QString value = commandLine.Value("aspect");
+        VideoFormat::Aspect aspect = VideoFormat::Aspect::Standard;
+        if (!VideoFormat::ParseAspect(value, &aspect)) {
+            *error = QString("--aspect: \"%1\" is neither 4:3 nor 16:9").arg(value);
+            return false;
+        }
+        aspect_ = aspect;
+    }
     if (commandLine.IsSet("work")) workFolder_ = QDir(commandLine.Value("work")).absolutePath();
     return true;
 }
 
 bool CliOptions::PrepareProject(TProject& project, QString* error) const {
-    VideoFormat::SetNtsc();
+    project.Format = VideoFormat();
     project.ApplyStartValues(AppPaths::DataFolder(), AppPaths::DefaultWorkFolder());
-    if (!Settings::Load(project, AppPaths::SettingsFileToRead(), error)) return false;
+    QString notice;
+    if (!Settings::Load(project, AppPaths::SettingsFileToRead(), error, &notice)) return false;
+    if (!notice.isEmpty()) std::fprintf(stderr, "quendra-cli: %s\n", qPrintable(notice));
     ApplyTo(project);
     return true;
 }
@@ -84,12 +95,11 @@ bool CliOptions::LoadProject(TProject& project, const QString& path, QString* er
 
 void CliOptions::ApplyTo(TProject& project) const {
     if (pal_) {
-        if (*pal_)
-            VideoFormat::SetPal();
-        else
-            VideoFormat::SetNtsc();
+        project.Format = VideoFormat(*pal_ ? VideoFormat::System::Pal : VideoFormat::System::Ntsc,
+                                     project.Format.DisplayAspect());
         project.FrameRate = *pal_ ? 25 : 30;
     }
+    if (aspect_) project.Format = project.Format.WithAspect(*aspect_);
     for (TSlideLists& album : project.Albums) {
         if (photoDuration_) album.PhotoDuration = *photoDuration_;
         if (transDuration_) album.TransDuration = *transDuration_;

@@ -29,6 +29,7 @@ public:
 
 private:
     std::optional<bool> pal_;
+    std::optional<VideoFormat::Aspect> aspect_;
     std::optional<int> photoDuration_;
     std::optional<int> transDuration_;
     std::optional<int> cutting_;

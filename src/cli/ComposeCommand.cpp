@@ -2,7 +2,6 @@
 #include "cli/CliCommands.h"
 #include "core/IntegerText.h"
 #include "core/RegularFile.h"
-#include "core/VideoFormat.h"
 #include "render/SlideComposer.h"
 #include <QSaveFile>
 
@@ -88,8 +87,8 @@ int RunComposeCommand(const QStringList& arguments) {
     if (!ReadRequest(commandLine, request, &error)) return CliFail(error);
     TProject project;
     if (!commandLine.Options().PrepareProject(project, &error)) return CliFail(error);
-    const int width = request.width > 0 ? request.width : VideoFormat::FrameWidth();
-    const int height = request.height > 0 ? request.height : VideoFormat::FrameHeight();
+    const int width = request.width > 0 ? request.width : project.Format.FrameWidth();
+    const int height = request.height > 0 ? request.height : project.Format.FrameHeight();
     const int margin = request.margin.value_or(project.Cutting);
     const int backColor = request.backColor.value_or(project.BackColor);
 

@@ -2,7 +2,6 @@
 #include "cli/CliCommands.h"
 #include "core/ProjectFile.h"
 #include "core/ProjectSummary.h"
-#include "core/VideoFormat.h"
 #include "production/DiscPlanner.h"
 #include "render/SlideFrameSource.h"
 #include <QJsonArray>
@@ -47,7 +46,8 @@ QJsonObject ProjectJson(const TProject& project) {
     json["albums"] = albums;
     json["menuImage"] = project.MenuImage;
     json["menuMusic"] = QJsonArray::fromStringList(project.MenuAudios);
-    json["format"] = VideoFormat::IsPal() ? "PAL" : "NTSC";
+    json["format"] = project.Format.SystemName();
+    json["aspect"] = project.Format.AspectName();
     json["estimatedFrames"] = ProjectSummary::EstimatedFrames(project);
     json["videoFrames"] = videoFrames;
     json["estimate"] = ProjectSummary::EstimateText(project);
@@ -77,7 +77,8 @@ void PrintText(const TProject& project) {
     std::printf("Menu image: %s\n", qPrintable(project.MenuImage));
     for (const QString& music : project.MenuAudios)
         std::printf("Menu music: %s\n", qPrintable(music));
-    std::printf("Format: %s\n", VideoFormat::IsPal() ? "PAL" : "NTSC");
+    std::printf("Format: %s%s\n", qPrintable(project.Format.SystemName()),
+                project.Format.IsWide() ? " 16:9" : "");
     std::printf("Disc-size estimate: %s (%lld MB)\n", qPrintable(ProjectSummary::EstimateText(project)),
                 ProjectSummary::EstimateMegabytes(project));
     const DiscPlan plan = DiscPlanner::Plan(project);

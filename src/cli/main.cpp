@@ -30,7 +30,8 @@ void PrintUsage(FILE* stream) {
     for (const Command& command : kCommands)
         std::fprintf(stream, "  %s\n", command.usage);
     std::fprintf(stream,
-                 "options for every command: --pal | --ntsc, --photo-duration S, --trans-duration S,\n"
+                 "options for every command: --pal | --ntsc, --aspect 4:3|16:9, --photo-duration S, "
+                 "--trans-duration S,\n"
                  "  --cutting N, --amplitude N, --back-color COLOR, --loop | --no-loop, --work DIR\n"
                  "quendra-cli COMMAND --help shows a command's options; quendra-cli --version the version\n");
 }

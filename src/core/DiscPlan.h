@@ -1,4 +1,5 @@
 #pragma once
+#include "core/VideoFormat.h"
 #include <QString>
 #include <QtGlobal>
 
@@ -26,7 +27,11 @@ public:
 
     // The usual average video rate: 0.02 MB of disc a frame less the audio.
     static int DefaultVideoBitRate(bool pal);
-    static double FramesPerSecond(bool pal) { return pal ? 25.0 : 30000.0 / 1001.0; }
+    static double FramesPerSecond(bool pal) {
+        return VideoFormat(pal ? VideoFormat::System::Pal : VideoFormat::System::Ntsc,
+                           VideoFormat::Aspect::Standard)
+            .FramesPerSecond();
+    }
 
     struct Input {
         bool pal = false;

@@ -3,7 +3,6 @@
 #include "core/IniFile.h"
 #include "core/IntegerText.h"
 #include "core/TProject.h"
-#include "core/VideoFormat.h"
 #include <QDir>
 #include <QFileInfo>
 #include <limits>
@@ -35,15 +34,34 @@ bool LoadForUpdate(IniFile& ini, const QString& path, QString* error) {
     return ini.Load(QFileInfo::exists(path) ? path : AppPaths::ShippedSettingsFile(), error);
 }
 
+// "Aspect": 4:3 or 16:9. Files written before the key existed read as 4:3;
+// any other value reads as 4:3 and is handed back in `bad`.
+VideoFormat::Aspect ReadAspect(const IniFile& ini, QString* bad) {
+    const QString text = ini.ReadString(kSection, "Aspect", "4:3");
+    VideoFormat::Aspect aspect = VideoFormat::Aspect::Standard;
+    if (!VideoFormat::ParseAspect(text, &aspect)) *bad = text;
+    return aspect;
+}
+
+// The key is written for a 16:9 format, or to change one already there, so a
+// 4:3 file stays as it always was.
+void WriteAspect(IniFile& ini, bool wide) {
+    if (wide || ini.HasKey(kSection, "Aspect"))
+        ini.WriteString(
+            kSection, "Aspect",
+            VideoFormat::AspectText(wide ? VideoFormat::Aspect::Wide : VideoFormat::Aspect::Standard));
+}
+
 } // namespace
 
-bool Settings::Load(TProject& project, const QString& path, QString* error) {
+bool Settings::Load(TProject& project, const QString& path, QString* error, QString* notice) {
     IniFile ini;
     if (!ini.Load(path, error)) return false;
     // Each key stands on its own: a value that is not a whole number keeps
     // the value the project already has and is named once, the other keys
     // are still read (so the next save does not write start values over them).
     QStringList badKeys;
+    QString badAspect;
     auto integer = [&](const char* name, int current) {
         const QString text = ini.ReadString(kSection, name, "0");
         int value = 0;
@@ -56,8 +74,8 @@ bool Settings::Load(TProject& project, const QString& path, QString* error) {
     project.SetDurations(photoDuration, transDuration);
     project.BackColor = integer("BackColor", project.BackColor);
     project.AudioLoop = integer("AudioLoop", project.AudioLoop ? 1 : 0) != 0;
-    const int format = integer("VideoFormat", VideoFormat::IsPal() ? 1 : 0);
-    VideoFormat::SetFromSetting(format);
+    const int format = integer("VideoFormat", project.Format.SettingValue());
+    project.Format = VideoFormat::FromSetting(format, ReadAspect(ini, &badAspect), project.Format);
     project.FrameRate = format == 1 || format < 0 ? 25 : 30;
     project.Cutting = integer("Cutting", project.Cutting);
     project.Amplitude = integer("Amplitude", project.Amplitude);
@@ -71,6 +89,10 @@ bool Settings::Load(TProject& project, const QString& path, QString* error) {
                        .arg(std::numeric_limits<int32_t>::max() - 1);
     else
         project.DVDNumber = dvdNumber;
+    if (!badAspect.isEmpty() && notice)
+        *notice = QString("The picture shape \"Aspect=%1\" in \"%2\" is neither 4:3 nor 16:9; "
+                          "the discs are made 4:3.")
+                      .arg(badAspect, path);
     if (badKeys.isEmpty()) return true;
     if (error)
         *error = QString("These settings are not valid whole numbers and keep their previous values "
@@ -88,10 +110,11 @@ bool Settings::SaveFromMainWindow(TProject& project, const QString& path, QStrin
     ini.WriteInteger(kSection, "Cutting", project.Cutting);
     ini.WriteInteger(kSection, "Amplitude", project.Amplitude);
     ini.WriteString(kSection, "AudioLoop", project.AudioLoop ? "1" : "0");
-    ini.WriteInteger(kSection, "VideoFormat", VideoFormat::IsPal() ? 1 : 0);
+    ini.WriteInteger(kSection, "VideoFormat", project.Format.SettingValue());
     ini.WriteExactString(kSection, "WorkFolder", project.WorkFolder);
     TakeWorkFolder(project, project.WorkFolder, AppPaths::SaveFallbackWorkFolder());
     ini.WriteInteger(kSection, "DVDNumber", project.DVDNumber);
+    WriteAspect(ini, project.Format.IsWide());
     return EnsureFolderOf(path, error) && ini.Save(path, error);
 }
 
@@ -106,6 +129,7 @@ bool Settings::SaveFromDialog(const DialogFields& fields, const QString& path, Q
     ini.WriteString(kSection, "AudioLoop", fields.audioLoop ? "1" : "0");
     ini.WriteInteger(kSection, "VideoFormat", fields.pal ? 1 : 0);
     ini.WriteExactString(kSection, "WorkFolder", fields.workFolder);
+    WriteAspect(ini, fields.wide);
     return EnsureFolderOf(path, error) && ini.Save(path, error);
 }
 

@@ -5,7 +5,7 @@
 class TProject;
 
 // The settings file (section "Settings" of config.ini): the durations,
-// background colour, music loop, video format, framing values, work folder
+// background colour, music loop, video format and aspect, framing values, work folder
 // and DVD counter that apply to every project.
 class Settings {
 public:
@@ -18,14 +18,17 @@ public:
         int amplitude = 50;
         bool audioLoop = true;
         bool pal = false;
+        bool wide = false; // 16:9 discs ("Aspect")
         QString workFolder;
     };
 
     // Reads the file into the project. A missing file reads every key as "0".
     // A value that is not a whole number costs only its key, which keeps the
     // project's value; every other key is read. Then false, and `error` names
-    // the file and each bad key with its value, once.
-    static bool Load(TProject& project, const QString& path, QString* error);
+    // the file and each bad key with its value, once. "Aspect" (4:3 or 16:9)
+    // is missing from older files and reads as 4:3; any other value reads as
+    // 4:3 too and `notice` says so, without failing the load.
+    static bool Load(TProject& project, const QString& path, QString* error, QString* notice = nullptr);
     // The main window's save: writes the keys in their fixed order, keeping
     // the file's other keys (ShowWizard). While `path` does not exist yet it
     // starts from the shipped defaults (AppPaths::ShippedSettingsFile).

@@ -1,7 +1,6 @@
 #include "core/TProject.h"
 #include "core/AppPaths.h"
 #include "core/IMenuButtons.h"
-#include "core/VideoFormat.h"
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdint>
@@ -107,8 +106,8 @@ void TProject::ApplyStartMenu(const QString& dataFolder) {
 }
 
 void TProject::LayOutMenuButtons() {
-    const int frameWidth = VideoFormat::FrameWidth();
-    const int frameHeight = VideoFormat::FrameHeight();
+    const int frameWidth = Format.FrameWidth();
+    const int frameHeight = Format.FrameHeight();
     const int width = Albums[0].ThumbW;
     const int height = Albums[0].ThumbH;
     const int third = frameHeight / 3;
@@ -134,10 +133,23 @@ void TProject::StoreMenuIntoAlbums(const IMenuButtons& menu) {
 
 QPoint TProject::MenuButtonInside(int index) const {
     const TSlideLists& album = Albums[index];
-    const int64_t right = std::max<int64_t>(0, int64_t{VideoFormat::FrameWidth()} - album.ThumbW);
-    const int64_t bottom = std::max<int64_t>(0, int64_t{VideoFormat::FrameHeight()} - album.ThumbH);
+    const int64_t right = std::max<int64_t>(0, int64_t{Format.FrameWidth()} - album.ThumbW);
+    const int64_t bottom = std::max<int64_t>(0, int64_t{Format.FrameHeight()} - album.ThumbH);
     return {static_cast<int>(std::clamp<int64_t>(album.ThumbX, 0, right)),
             static_cast<int>(std::clamp<int64_t>(album.ThumbY, 0, bottom))};
+}
+
+void TProject::ChangeFormat(const VideoFormat& format) {
+    const QSize before = Format.FrameSize();
+    const bool aspectChanges = format.IsWide() != Format.IsWide();
+    Format = format;
+    if (!aspectChanges) return;
+    const QSize after = Format.FrameSize();
+    for (TSlideLists& album : Albums) {
+        album.ThumbX = static_cast<int32_t>(int64_t{album.ThumbX} * after.width() / before.width());
+        album.ThumbY = static_cast<int32_t>(int64_t{album.ThumbY} * after.height() / before.height());
+    }
+    KeepMenuButtonsInside();
 }
 
 void TProject::KeepMenuButtonsInside() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/TSlideLists.h"
+#include "core/VideoFormat.h"
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,8 @@ public:
     int32_t Cutting = 20;
     int32_t Amplitude = 50;
     int32_t FrameRate = 30;
+    // The picture format of this project's runs (from the settings).
+    VideoFormat Format;
     int32_t DVDNumber = 0;
     QString WorkFolder;
     QString DVDFolder;
@@ -75,6 +78,10 @@ public:
     QPoint MenuButtonInside(int index) const;
     // Moves the buttons of albums 1..count to MenuButtonInside.
     void KeepMenuButtonsInside();
+    // Takes `format` for the next runs. When the display aspect changes, the
+    // menu buttons move in proportion to the new frame (the user's layout
+    // keeps its look) and stay inside it.
+    void ChangeFormat(const VideoFormat& format);
 
 private:
     QStringList ExistingFiles(const QStringList& paths) const;

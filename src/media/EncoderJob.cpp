@@ -32,11 +32,12 @@ EncoderSourceList& EncoderJob::CreateList() {
 void EncoderJob::SetVideoStandard(int options, int code) {
     Q_UNUSED(options);
     standardCode_ = code;
-    format_ = EncoderFormat::Dvd(code == 0);
+    format_ = EncoderFormat::Dvd(VideoFormat(code == 0 ? VideoFormat::System::Pal : VideoFormat::System::Ntsc,
+                                             VideoFormat::Aspect::Standard));
 }
 
 void EncoderJob::SetFormat(const EncoderFormat& format) {
-    standardCode_ = format.pal ? 0 : 1;
+    standardCode_ = format.video.IsPal() ? 0 : 1;
     format_ = format;
 }
 
@@ -74,7 +75,7 @@ EncoderResult EncoderJob::Run() {
     QString error;
     if (format_.IsHd() && !EncoderFormat::IsHdSize(format_.size))
         return Failure(QString("Unknown video size %1").arg(EncoderFormat::HdSizeText(format_.size)));
-    const MpegWriter::Settings settings{format_, threads_, videoBitRate_};
+    const MpegWriter::Settings settings{format_, threads_, videoBitRate_, keyFrames_};
     if (!writer.Open(outputPath_, settings, std::make_unique<AudioTrack>(sources), &error))
         return Failure(error);
 

@@ -58,6 +58,8 @@ public:
     void SetThreads(int threads) { threads_ = threads; }
     // Average video rate in bits per second; 0 (the default) for the usual one.
     void SetVideoBitRate(int bitsPerSecond) { videoBitRate_ = bitsPerSecond; }
+    // Frame numbers (0-based) that must begin a picture group: chapter points.
+    void SetKeyFrames(std::vector<qint64> frames) { keyFrames_ = std::move(frames); }
 
     // Encodes until the frame callback ends or aborts the stream, or the
     // encoder fails. Never reports success for a file it did not finish.
@@ -80,5 +82,6 @@ private:
     EncoderFormat format_;
     int threads_ = 2;
     int videoBitRate_ = 0;
+    std::vector<qint64> keyFrames_;
     QStringList skippedSources_;
 };

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 // Writes one video file of an EncoderFormat: a DVD-Video compatible MPEG-2
 // program stream (MPEG-2 video and AC-3 audio, the `dvd` muxer) or an MP4
@@ -23,6 +24,9 @@ public:
         // Average video rate in bits per second; 0 for the usual one
         // (DiscPlan::DefaultVideoBitRate). The peak rate and buffer stay.
         int videoBitRate = 0;
+        // Frame numbers (0-based, ascending) that start a picture group of
+        // their own: the chapter points a DVD player jumps to.
+        std::vector<qint64> keyFrames;
     };
 
     MpegWriter() = default;
@@ -46,7 +50,8 @@ public:
 
 private:
     bool OpenVideo(const Settings& settings, QString* error);
-    void SetDvdVideo(AVCodecContext& c, bool pal, int videoBitRate) const;
+    void SetDvdVideo(AVCodecContext& c, const VideoFormat& video, int videoBitRate) const;
+    static std::vector<qint64> PlanKeyFrames(const std::vector<qint64>& chapters, int groupSize);
     static void SetHdVideo(AVCodecContext& c);
     bool OpenAudio(const EncoderFormat& format, QString* error);
     AVStream* StartEncoder(AVCodecContext& codec, const char* name, QString* error);
@@ -64,6 +69,8 @@ private:
     PacketPtr packet_;
     std::unique_ptr<AudioTrack> audio_;
     qint64 framesWritten_ = 0;
+    std::vector<qint64> keyFrames_;
+    size_t nextKeyFrame_ = 0;
     qint64 audioSamples_ = 0;
     bool headerWritten_ = false;
     bool finished_ = false;

@@ -1,6 +1,6 @@
 #include "production/AuthoringTexts.h"
 #include "core/TProject.h"
-#include "core/VideoFormat.h"
+#include "render/SlideFrameSource.h"
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -50,14 +50,25 @@ std::pair<int64_t, int64_t> AreaOnPicture(int64_t from, int64_t to, int size) {
 QString Attribute(const QString& path) {
     return path.toHtmlEscaped();
 }
+
+// A 16:9 picture is shown whole on a 16:9 screen and letterboxed on a 4:3
+// one: the slides are composed for the full width, so no pan-and-scan.
+QString VideoElement(const VideoFormat& format) {
+    const QSize size = format.DvdSize();
+    const QString shape = format.IsWide() ? R"(aspect="16:9" widescreen="nopanscan")" : R"(aspect="4:3")";
+    return QString(R"(<video format="%1" %2 resolution="%3x%4"/>)")
+        .arg(format.SystemName(), shape)
+        .arg(size.width())
+        .arg(size.height());
+}
 } // namespace
 
 AuthoringTexts::MenuLayout AuthoringTexts::LayoutOf(const TProject& project) {
     MenuLayout layout;
-    layout.frameWidth = VideoFormat::FrameWidth();
-    layout.frameHeight = VideoFormat::FrameHeight();
-    layout.dvdWidth = VideoFormat::DvdWidth();
-    layout.dvdHeight = VideoFormat::DvdHeight();
+    layout.frameWidth = project.Format.FrameWidth();
+    layout.frameHeight = project.Format.FrameHeight();
+    layout.dvdWidth = project.Format.DvdSize().width();
+    layout.dvdHeight = project.Format.DvdSize().height();
     const int count = project.AlbumCount();
     for (int i = 0; i < count; ++i) {
         const TSlideLists& album = project.Albums[i];
@@ -119,28 +130,58 @@ int64_t AuthoringTexts::MenuFrameCount(const std::vector<double>& lengthsSeconds
 }
 
 QString AuthoringTexts::AuthoringDescription(const QString& dvdFolder, const QString& menuMpegFile,
-                                             const QStringList& titleFiles, bool pal) {
+                                             const QStringList& titleFiles, const VideoFormat& format,
+                                             const std::vector<std::vector<qint64>>& chapterFrames) {
     QString buttons;
     QString titles;
     for (int n = 1; n <= titleFiles.size(); ++n) {
         buttons += QString("<button>jump title %1; </button>").arg(n);
-        titles += R"(<pgc><vob file=")" + Attribute(titleFiles[n - 1]) +
-                  R"(" chapters="00:00:00.00" /><post>call menu;</post></pgc>)";
+        const auto chapters =
+            size_t(n - 1) < chapterFrames.size() ? chapterFrames[size_t(n - 1)] : std::vector<qint64>{0};
+        titles += R"(<pgc><vob file=")" + Attribute(titleFiles[n - 1]) + R"(" chapters=")" +
+                  ChapterTimes(chapters, format) + R"(" /><post>call menu;</post></pgc>)";
     }
-    const QString video = pal ? R"(<video format="PAL" aspect="4:3" resolution="720x576"/>)"
-                              : R"(<video format="NTSC" aspect="4:3" resolution="720x480"/>)";
+    const QString video = VideoElement(format);
+    // A 4:3 menu takes dvdauthor's default attributes; a 16:9 one says so.
+    const QString menuVideo = format.IsWide() ? video : QString();
     // The menu loops on its own cell; without the post command a player
     // stops once the menu music has ended.
-    return R"(<dvdauthor dest=")" + Attribute(dvdFolder) +
-           R"("><vmgm></vmgm><titleset><menus><pgc><vob file=")" + Attribute(menuMpegFile) +
-           R"(" pause="5"/>)" + buttons + "<post>jump cell 1;</post></pgc></menus><titles>" + video + titles +
+    return R"(<dvdauthor dest=")" + Attribute(dvdFolder) + R"("><vmgm></vmgm><titleset><menus>)" + menuVideo +
+           R"(<pgc><vob file=")" + Attribute(menuMpegFile) + R"(" pause="5"/>)" + buttons +
+           "<post>jump cell 1;</post></pgc></menus><titles>" + video + titles +
            "</titles></titleset></dvdauthor>";
+}
+
+QString AuthoringTexts::ChapterTimes(const std::vector<qint64>& frames, const VideoFormat& format) {
+    QStringList times;
+    for (qint64 frame : frames) {
+        // Hundredths of a second, rounded up: at most 10 ms after the
+        // chapter's first picture, never in the video unit before it.
+        const qint64 numerator = format.FrameRateNumerator();
+        const qint64 hundredths = (frame * format.FrameRateDenominator() * 100 + numerator - 1) / numerator;
+        const qint64 seconds = hundredths / 100;
+        times << QString("%1:%2:%3.%4")
+                     .arg(seconds / 3600, 2, 10, QChar('0'))
+                     .arg(seconds / 60 % 60, 2, 10, QChar('0'))
+                     .arg(seconds % 60, 2, 10, QChar('0'))
+                     .arg(hundredths % 100, 2, 10, QChar('0'));
+    }
+    return times.join(',');
+}
+
+std::vector<qint64> AuthoringTexts::AlbumChapterFrames(const TProject& project, int index) {
+    return SlideFrameSource::ChapterFrames(
+        SlideFrameSource::ForAlbum(project.Albums[size_t(index)], SlideFrameSource::LookOf(project)));
 }
 
 QString AuthoringTexts::AuthoringDescription(const TProject& project) {
     QStringList titleFiles;
+    std::vector<std::vector<qint64>> chapters;
     const int count = project.AlbumCount();
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         titleFiles.append(project.Albums[i].OutputFile);
-    return AuthoringDescription(project.DVDFolder, project.MenuMpegFile, titleFiles, VideoFormat::IsPal());
+        chapters.push_back(AlbumChapterFrames(project, i));
+    }
+    return AuthoringDescription(project.DVDFolder, project.MenuMpegFile, titleFiles, project.Format,
+                                chapters);
 }

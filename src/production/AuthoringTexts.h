@@ -1,7 +1,9 @@
 #pragma once
+#include "core/VideoFormat.h"
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <cstdint>
 #include <vector>
 
@@ -31,7 +33,7 @@ public:
         std::vector<Button> buttons;
     };
 
-    // The albums' buttons below the album count, on the current video format.
+    // The albums' buttons below the album count, on the project's video format.
     static MenuLayout LayoutOf(const TProject& project);
 
     // DVD picture size, black, with a yellow ring around each button and its
@@ -51,9 +53,16 @@ public:
 
     // The one-line `dvdauthor` description: one title set whose looping menu
     // holds one button per title file, each title returning to the menu.
+    // Title n has chapters at `chapterFrames[n]` (frame numbers); a title
+    // without a list has one chapter at its start.
     static QString AuthoringDescription(const QString& dvdFolder, const QString& menuMpegFile,
-                                        const QStringList& titleFiles, bool pal);
+                                        const QStringList& titleFiles, const VideoFormat& format,
+                                        const std::vector<std::vector<qint64>>& chapterFrames = {});
+    // Frame numbers as dvdauthor's chapter list: "00:00:00.00,00:00:05.51".
+    static QString ChapterTimes(const std::vector<qint64>& frames, const VideoFormat& format);
+    // The chapter frames of album `index`: every photo's start.
+    static std::vector<qint64> AlbumChapterFrames(const TProject& project, int index);
     // The same for the project: its DVD folder, menu video and the albums'
-    // output files below the album count, on the current video format.
+    // output files below the album count, on the project's video format.
     static QString AuthoringDescription(const TProject& project);
 };

@@ -1,7 +1,6 @@
 #include "production/DiscPlanner.h"
 #include "core/AppPaths.h"
 #include "core/TProject.h"
-#include "core/VideoFormat.h"
 #include "media/AudioLibrary.h"
 #include "render/SlideFrameSource.h"
 #include <QDateTime>
@@ -36,7 +35,7 @@ int MusicSeconds(const QString& path) {
 
 DiscPlan::Input DiscPlanner::InputOf(const TProject& project) {
     DiscPlan::Input input;
-    input.pal = VideoFormat::IsPal();
+    input.pal = project.Format.IsPal();
     input.titleCount = project.AlbumCount();
     for (int i = 0; i < project.AlbumCount(); ++i) {
         const TSlideLists& album = project.Albums[i];

@@ -1,7 +1,6 @@
 #include "production/DvdStages.h"
 #include "core/AppPaths.h"
 #include "core/TextFileWriter.h"
-#include "core/VideoFormat.h"
 #include "media/AudioLibrary.h"
 #include "media/EncoderJob.h"
 #include "production/AuthoringTexts.h"
@@ -17,10 +16,6 @@ namespace {
 
 QString InWork(const TDovodAZI& production, const char* name) {
     return production.RunFile(name);
-}
-
-QString VideoFormatName() {
-    return VideoFormat::IsPal() ? "PAL" : "NTSC";
 }
 
 // What a failed tool said about its failure: its error lines ("ERR:" ...)
@@ -81,7 +76,7 @@ void EncodeMenuStill(TDovodAZI& production, const QImage& frame, const QStringLi
         audioList.AppendSource(path, 16, 0, 0);
     job.SetOutput(output);
     job.SetFile(output);
-    job.SetVideoStandard(2, VideoFormat::IsPal() ? 0 : 1);
+    job.SetFormat(EncoderFormat::Dvd(production.Format));
     const EncoderResult result = job.Run();
     production.NoteSkippedMusic(job.SkippedSources());
     job.FreeList(audioList);
@@ -136,7 +131,7 @@ bool DvdStages::MakeMenuVideo(TDovodAZI& production) {
     }
     const QString spumux = production.ToolFolder + "/spumux";
     return RunTool(production, "Menu buttons", {spumux, description},
-                   {.env = {{"VIDEO_FORMAT", VideoFormatName()}},
+                   {.env = {{"VIDEO_FORMAT", production.Format.SystemName()}},
                     .stdinFile = stillVideo,
                     .stdoutFile = production.MenuVideoFile()}) &&
            CheckWritten(production, "Menu buttons", spumux, production.MenuVideoFile());
@@ -174,20 +169,23 @@ bool DvdStages::AuthorDvdFolder(TDovodAZI& production) {
         return false;
     }
     QStringList titleFiles;
-    for (int i = 0; i < production.AlbumCount(); ++i)
+    std::vector<std::vector<qint64>> chapters;
+    for (int i = 0; i < production.AlbumCount(); ++i) {
         titleFiles.append(production.AlbumVideoFile(i));
+        chapters.push_back(AuthoringTexts::AlbumChapterFrames(production, i));
+    }
     const QString description = InWork(production, "dvd.xml");
     QString error;
     if (!WriteTextFile(description,
                        AuthoringTexts::AuthoringDescription(folder, production.MenuVideoFile(), titleFiles,
-                                                            VideoFormat::IsPal()),
+                                                            production.Format, chapters),
                        &error)) {
         production.Fail(error);
         return false;
     }
     const QString dvdauthor = production.ToolFolder + "/dvdauthor";
     return RunTool(production, "DVD authoring", {dvdauthor, "-x", description},
-                   {.env = {{"VIDEO_FORMAT", VideoFormatName()}}}) &&
+                   {.env = {{"VIDEO_FORMAT", production.Format.SystemName()}}}) &&
            CheckWritten(production, "DVD authoring", dvdauthor, folder + "/VIDEO_TS/VIDEO_TS.IFO");
 }
 

@@ -1,6 +1,5 @@
 #include "production/MenuPictures.h"
 #include "core/TProject.h"
-#include "core/VideoFormat.h"
 #include "production/CaptionFont.h"
 #include "production/TDVDMenu.h"
 #include "render/Adjustments.h"
@@ -26,9 +25,9 @@ QImage Black(QSize size) {
 // A button picture's size: the stored size divided by `divisor`, kept
 // between one pixel and the frame so a damaged project cannot ask for a
 // huge picture.
-QSize ButtonSize(const TSlideLists& album, int divisor) {
-    return {std::clamp(album.ThumbW / divisor, 1, VideoFormat::FrameWidth()),
-            std::clamp(album.ThumbH / divisor, 1, VideoFormat::FrameHeight())};
+QSize ButtonSize(const VideoFormat& format, const TSlideLists& album, int divisor) {
+    return {std::clamp(album.ThumbW / divisor, 1, format.FrameWidth()),
+            std::clamp(album.ThumbH / divisor, 1, format.FrameHeight())};
 }
 
 TAdjust ThumbAdjust(const TSlideLists& album) {
@@ -45,6 +44,13 @@ QImage ButtonPicture(const TProject& project, const TSlideLists& album, QSize si
 }
 } // namespace
 
+QRect MenuBounds(const VideoFormat& format) {
+    // The half-scale frame; the 4:3 NTSC one sits 20 by 15 pixels into the
+    // 360 x 270 area the PAL frame fills.
+    if (!format.IsWide() && !format.IsPal()) return {20, 15, 320, 240};
+    return {QPoint(0, 0), format.FrameSize() / 2};
+}
+
 bool LoadMenuAdjust(TProject& project, QString* error) {
     const bool hasSideFile = ReadSideFile(project.MenuAdjust, project.MenuImage, error);
     if (!hasSideFile) project.MenuAdjust.Reset();
@@ -52,8 +58,8 @@ bool LoadMenuAdjust(TProject& project, QString* error) {
 }
 
 void DrawMenuBackground(TProject& project, TDVDMenu& menu, QString* error) {
-    const int width = VideoFormat::FrameWidth() / 2;
-    const int height = VideoFormat::FrameHeight() / 2;
+    const int width = project.Format.FrameWidth() / 2;
+    const int height = project.Format.FrameHeight() / 2;
     QImage background = Black({width, height});
     const bool hasSideFile = LoadMenuAdjust(project, error);
     ComposeSlide(project.MenuImage, background, project.BackColor, 0, project.MenuAdjust, height, width);
@@ -67,17 +73,17 @@ void RebuildMenu(TProject& project, TDVDMenu& menu, QString* error) {
     for (int i = 0; i < count; ++i) {
         const TSlideLists& album = project.Albums[i];
         const TAdjust adjust = ThumbAdjust(album);
-        QImage picture = ButtonPicture(project, album, ButtonSize(album, 2), adjust);
-        DrawTexts(picture, VideoFormat::FrameWidth(), VideoFormat::FrameHeight(), false, adjust);
+        QImage picture = ButtonPicture(project, album, ButtonSize(project.Format, album, 2), adjust);
+        DrawTexts(picture, project.Format.FrameWidth(), project.Format.FrameHeight(), false, adjust);
         menu.SetButton(i, picture, album.ThumbX / 2, album.ThumbY / 2, album.ThumbText, album.ThumbFont);
     }
-    menu.Bounds = VideoFormat::IsPal() ? QRect(0, 0, 360, 270) : QRect(20, 15, 320, 240);
+    menu.Bounds = MenuBounds(project.Format);
     DrawMenuBackground(project, menu, error);
     menu.RefreshMenu();
 }
 
 QImage ComposeMenuFrame(const TProject& project) {
-    return ComposeMenuFrame(project, {VideoFormat::FrameWidth(), VideoFormat::FrameHeight()});
+    return ComposeMenuFrame(project, project.Format.FrameSize());
 }
 
 QImage ComposeMenuFrame(const TProject& project, QSize frameSize) {
@@ -91,7 +97,7 @@ QImage ComposeMenuFrame(const TProject& project, QSize frameSize) {
     const int count = project.AlbumCount();
     for (int i = 0; i < count; ++i) {
         const TSlideLists& album = project.Albums[i];
-        const QSize size = ButtonSize(album, 1);
+        const QSize size = ButtonSize(project.Format, album, 1);
         const QImage picture = ButtonPicture(project, album, size, ThumbAdjust(album));
         const QRect button(project.MenuButtonInside(i), size);
         painter.fillRect(button.adjusted(-kButtonFrame, -kButtonFrame, kButtonFrame, kButtonFrame),

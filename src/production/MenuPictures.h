@@ -1,5 +1,7 @@
 #pragma once
+#include "core/VideoFormat.h"
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -8,12 +10,14 @@ class TDVDMenu;
 
 // The disc-menu pictures made from the project: the menu control's content
 // at half scale and the full-frame picture of the menu video. Both use the
-// current video format's frame size.
+// project's video format's frame size.
 
 // Model to control: empties the control, gives it one button per album below
 // the album count (the thumbnail photo with its texts at half the button
 // size, half the position, caption and font), sizes it, draws the background
 // and refreshes it. `error` receives a damaged side file's message.
+// Where the half-scale menu sits in the menu control for `format`.
+QRect MenuBounds(const VideoFormat& format);
 void RebuildMenu(TProject& project, TDVDMenu& menu, QString* error = nullptr);
 
 // MenuAdjust as the menu background's side file holds it (adjustments and

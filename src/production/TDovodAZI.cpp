@@ -1,7 +1,6 @@
 #include "production/TDovodAZI.h"
 #include "core/AppPaths.h"
 #include "core/RunFolder.h"
-#include "core/VideoFormat.h"
 #include "production/DvdStages.h"
 #include "production/TDVDFolderPress.h"
 #include "render/PictureLoader.h"
@@ -337,7 +336,7 @@ bool TDovodAZI::EncodeAlbum(int index, const QString& outputFile, bool hd) {
     show.AudioLoop = AudioLoop;
     show.BlankMusicFile = AppPaths::MusicFile("blank.mp3");
     show.OutputFile = outputFile;
-    show.VideoFormat = VideoFormat::IsPal() ? 1 : 0;
+    show.Format = Format;
     show.VideoBitRate = VideoBitRate;
     show.OnScreen = false;
     show.Async = false;

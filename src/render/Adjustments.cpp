@@ -1,7 +1,6 @@
 #include "render/Adjustments.h"
 #include "core/IniFile.h"
 #include "core/IntegerText.h"
-#include "core/VideoFormat.h"
 #include "render/TextOverlay.h"
 #include <QFileInfo>
 #include <algorithm>
@@ -277,9 +276,9 @@ void ApplyAdjustments(QImage& picture, const TAdjust& adjust) {
         SwapRows(picture);
 }
 
-void AdjustThumbnail(QImage& picture, const TAdjust& adjust) {
+void AdjustThumbnail(QImage& picture, const TAdjust& adjust, QSize frameSize) {
     ApplyAdjustments(picture, adjust);
-    DrawTexts(picture, VideoFormat::FrameWidth(), VideoFormat::FrameHeight(), false, adjust);
+    DrawTexts(picture, frameSize.width(), frameSize.height(), false, adjust);
 }
 
 QString SideFilePath(const QString& picturePath) {

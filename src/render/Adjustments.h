@@ -12,9 +12,9 @@
 // A Gamma of 0 or below has no defined exponent and is skipped.
 void ApplyAdjustments(QImage& picture, const TAdjust& adjust);
 // ApplyAdjustments, then the record's texts laid out on a canvas of the
-// rendering frame size and stretched over the picture (a thumbnail shows
-// them scaled down with the photo).
-void AdjustThumbnail(QImage& picture, const TAdjust& adjust);
+// rendering frame size `frameSize` and stretched over the picture (a
+// thumbnail shows them scaled down with the photo).
+void AdjustThumbnail(QImage& picture, const TAdjust& adjust, QSize frameSize);
 
 // The side file of a picture: its path with the extension replaced by
 // ".ini" (appended when the name has none).

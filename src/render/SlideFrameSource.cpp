@@ -1,5 +1,4 @@
 #include "render/SlideFrameSource.h"
-#include "core/VideoFormat.h"
 #include "render/SlideComposer.h"
 #include "render/TransitionEffects.h"
 
@@ -35,7 +34,7 @@ SlideFrameSource::Input SlideFrameSource::ForAlbum(const TSlideLists& album, con
 SlideFrameSource::Look SlideFrameSource::LookOf(const TProject& project) {
     return {.backColor = project.BackColor,
             .frameRate = project.FrameRate,
-            .frameSize = QSize(VideoFormat::FrameWidth(), VideoFormat::FrameHeight()),
+            .frameSize = project.Format.FrameSize(),
             .cutting = project.Cutting,
             .amplitude = project.Amplitude};
 }
@@ -79,6 +78,20 @@ qint64 SlideFrameSource::FrameCount(int slides, int photoDuration, int transDura
 
 qint64 SlideFrameSource::FrameCount() const {
     return FrameCount(SlideCount(), input_.photoDuration, input_.transDuration, input_.frameRate);
+}
+
+std::vector<qint64> SlideFrameSource::ChapterFrames(const Input& input) {
+    std::vector<qint64> frames{0};
+    const qint64 segment = qint64(input.photoDuration + input.transDuration) * input.frameRate;
+    const bool leadingBlank = !input.photos.isEmpty() && input.photos[0] == "0";
+    bool first = true; // the first photo's chapter is the title's start
+    for (qsizetype slide = leadingBlank ? 1 : 0; slide < input.photos.size(); ++slide) {
+        if (input.photos[slide] == "0") continue;
+        if (std::exchange(first, false)) continue;
+        const qint64 start = leadingBlank ? input.frameRate / 2 + (slide - 1) * segment : slide * segment;
+        if (start > frames.back()) frames.push_back(start);
+    }
+    return frames;
 }
 
 bool SlideFrameSource::NextFrame(QImage& frame) {

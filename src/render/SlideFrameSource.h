@@ -72,6 +72,10 @@ public:
     // (n - 1) x (P + T) x f + f / 2 for n slides (0 without slides).
     static qint64 FrameCount(int slides, int photoDuration, int transDuration, int frameRate);
     qint64 FrameCount() const;
+    // The frames a chapter starts on: the first frame, then the first frame
+    // of every later photo (its cross-fade in), ascending. Blank slides start
+    // none.
+    static std::vector<qint64> ChapterFrames(const Input& input);
 
     // Renders the next frame; false when every frame has been given.
     bool NextFrame(QImage& frame);

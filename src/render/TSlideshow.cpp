@@ -73,7 +73,7 @@ void TSlideshow::Start() {
     trans.AudioLoop = AudioLoop;
     trans.Preview = OnScreen;
     trans.OutputFile = OutputFile;
-    trans.VideoFormat = VideoFormat;
+    trans.Format = Format;
     trans.VideoBitRate = VideoBitRate;
     trans.HdVideo = HdVideo;
     trans.BlankMusicFile = BlankMusicFile;

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/TAdjusts.h"
+#include "core/VideoFormat.h"
 #include "media/EncoderJob.h"
 #include "render/CallbackGate.h"
 #include "render/SlideFrameSource.h"
@@ -48,7 +49,7 @@ public:
     int Amplitude = 50;
     bool AudioLoop = false;
     QString OutputFile;
-    int VideoFormat = 0;  // 0 NTSC, 1 PAL
+    VideoFormat Format;   // the run's system and aspect (the DVD stream's shape)
     int VideoBitRate = 0; // encoder: average video bits per second, 0 the usual rate
     int Width = 640;      // the frame size
     int Height = 480;

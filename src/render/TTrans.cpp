@@ -167,9 +167,10 @@ void TTrans::RunEncoder() {
     job.SetOutput(OutputFile);
     job.SetFile(OutputFile);
     if (HdVideo)
-        job.SetFormat(EncoderFormat::Hd(Slides.frameSize, VideoFormat == 1));
+        job.SetFormat(EncoderFormat::Hd(Slides.frameSize, Format));
     else
-        job.SetVideoStandard(2, VideoFormat == 1 ? 0 : 1);
+        job.SetFormat(EncoderFormat::Dvd(Format));
+    if (!HdVideo) job.SetKeyFrames(SlideFrameSource::ChapterFrames(Slides));
     job.SetVideoBitRate(VideoBitRate);
     const EncoderResult result = job.Run();
     QStringList skippedMusic = job.SkippedSources();

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/VideoFormat.h"
 #include "media/AudioLibrary.h"
 #include "media/EncoderJob.h"
 #include "render/SlideFrameSource.h"
@@ -30,7 +31,7 @@ public:
     bool AudioLoop = false;
     bool Preview = false;
     QString OutputFile;
-    int VideoFormat = 0;  // 0 NTSC, 1 PAL
+    VideoFormat Format;   // the run's system and aspect
     int VideoBitRate = 0; // encoder: average video bits per second, 0 the usual rate
     bool HdVideo = false; // an HD MP4 of the frame size instead of the DVD stream
     QString BlankMusicFile;

@@ -40,13 +40,15 @@ ThumbnailService::~ThumbnailService() {
 }
 
 ThumbnailService::RequestId ThumbnailService::Request(const QString& picturePath, QSize box,
-                                                      const TAdjust& adjust) {
+                                                      const TAdjust& adjust, QSize textFrame) {
     const RequestId requestId = ++lastRequest_;
     {
         std::lock_guard lock(pendingMutex_);
         pending_.insert(requestId);
     }
-    pool_.Start([this, requestId, picturePath, box, adjust] { Make(requestId, picturePath, box, adjust); });
+    pool_.Start([this, requestId, picturePath, box, adjust, textFrame] {
+        Make(requestId, picturePath, box, adjust, textFrame);
+    });
     return requestId;
 }
 
@@ -67,12 +69,12 @@ void ThumbnailService::WaitForDone() {
     pool_.WaitForDone();
 }
 
-void ThumbnailService::Make(RequestId requestId, const QString& picturePath, QSize box,
-                            const TAdjust& adjust) {
+void ThumbnailService::Make(RequestId requestId, const QString& picturePath, QSize box, const TAdjust& adjust,
+                            QSize textFrame) {
     if (!IsPending(requestId)) return;
     QImage picture = Unadjusted(picturePath, BoxBeforeTurn(box, adjust));
     if (!IsPending(requestId)) return;
-    if (!picture.isNull()) AdjustThumbnail(picture, adjust);
+    if (!picture.isNull()) AdjustThumbnail(picture, adjust, textFrame);
     if (!TakePending(requestId)) return;
     if (onThumbnail_) onThumbnail_(requestId, picture);
 }

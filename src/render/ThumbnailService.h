@@ -1,5 +1,6 @@
 #pragma once
 #include "core/TAdjust.h"
+#include "core/VideoFormat.h"
 #include "core/WorkerPool.h"
 #include "render/ThumbnailCache.h"
 #include <QImage>
@@ -55,7 +56,10 @@ public:
     ThumbnailService& operator=(const ThumbnailService&) = delete;
 
     // Queues a thumbnail of `picturePath` for `box`; requests start in order.
-    RequestId Request(const QString& picturePath, QSize box, const TAdjust& adjust);
+    // The texts are laid out on the working frame `textFrame` of the run's
+    // video format and scaled down with the photo.
+    RequestId Request(const QString& picturePath, QSize box, const TAdjust& adjust,
+                      QSize textFrame = VideoFormat().FrameSize());
     // A cancelled request is dropped wherever it is: queued, being decoded
     // or adjusted. Only one whose delivery is already under way may still
     // arrive.
@@ -66,7 +70,8 @@ public:
     int WorkerCount() const { return pool_.ThreadCount(); }
 
 private:
-    void Make(RequestId requestId, const QString& picturePath, QSize box, const TAdjust& adjust);
+    void Make(RequestId requestId, const QString& picturePath, QSize box, const TAdjust& adjust,
+              QSize textFrame);
     QImage Unadjusted(const QString& picturePath, QSize box) const;
     bool IsPending(RequestId requestId);
     bool TakePending(RequestId requestId);

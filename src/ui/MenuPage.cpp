@@ -12,6 +12,7 @@
 #include "ui/TTextsForm.h"
 #include "workflow/MenuEditor.h"
 #include "workflow/PreviewPlayer.h"
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -76,12 +77,42 @@ QWidget* MenuPage::MakePreviewArea() {
     previewArea_->setAutoFillBackground(true);
     // Placed by the control's bounds, not by a layout.
     menuWidget_ = new TDVDMenuWidget(menu_, previewArea_);
+    menuWidget_->installEventFilter(this); // the area follows the menu's size
     auto* hint = new QLabel("DoubleClick the album to edit the text.", column);
     hint->setAlignment(Qt::AlignHCenter);
     editingControls_.append(hint); // greyed while the player has the menu
     layout->addWidget(previewArea_);
     layout->addWidget(hint);
     return column;
+}
+
+bool MenuPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menuWidget_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        FitPreviewArea();
+    return QWidget::eventFilter(watched, event);
+}
+
+// A 16:9 menu is wider than the 4:3 area: the area grows to hold it, and the
+// album screen takes the menu's size.
+void MenuPage::FitPreviewArea() {
+    const QRect menu = menuWidget_->geometry();
+    const QSize size =
+        kPreviewArea.expandedTo(QSize(menu.x() + menu.width(), menu.y() + menu.height()) + QSize(4, 4));
+    if (screen_ && player_) screen_->setFixedSize(player_->ScreenSize());
+    if (previewArea_->size() == size) return;
+    previewArea_->setFixedSize(size);
+    // The window grows when the wider menu and the picture column need more
+    // room than it has, once the layouts have taken the new size in.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            for (QWidget* holder = previewArea_->parentWidget(); holder; holder = holder->parentWidget())
+                if (holder->layout()) holder->layout()->activate();
+            QWidget* top = window();
+            const QSize needed = top->size().expandedTo(top->minimumSizeHint());
+            if (needed != top->size()) top->resize(needed);
+        },
+        Qt::QueuedConnection);
 }
 
 QWidget* MenuPage::MakePictureColumn() {
@@ -171,7 +202,7 @@ void MenuPage::setPlayerPanel(QWidget* panel) {
 void MenuPage::AttachPlayer(PreviewPlayer& player) {
     player_ = &player;
     screen_ = new PreviewScreen(player, previewArea_);
-    screen_->setGeometry(QRect(QPoint(0, 0), PreviewPlayer::kScreenSize));
+    screen_->setGeometry(QRect(QPoint(0, 0), player.ScreenSize()));
     screen_->hide();
     playerPanel_ = new PlayerPanel(player, this);
     playerPanel_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -189,6 +220,7 @@ void MenuPage::AttachPlayer(PreviewPlayer& player) {
 }
 
 void MenuPage::ShowPlayerState() {
+    FitPreviewArea();
     playerPanel_->Refresh();
     const bool albumShown = !player_->MenuShown();
     screen_->setVisible(albumShown);

@@ -68,6 +68,8 @@ private:
     QWidget* MakePictureColumn();
     void SelectPicture(int row);
     void ShowPlayerState();
+    void FitPreviewArea();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     MenuEditor& editor_;
     TDVDMenu& menu_;

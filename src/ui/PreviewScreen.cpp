@@ -4,7 +4,7 @@
 
 PreviewScreen::PreviewScreen(const PreviewPlayer& player, QWidget* parent)
     : QWidget(parent), player_(player) {
-    setFixedSize(PreviewPlayer::kScreenSize);
+    setFixedSize(player.ScreenSize());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName("Album preview");
 }

@@ -82,6 +82,19 @@ TSettingForm::TSettingForm(SettingFormModel& model, QWidget* parent)
     formatRow->addStretch();
     layout->addWidget(format);
 
+    // The picture shape of the disc: its own group, so its choice and the
+    // video format's are made independently.
+    auto* aspect = new QGroupBox("Aspect", this);
+    auto* aspectRow = new QHBoxLayout(aspect);
+    standard_ = new QRadioButton("4:3", aspect);
+    wide_ = new QRadioButton("16:9 (widescreen)", aspect);
+    for (QRadioButton* choice : {standard_, wide_}) {
+        choice->setAccessibleName(choice->text());
+        aspectRow->addWidget(choice);
+    }
+    aspectRow->addStretch();
+    layout->addWidget(aspect);
+
     auto* folder = new QGroupBox("Work Folder:", this);
     auto* folderRow = new QHBoxLayout(folder);
     workFolder_ = new QLineEdit(folder);
@@ -158,6 +171,7 @@ void TSettingForm::LoadFields() {
     ShowColor();
     loop_->setChecked(fields.audioLoop);
     (fields.pal ? pal_ : ntsc_)->setChecked(true);
+    (fields.wide ? wide_ : standard_)->setChecked(true);
     workFolder_->setText(fields.workFolder);
 }
 
@@ -170,6 +184,7 @@ void TSettingForm::StoreFields() {
     fields.backColor = backColor_;
     fields.audioLoop = loop_->isChecked();
     fields.pal = pal_->isChecked();
+    fields.wide = wide_->isChecked();
     fields.workFolder = workFolder_->text();
 }
 

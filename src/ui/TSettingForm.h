@@ -46,5 +46,7 @@ private:
     QCheckBox* loop_ = nullptr;
     QRadioButton* ntsc_ = nullptr;
     QRadioButton* pal_ = nullptr;
+    QRadioButton* standard_ = nullptr;
+    QRadioButton* wide_ = nullptr;
     QLineEdit* workFolder_ = nullptr;
 };

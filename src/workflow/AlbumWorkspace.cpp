@@ -203,7 +203,8 @@ void AlbumWorkspace::StartAdding(int album, bool newAlbum, const QStringList& fi
             job.results[size_t(i)] = QImage();
             continue;
         }
-        const RequestId request = thumbnails_->Request(files[i], ThumbnailService::kGridEntry, TAdjust());
+        const RequestId request = thumbnails_->Request(files[i], ThumbnailService::kGridEntry, TAdjust(),
+                                                       project_.Format.FrameSize());
         wanted_[request] = {Target::AddedFile, quint64(i)};
         job.requests.push_back(request);
     }
@@ -285,8 +286,8 @@ void AlbumWorkspace::OnThumbnail(RequestId request, const QImage& picture) {
 void AlbumWorkspace::RequestGridPicture(int row) {
     const TSlideLists* album = photoGrid_.Album();
     if (!album || row < 0 || row >= album->PhotoCount()) return;
-    const RequestId request =
-        thumbnails_->Request(album->Photos[row], ThumbnailService::kGridEntry, album->Adjusts[row]);
+    const RequestId request = thumbnails_->Request(album->Photos[row], ThumbnailService::kGridEntry,
+                                                   album->Adjusts[row], project_.Format.FrameSize());
     wanted_[request] = {Target::GridRow, photoGrid_.RowKey(row)};
 }
 
@@ -304,8 +305,8 @@ void AlbumWorkspace::RequestAlbumPicture(int album) {
         return;
     }
     const int thumb = slides.EffectiveThumbIndex();
-    pending =
-        thumbnails_->Request(slides.Photos[thumb], ThumbnailService::kAlbumEntry, slides.Adjusts[thumb]);
+    pending = thumbnails_->Request(slides.Photos[thumb], ThumbnailService::kAlbumEntry, slides.Adjusts[thumb],
+                                   project_.Format.FrameSize());
     wanted_[pending] = {Target::AlbumEntry, quint64(album)};
 }
 

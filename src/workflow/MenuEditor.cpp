@@ -2,7 +2,6 @@
 #include "core/Prompter.h"
 #include "core/TAdjust.h"
 #include "core/TProject.h"
-#include "core/VideoFormat.h"
 #include "production/MenuPictures.h"
 #include "production/TDVDMenu.h"
 #include "render/Adjustments.h"
@@ -83,7 +82,8 @@ void MenuEditor::RequestPicture(const QString& path) {
     // a damaged one) shows it plain.
     TAdjust adjust;
     if (!ReadSideFile(adjust, path)) adjust = TAdjust();
-    wanted_[thumbnails_->Request(path, ThumbnailService::kMenuPicture, adjust)] = path;
+    wanted_[thumbnails_->Request(path, ThumbnailService::kMenuPicture, adjust, project_.Format.FrameSize())] =
+        path;
 }
 
 void MenuEditor::OnThumbnail(RequestId request, const QImage& picture) {
@@ -173,7 +173,7 @@ QImage MenuEditor::TextsPicture() {
     Report(error);
     TAdjust withoutTexts = project_.MenuAdjust;
     withoutTexts.Texts = {};
-    QImage picture(VideoFormat::FrameWidth(), VideoFormat::FrameHeight(), QImage::Format_RGB32);
+    QImage picture(project_.Format.FrameSize(), QImage::Format_RGB32);
     picture.fill(Qt::black);
     if (!ComposeSlide(project_.MenuImage, picture, project_.BackColor, 0, withoutTexts, picture.height(),
                       picture.width()))

@@ -1,6 +1,5 @@
 #include "workflow/PreviewPlayer.h"
 #include "core/TProject.h"
-#include "core/VideoFormat.h"
 #include "media/TBassPlay.h"
 #include "production/TDVDMenu.h"
 #include "render/SlideFrameSource.h"
@@ -37,10 +36,18 @@ PreviewPlayer::~PreviewPlayer() {
     }
 }
 
-QRect PreviewPlayer::PreviewArea() {
-    const QSize half(VideoFormat::FrameWidth() / 2, VideoFormat::FrameHeight() / 2);
-    return QRect(QPoint((kScreenSize.width() - half.width()) / 2, (kScreenSize.height() - half.height()) / 2),
-                 half);
+QRect PreviewPlayer::PreviewArea(const VideoFormat& format) {
+    const QSize half = format.FrameSize() / 2;
+    const QSize screen = ScreenSize(format);
+    return QRect(QPoint((screen.width() - half.width()) / 2, (screen.height() - half.height()) / 2), half);
+}
+
+QSize PreviewPlayer::ScreenSize(const VideoFormat& format) {
+    return format.IsWide() ? format.FrameSize() / 2 : kScreenSize;
+}
+
+QSize PreviewPlayer::ScreenSize() const {
+    return ScreenSize(project_.Format);
 }
 
 void PreviewPlayer::Power() {
@@ -149,7 +156,7 @@ void PreviewPlayer::StartAlbum(int number) {
     const TSlideLists& album = project_.Albums[size_t(number - 1)];
     SlideFrameSource::Look look = SlideFrameSource::LookOf(project_);
     look.backColor = 0; // the preview is black around the photos whatever the setting
-    look.frameSize = PreviewArea().size();
+    look.frameSize = PreviewArea(project_.Format).size();
     look.half = true;
 
     preview_ = std::make_unique<TSlideshow>();
@@ -185,14 +192,14 @@ void PreviewPlayer::AlbumEnded(quint64 run) {
 }
 
 QImage PreviewPlayer::ScreenPicture() const {
-    QImage screen(kScreenSize, QImage::Format_RGB32);
+    const QSize screenSize = ScreenSize();
+    QImage screen(screenSize, QImage::Format_RGB32);
     screen.fill(Qt::black);
     if (!preview_) return screen;
     // Centred by the size the album plays at, which is the format's at its
     // start: a format changed in the settings meanwhile moves nothing.
     const QImage picture = preview_->Picture();
-    const QPoint at((kScreenSize.width() - picture.width()) / 2,
-                    (kScreenSize.height() - picture.height()) / 2);
+    const QPoint at((screenSize.width() - picture.width()) / 2, (screenSize.height() - picture.height()) / 2);
     QPainter painter(&screen);
     painter.drawImage(at, picture);
     return screen;

@@ -11,6 +11,7 @@
 class TBassPlay;
 class TDVDMenu;
 class TProject;
+class VideoFormat;
 class TSlideshow;
 
 // The "Player:" panel of the "Edit Menu" page without widgets: a remote
@@ -81,8 +82,12 @@ public:
     const Control& StopControl() const { return stop_; }
 
     // Where the album's frames go in the menu area: 360 x 270 at (0, 0) for
-    // PAL, 320 x 240 at (20, 15) for NTSC.
-    static QRect PreviewArea();
+    // PAL, 320 x 240 at (20, 15) for NTSC; the whole screen for 16:9.
+    static QRect PreviewArea(const VideoFormat& format);
+    // The album screen: kScreenSize for 4:3, the half-scale 16:9 frame (the
+    // menu's place) for 16:9.
+    static QSize ScreenSize(const VideoFormat& format);
+    QSize ScreenSize() const;
     // The menu area while the album screen is shown: black, with the album's
     // current frame in PreviewArea() when one plays.
     QImage ScreenPicture() const;

@@ -2,7 +2,6 @@
 #include "core/AppPaths.h"
 #include "core/Prompter.h"
 #include "core/TProject.h"
-#include "core/VideoFormat.h"
 #include "production/MenuPictures.h"
 #include "production/TDVDMenu.h"
 #include <QRegularExpression>
@@ -18,7 +17,8 @@ void SettingFormModel::Show() {
     Fields.cutting = project_.Cutting;
     Fields.amplitude = project_.Amplitude;
     Fields.audioLoop = project_.AudioLoop;
-    Fields.pal = VideoFormat::IsPal();
+    Fields.pal = project_.Format.IsPal();
+    Fields.wide = project_.Format.IsWide();
     Fields.workFolder = project_.WorkFolder;
 }
 
@@ -62,10 +62,9 @@ bool SettingFormModel::Accept() {
     project_.BackColor = Fields.backColor;
     project_.Cutting = Fields.cutting;
     project_.Amplitude = Fields.amplitude;
-    if (Fields.pal)
-        VideoFormat::SetPal();
-    else
-        VideoFormat::SetNtsc();
+    project_.ChangeFormat(
+        VideoFormat(Fields.pal ? VideoFormat::System::Pal : VideoFormat::System::Ntsc,
+                    Fields.wide ? VideoFormat::Aspect::Wide : VideoFormat::Aspect::Standard));
     project_.FrameRate = Fields.pal ? 25 : 30;
     // The menu video and album files follow the folder at once, so that the
     // next run writes where the user just asked.

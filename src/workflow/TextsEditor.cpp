@@ -1,7 +1,6 @@
 #include "workflow/TextsEditor.h"
 #include "core/Prompter.h"
 #include "core/TProject.h"
-#include "core/VideoFormat.h"
 #include "render/SlideComposer.h"
 #include <algorithm>
 
@@ -32,7 +31,7 @@ QStringList TextsEditor::SizeItems() {
 
 QImage TextsEditor::SlidePicture(const TProject& project, int album, int photo) {
     const TSlideLists& slides = project.Albums[size_t(album)];
-    QImage picture(VideoFormat::FrameWidth(), VideoFormat::FrameHeight(), QImage::Format_RGB32);
+    QImage picture(project.Format.FrameSize(), QImage::Format_RGB32);
     picture.fill(Qt::black);
     if (!ComposeSlide(slides.Photos.value(photo), picture, project.BackColor, project.Cutting,
                       slides.Adjusts[photo], picture.height(), picture.width()))

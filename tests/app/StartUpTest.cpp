@@ -6,6 +6,7 @@
 #include "core/ProjectFile.h"
 #include "core/Settings.h"
 #include "core/VideoFormat.h"
+#include "production/TDVDMenu.h"
 #include "production/TDovodAZI.h"
 #include "support/FlatPhoto.h"
 #include "support/ScriptedPrompter.h"
@@ -43,11 +44,9 @@ QByteArray ReadAll(const QString& path) {
 // prompter for what the start and the close ask.
 class StartUpTest : public ::testing::Test {
 protected:
-    void SetUp() override { VideoFormat::SetNtsc(); }
     void TearDown() override {
         startUp.reset();
         window.reset();
-        VideoFormat::SetNtsc();
     }
 
     void Start(const QString& commandLineText = {}) {
@@ -117,7 +116,7 @@ TEST_F(StartUpTest, StartGivesTheStartValuesThenTheSettings) {
     // The settings come after the start values and override them.
     EXPECT_EQ(Production().Albums[4].PhotoDuration, 7);
     EXPECT_EQ(Production().Albums[4].TransDuration, 1);
-    EXPECT_TRUE(VideoFormat::IsPal());
+    EXPECT_TRUE(Production().Format.IsPal());
     EXPECT_EQ(Production().FrameRate, 25);
     EXPECT_EQ(Production().WorkFolder, work);
     EXPECT_EQ(Production().Albums[0].OutputFile, work + "/album0.mpg");
@@ -125,6 +124,25 @@ TEST_F(StartUpTest, StartGivesTheStartValuesThenTheSettings) {
     EXPECT_TRUE(QFile::exists(env.File("data/mime/packages/quendra-dvd-slideshow.xml")));
     EXPECT_TRUE(prompter.ShownPrompts().empty());
     EXPECT_EQ(window->windowTitle(), "Quendra DVD Slideshow ");
+}
+
+// A 16:9 settings file: the start layout of the menu is made again for the
+// wide frame; an unknown aspect is named and the program starts in 4:3.
+TEST_F(StartUpTest, SixteenNineSettingsLayTheMenuOutWideAndAnUnknownAspectIsNamed) {
+    WriteText(AppPaths::ConfigFile(),
+              "[Settings]\nPhotoDuration=3\nTransDuration=1\nShowWizard=0\nAspect=16:9\n");
+    Start();
+    EXPECT_TRUE(prompter.Messages().isEmpty()) << prompter.Messages().join('\n').toStdString();
+    EXPECT_TRUE(Production().Format.IsWide());
+    EXPECT_EQ(Production().Albums[2].ThumbX, 2 * 854 / 3) << "the right column of the wide layout";
+    EXPECT_EQ(window->Menu().Bounds, QRect(0, 0, 427, 240));
+
+    WriteText(AppPaths::ConfigFile(),
+              "[Settings]\nPhotoDuration=3\nTransDuration=1\nShowWizard=0\nAspect=21:9\n");
+    Start();
+    EXPECT_FALSE(Production().Format.IsWide());
+    ASSERT_EQ(prompter.Messages().size(), 1);
+    EXPECT_TRUE(prompter.Messages()[0].contains("Aspect=21:9")) << prompter.Messages()[0].toStdString();
 }
 
 TEST_F(StartUpTest, BadSettingsValueIsShownAndTheStartGoesOn) {

@@ -20,16 +20,14 @@ struct Applied {
 };
 
 Applied ApplyOptions(const QStringList& arguments) {
-    VideoFormat::SetNtsc();
     CliCommandLine commandLine("test FILE", 1, 1);
     EXPECT_TRUE(commandLine.Parse(QStringList{"file"} + arguments)) << qPrintable(arguments.join(' '));
     TProject project;
     project.SetDurations(3, 2);
     commandLine.Options().ApplyTo(project);
     const TSlideLists& last = project.Albums[TProject::kAlbumSlots - 1];
-    Applied applied{VideoFormat::IsPal(), project.FrameRate, last.PhotoDuration, last.TransDuration,
-                    project.Cutting,      project.Amplitude, project.BackColor,  project.AudioLoop};
-    VideoFormat::SetNtsc();
+    Applied applied{project.Format.IsPal(), project.FrameRate, last.PhotoDuration, last.TransDuration,
+                    project.Cutting,        project.Amplitude, project.BackColor,  project.AudioLoop};
     return applied;
 }
 
@@ -55,6 +53,36 @@ TEST(CliCommandLine, CommonOptionsOverrideTheSettingsForTheRun) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ApplyOptions(c.arguments), c.expected) << qPrintable(c.arguments.join(' '));
+}
+
+// --aspect chooses 16:9 or 4:3 for the run, with --pal or --ntsc in any
+// order; anything else is refused before the command runs.
+TEST(CliCommandLine, AspectOptionChoosesTheFrameForTheRun) {
+    struct Case {
+        QStringList arguments;
+        bool pal;
+        bool wide;
+        QSize frame;
+    };
+    const Case cases[] = {
+        {{"--aspect", "16:9"}, false, true, {854, 480}},
+        {{"--aspect=16:9", "--pal"}, true, true, {1024, 576}},
+        {{"--pal", "--aspect", "16:9", "--aspect", "4:3"}, true, false, {720, 540}},
+        {{}, false, false, {640, 480}},
+    };
+    for (const Case& c : cases) {
+        CliCommandLine commandLine("test FILE", 1, 1);
+        ASSERT_TRUE(commandLine.Parse(QStringList{"file"} + c.arguments))
+            << qPrintable(c.arguments.join(' '));
+        TProject project;
+        commandLine.Options().ApplyTo(project);
+        EXPECT_EQ(project.Format.IsPal(), c.pal) << qPrintable(c.arguments.join(' '));
+        EXPECT_EQ(project.Format.FrameSize(), c.frame) << qPrintable(c.arguments.join(' '));
+        EXPECT_EQ(project.Format.IsWide(), c.wide) << qPrintable(c.arguments.join(' '));
+    }
+    CliCommandLine refused("test FILE", 1, 1);
+    EXPECT_FALSE(refused.Parse({"file", "--aspect", "wide"}));
+    EXPECT_NE(refused.ExitCode(), 0);
 }
 
 TEST(CliCommandLine, OptionsMayStandBetweenThePositionalArguments) {

@@ -31,9 +31,10 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(ids) == ids.size());
         return path;
     }
-    QJsonObject InfoJson(const QString& project) {
+    QJsonObject InfoJson(const QString& project, const QStringList& options = {}) {
         const CliRun run =
-            RunCli({"info", project, "--json", "--photo-duration", "8", "--trans-duration", "2"});
+            RunCli(QStringList{"info", project, "--json", "--photo-duration", "8", "--trans-duration", "2"} +
+                   options);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         return QJsonDocument::fromJson(run.out.toUtf8()).object();
     }
@@ -52,6 +53,34 @@ bool Ffmpeg(const QStringList& arguments) {
     QProcess ffmpeg;
     ffmpeg.start("ffmpeg", QStringList{"-loglevel", "error", "-y"} + arguments);
     return ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0;
+}
+
+// A project of noisy photos (hard to compress, like a real album's) with a
+// menu picture and music: the disc plan's worst case.
+QString NoisyProject(TempEnvironment& env) {
+    const QString photos = env.File("photos");
+    QDir().mkpath(photos);
+    const QString source = QString(QUENDRA_DATA) + "/MenuBack/01.jpg";
+    EXPECT_TRUE(Ffmpeg({"-loop", "1", "-framerate", "1", "-i", source, "-vf",
+                        "crop=w=iw*0.75:h=ih*0.75:x=(iw-ow)*abs(sin(t*0.9)):y=(ih-oh)*abs(cos(t*0.7)),"
+                        "scale=800:600,hue=h=t*29,noise=alls=40:allf=t,scale=1600:1200:flags=neighbor",
+                        "-frames:v", "12", "-q:v", "2", photos + "/photo%02d.jpg"}));
+    const QString menu = env.File("menu.jpg");
+    EXPECT_TRUE(Ffmpeg({"-i", source, "-vf", "noise=alls=40", "-q:v", "2", menu}));
+    const QString music = env.File("menu.wav");
+    EXPECT_TRUE(WriteToneWav(music, 4));
+    const QString project = env.File("show.ids");
+    EXPECT_EQ(RunCli({"new", project, photos}).exitCode, 0);
+    QFile file(project);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray ids = file.readAll();
+    file.close();
+    ids.replace(ids.mid(ids.indexOf("[MenuAudio]")),
+                "[MenuAudio]\nCount=1\nAudio0=" + music.toUtf8() + "\n[Menu]\nImage=" + menu.toUtf8() + "\n");
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(ids);
+    file.close();
+    return project;
 }
 
 } // namespace
@@ -116,36 +145,18 @@ TEST_F(DiscFitTest, DvdRefusesAProjectTooLongAndMakesNothing) {
 // smaller than predicted. The menu music is short: a still menu is reckoned
 // at its full rate, an upper bound.
 TEST_F(DiscFitTest, PredictedSizeIsWithinThreePercentOfTheRealFolder) {
-    const QString photos = env.File("photos");
-    QDir().mkpath(photos);
-    const QString source = QString(QUENDRA_DATA) + "/MenuBack/01.jpg";
-    ASSERT_TRUE(Ffmpeg({"-loop", "1", "-framerate", "1", "-i", source, "-vf",
-                        "crop=w=iw*0.75:h=ih*0.75:x=(iw-ow)*abs(sin(t*0.9)):y=(ih-oh)*abs(cos(t*0.7)),"
-                        "scale=800:600,hue=h=t*29,noise=alls=40:allf=t,scale=1600:1200:flags=neighbor",
-                        "-frames:v", "12", "-q:v", "2", photos + "/photo%02d.jpg"}));
-    const QString menu = env.File("menu.jpg");
-    ASSERT_TRUE(Ffmpeg({"-i", source, "-vf", "noise=alls=40", "-q:v", "2", menu}));
-    const QString music = env.File("menu.wav");
-    ASSERT_TRUE(WriteToneWav(music, 4));
-    const QString project = env.File("show.ids");
-    ASSERT_EQ(RunCli({"new", project, photos}).exitCode, 0);
-    QFile file(project);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QByteArray ids = file.readAll();
-    file.close();
-    ids.replace(ids.mid(ids.indexOf("[MenuAudio]")),
-                "[MenuAudio]\nCount=1\nAudio0=" + music.toUtf8() + "\n[Menu]\nImage=" + menu.toUtf8() + "\n");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(ids);
-    file.close();
-
-    const QJsonObject plan = InfoJson(project);
-    ASSERT_EQ(plan["videoBitrateKbps"].toInt(), 4836);
-    const QString output = env.File("dvd");
-    const CliRun run = RunCli({"dvd", project, output, "--work", env.File("work"), "--photo-duration", "8",
-                               "--trans-duration", "2"});
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const double predicted = plan["discBytes"].toDouble();
-    const double real = FolderBytes(output);
-    EXPECT_NEAR(predicted / real, 1.0, 0.03) << "predicted " << predicted << ", real " << real;
+    const QString project = NoisyProject(env);
+    for (const QString aspect : {"4:3", "16:9"}) {
+        SCOPED_TRACE(qPrintable(aspect));
+        const QJsonObject plan = InfoJson(project, {"--aspect", aspect});
+        ASSERT_EQ(plan["aspect"].toString(), aspect);
+        ASSERT_EQ(plan["videoBitrateKbps"].toInt(), 4836);
+        const QString output = env.File("dvd " + QString(aspect).replace(':', '-'));
+        const CliRun run = RunCli({"dvd", project, output, "--work", env.File("work"), "--photo-duration",
+                                   "8", "--trans-duration", "2", "--aspect", aspect});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const double predicted = plan["discBytes"].toDouble();
+        const double real = FolderBytes(output);
+        EXPECT_NEAR(predicted / real, 1.0, 0.03) << "predicted " << predicted << ", real " << real;
+    }
 }

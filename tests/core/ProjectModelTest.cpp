@@ -122,15 +122,17 @@ TEST(ProjectModel, DefaultMenuLayout) {
     };
     const Case cases[] = {{false, {113, 270, 426}, {65, 210, 355}}, {true, {140, 310, 480}, {75, 240, 405}}};
     for (const Case& c : cases) {
-        c.pal ? VideoFormat::SetPal() : VideoFormat::SetNtsc();
         TProject project;
+        if (c.pal) {
+            project.Format = VideoFormat(VideoFormat::System::Pal, VideoFormat::Aspect::Standard);
+            project.LayOutMenuButtons();
+        }
         for (int i = 0; i < TProject::kAlbumSlots; ++i) {
             EXPECT_EQ(project.Albums[i].ThumbX, c.columns[i % 3]) << i;
             EXPECT_EQ(project.Albums[i].ThumbY, c.rows[i / 3]) << i;
             EXPECT_EQ(project.Albums[i].ThumbText, QString("Album%1").arg(i + 1));
         }
     }
-    VideoFormat::SetNtsc();
 }
 
 TEST(ProjectModel, StoreMenuIntoAlbumsDoublesPositions) {

@@ -19,7 +19,6 @@ void WriteConfig(const QString& path, const QByteArray& body) {
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void TearDown() override { VideoFormat::SetNtsc(); }
     TempEnvironment env;
     QString config = env.File("config.ini");
     TProject project;
@@ -42,8 +41,8 @@ TEST_F(SettingsTest, LoadTakesEveryKey) {
     }
     EXPECT_EQ(project.BackColor, 255);
     EXPECT_TRUE(project.AudioLoop);
-    EXPECT_TRUE(VideoFormat::IsPal());
-    EXPECT_EQ(VideoFormat::FrameWidth(), 720);
+    EXPECT_TRUE(project.Format.IsPal());
+    EXPECT_EQ(project.Format.FrameWidth(), 720);
     EXPECT_EQ(project.FrameRate, 25);
     EXPECT_EQ(project.Cutting, -30);
     EXPECT_EQ(project.Amplitude, 120);
@@ -68,13 +67,14 @@ TEST_F(SettingsTest, VideoFormatRules) {
         {"2", false, false, 640, 480, 30},
     };
     for (const Case& c : cases) {
-        c.startPal ? VideoFormat::SetPal() : VideoFormat::SetNtsc();
+        project.Format =
+            c.startPal ? VideoFormat(VideoFormat::System::Pal, VideoFormat::Aspect::Standard) : VideoFormat();
         WriteConfig(config, QByteArray("VideoFormat=") + c.value + "\r\n");
         QString error;
         ASSERT_TRUE(Settings::Load(project, config, &error)) << c.value;
-        EXPECT_EQ(VideoFormat::IsPal(), c.pal) << c.value;
-        EXPECT_EQ(VideoFormat::FrameWidth(), c.width) << c.value;
-        EXPECT_EQ(VideoFormat::FrameHeight(), c.height) << c.value;
+        EXPECT_EQ(project.Format.IsPal(), c.pal) << c.value;
+        EXPECT_EQ(project.Format.FrameWidth(), c.width) << c.value;
+        EXPECT_EQ(project.Format.FrameHeight(), c.height) << c.value;
         EXPECT_EQ(project.FrameRate, c.rate) << c.value;
     }
 }
@@ -85,7 +85,7 @@ TEST_F(SettingsTest, MissingFileReadsEveryKeyAsZero) {
     EXPECT_EQ(project.Albums[3].PhotoDuration, 0);
     EXPECT_EQ(project.Albums[3].TransDuration, 0);
     EXPECT_FALSE(project.AudioLoop);
-    EXPECT_FALSE(VideoFormat::IsPal());
+    EXPECT_FALSE(project.Format.IsPal());
     EXPECT_EQ(project.Cutting, 0);
     EXPECT_EQ(project.Amplitude, 0);
     EXPECT_EQ(project.WorkFolder, AppPaths::DefaultWorkFolder());
@@ -135,7 +135,7 @@ TEST_F(SettingsTest, BadValueCostsOnlyItsKeyAndTheSaveKeepsTheOthers) {
     EXPECT_TRUE(error.contains(config));
     EXPECT_EQ(project.Albums[0].PhotoDuration, 5); // keys before the bad one
     EXPECT_EQ(project.Amplitude, 99);              // and after it are read
-    EXPECT_TRUE(VideoFormat::IsPal());
+    EXPECT_TRUE(project.Format.IsPal());
     EXPECT_EQ(project.Cutting, 20); // the bad keys keep what the project had
     EXPECT_EQ(project.DVDNumber, 2);
 
@@ -163,7 +163,7 @@ TEST_F(SettingsTest, MainWindowSaveWritesKeysInOrderAndKeepsTheWizardFlag) {
     project.AudioLoop = false;
     project.WorkFolder = deleted;
     project.DVDNumber = 3;
-    VideoFormat::SetPal();
+    project.Format = VideoFormat(VideoFormat::System::Pal, VideoFormat::Aspect::Standard);
     QString error;
     ASSERT_TRUE(Settings::SaveFromMainWindow(project, config, &error)) << error.toStdString();
 
@@ -242,4 +242,56 @@ TEST_F(SettingsTest, FirstWriteStartsFromTheShippedDefaults) {
         EXPECT_EQ(later.Amplitude, 50) << c.writer;
         EXPECT_TRUE(later.AudioLoop) << c.writer;
     }
+}
+
+// "Aspect" is a newer key: files without it read as 4:3, an unknown value
+// reads as 4:3 with a notice and fails nothing; the key is written for 16:9
+// (or to change one already there), so a 4:3 file stays as it was.
+TEST_F(SettingsTest, AspectReadsFourThreeUnlessTheFileSaysSixteenNine) {
+    struct Case {
+        QByteArray line;
+        bool wide;
+        bool notice;
+    };
+    const Case cases[] = {
+        {"", false, false},
+        {"Aspect=16:9\r\n", true, false},
+        {"Aspect=4:3\r\n", false, false},
+        {"Aspect=wide\r\n", false, true},
+        {"Aspect=16:10\r\n", false, true},
+    };
+    for (const Case& c : cases) {
+        project.Format = VideoFormat(VideoFormat::System::Ntsc, VideoFormat::Aspect::Wide);
+        WriteConfig(config, "VideoFormat=1\r\n" + c.line);
+        QString error;
+        QString notice;
+        EXPECT_TRUE(Settings::Load(project, config, &error, &notice)) << c.line.constData();
+        EXPECT_EQ(project.Format.IsWide(), c.wide) << c.line.constData();
+        EXPECT_TRUE(project.Format.IsPal()) << c.line.constData();
+        EXPECT_EQ(project.Format.FrameSize(), c.wide ? QSize(1024, 576) : QSize(720, 540));
+        EXPECT_EQ(!notice.isEmpty(), c.notice) << c.line.constData();
+        if (c.notice) EXPECT_TRUE(notice.contains("4:3") && notice.contains(config)) << notice.toStdString();
+    }
+}
+
+TEST_F(SettingsTest, AspectIsWrittenForSixteenNineAndChangedBackWhenPresent) {
+    project.Format = VideoFormat(VideoFormat::System::Ntsc, VideoFormat::Aspect::Wide);
+    QString error;
+    ASSERT_TRUE(Settings::SaveFromMainWindow(project, config, &error)) << error.toStdString();
+    IniFile ini;
+    ASSERT_TRUE(ini.Load(config));
+    EXPECT_EQ(ini.ReadString("Settings", "Aspect", ""), "16:9");
+    EXPECT_EQ(ini.ReadString("Settings", "VideoFormat", ""), "0");
+
+    Settings::DialogFields fields;
+    fields.workFolder = env.File("w");
+    fields.wide = false;
+    ASSERT_TRUE(Settings::SaveFromDialog(fields, config, &error)) << error.toStdString();
+    ASSERT_TRUE(ini.Load(config));
+    EXPECT_EQ(ini.ReadString("Settings", "Aspect", ""), "4:3");
+
+    const QString fresh = env.File("fresh.ini");
+    ASSERT_TRUE(Settings::SaveFromDialog(fields, fresh, &error)) << error.toStdString();
+    ASSERT_TRUE(ini.Load(fresh));
+    EXPECT_FALSE(ini.HasKey("Settings", "Aspect"));
 }

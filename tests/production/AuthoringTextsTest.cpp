@@ -35,7 +35,6 @@ TEST(SubpictureDescriptionTest, OneButtonIsTheWholeLine) {
 }
 
 TEST(SubpictureDescriptionTest, NineAlbumsGiveNineButtonsInAlbumOrder) {
-    VideoFormat::SetNtsc();
     TProject project;
     for (TSlideLists& album : project.Albums)
         album.AddPhoto("photo.jpg", "0");
@@ -64,7 +63,6 @@ TEST(SubpictureDescriptionTest, ScalesPalVerticallyAndEndsButtonsAtThePictureEdg
 // one that a layout still puts off the picture keeps an area of 8 pixels
 // instead of one of zero size, which no remote could reach.
 TEST(SubpictureDescriptionTest, NoButtonIsAuthoredOffThePictureOrOfZeroSize) {
-    VideoFormat::SetNtsc();
     TProject project;
     for (int i = 0; i < 3; ++i)
         project.Albums[i].AddPhoto("photo.jpg", "0");
@@ -143,8 +141,8 @@ TEST(MenuFrameCountTest, RoundsEachLengthHalvesToEven) {
 }
 
 TEST(AuthoringDescriptionTest, OneTitleIsTheWholeLine) {
-    const QString text =
-        AuthoringTexts::AuthoringDescription("/out/DVD 1", "/work/menu.mpg", {"/work/album0.mpg"}, false);
+    const QString text = AuthoringTexts::AuthoringDescription("/out/DVD 1", "/work/menu.mpg",
+                                                              {"/work/album0.mpg"}, VideoFormat());
     EXPECT_EQ(text,
               R"(<dvdauthor dest="/out/DVD 1"><vmgm></vmgm><titleset><menus><pgc>)"
               R"(<vob file="/work/menu.mpg" pause="5"/><button>jump title 1; </button>)"
@@ -155,7 +153,6 @@ TEST(AuthoringDescriptionTest, OneTitleIsTheWholeLine) {
 }
 
 TEST(AuthoringDescriptionTest, ThreeAlbumsInOrderAndFormatChangesOnlyTheVideoElement) {
-    VideoFormat::SetNtsc();
     TProject project;
     project.SetWorkFolder("/w");
     for (int i = 0; i < 3; ++i)
@@ -170,9 +167,8 @@ TEST(AuthoringDescriptionTest, ThreeAlbumsInOrderAndFormatChangesOnlyTheVideoEle
                       R"(<pgc><vob file="/w/album1.mpg")"));
     EXPECT_EQ(ntsc.count("<pgc>"), 4);
 
-    VideoFormat::SetPal();
+    project.Format = VideoFormat(VideoFormat::System::Pal, VideoFormat::Aspect::Standard);
     QString pal = AuthoringTexts::AuthoringDescription(project);
-    VideoFormat::SetNtsc();
     pal.replace(R"(<video format="PAL" aspect="4:3" resolution="720x576"/>)",
                 R"(<video format="NTSC" aspect="4:3" resolution="720x480"/>)");
     EXPECT_EQ(pal, ntsc);
@@ -195,3 +191,34 @@ TEST(VolumeLabel, FollowsTheIsoRulesForADiscName) {
     for (const Case& c : cases)
         EXPECT_EQ(DvdStages::VolumeLabel(c.name), c.label) << c.name.toStdString();
 }
+
+namespace {
+
+TEST(AuthoringDescriptionTest, WidescreenMarksTitlesAndMenuAndChaptersFollowThePhotos) {
+    const VideoFormat pal(VideoFormat::System::Pal, VideoFormat::Aspect::Wide);
+    const QString text = AuthoringTexts::AuthoringDescription(
+        "/out", "/w/menu.mpg", {"/w/a0.mpg", "/w/a1.mpg"}, pal, {{0, 62, 187}});
+    const QString video =
+        R"(<video format="PAL" aspect="16:9" widescreen="nopanscan" resolution="720x576"/>)";
+    EXPECT_TRUE(text.contains("<menus>" + video + "<pgc>")) << text.toStdString();
+    EXPECT_TRUE(text.contains("<titles>" + video + "<pgc>")) << text.toStdString();
+    // 62 and 187 frames at 25 per second; a title without a list has one chapter.
+    EXPECT_TRUE(text.contains(R"(<vob file="/w/a0.mpg" chapters="00:00:00.00,00:00:02.48,00:00:07.48" />)"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(R"(<vob file="/w/a1.mpg" chapters="00:00:00.00" />)")) << text.toStdString();
+}
+
+TEST(AuthoringDescriptionTest, ChapterTimesAreTheNextHundredthAtTheFormatsRate) {
+    const VideoFormat ntsc;
+    // 30000/1001 per second: frame 75 is 2.5025 s, frame 107892 is 3599.9964 s.
+    EXPECT_EQ(AuthoringTexts::ChapterTimes({0, 75, 135, 107892}, ntsc),
+              "00:00:00.00,00:00:02.51,00:00:04.51,01:00:00.00");
+    // The project's albums: a chapter at each photo's start, after the half-second blank.
+    TProject project;
+    project.SetDurations(3, 2);
+    for (int i = 0; i < 3; ++i)
+        project.Albums[0].AddPhoto("photo.jpg", "0");
+    EXPECT_EQ(AuthoringTexts::AlbumChapterFrames(project, 0), (std::vector<qint64>{0, 15 + 150, 15 + 300}));
+}
+
+} // namespace

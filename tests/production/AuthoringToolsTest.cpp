@@ -74,8 +74,12 @@ TEST_P(AuthoringToolsTest, SpumuxAndDvdauthorAcceptWhatWeWrite) {
 
     const QString dvdFolder = dir.filePath("DVD 1");
     const QString dvdXml = work + "/dvd.xml";
-    ASSERT_TRUE(WriteText(dvdXml, AuthoringTexts::AuthoringDescription(dvdFolder, menu, {title, title},
-                                                                       QString(format.standard) == "PAL")));
+    ASSERT_TRUE(
+        WriteText(dvdXml, AuthoringTexts::AuthoringDescription(dvdFolder, menu, {title, title},
+                                                               VideoFormat(QString(format.standard) == "PAL"
+                                                                               ? VideoFormat::System::Pal
+                                                                               : VideoFormat::System::Ntsc,
+                                                                           VideoFormat::Aspect::Standard))));
     const ToolRun dvdauthor = RunTool("dvdauthor", {"-x", dvdXml}, {}, {}, format.standard);
     ASSERT_EQ(dvdauthor.exitCode, 0) << dvdauthor.output.toStdString();
     EXPECT_TRUE(dvdauthor.output.contains(QString("TV standard: ") + QString(format.standard).toLower()));

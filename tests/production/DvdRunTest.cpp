@@ -45,7 +45,6 @@ QImage FirstFrame(const QString& video, const QString& picture) {
 class DvdRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        VideoFormat::SetNtsc();
         production.FrameRate = 30;
         production.SetDurations(1, 1);
         production.SetWorkFolder(work.path());
@@ -58,7 +57,6 @@ protected:
         production.MenuImage = Photo("menu back.png", Qt::darkBlue);
         production.OnDone = [this](TDovodAZI&) { ++done; };
     }
-    void TearDown() override { VideoFormat::SetNtsc(); }
 
     QString Photo(const QString& name, QColor color) {
         QImage photo(320, 240, QImage::Format_RGB32);
@@ -118,7 +116,7 @@ TEST_F(DvdRunTest, TwoAlbumsMakeADiscWhoseMenuPlaysEachTitle) {
 }
 
 TEST_F(DvdRunTest, PalDiscAndNoImageWithoutTheOption) {
-    VideoFormat::SetPal();
+    production.Format = VideoFormat(VideoFormat::System::Pal, VideoFormat::Aspect::Standard);
     production.FrameRate = 25;
     AddAlbum(0, 1);
     Run(false);
@@ -305,4 +303,80 @@ TEST_F(DvdRunTest, MenuVideoKeepsTheSideFileValuesBeforeABadOneAndNamesIt) {
     EXPECT_TRUE(notes.contains(SideFilePath(production.MenuImage))) << notes.toStdString();
     EXPECT_TRUE(notes.contains("[Adjust] Contrast")) << notes.toStdString();
     EXPECT_TRUE(notes.contains("the values before it are used")) << notes.toStdString();
+}
+
+namespace {
+
+// lsdvd's report of a DVD folder with the given options.
+QString Lsdvd(const QString& path, const QStringList& options) {
+    QProcess lsdvd;
+    lsdvd.start("lsdvd", options + QStringList{path});
+    lsdvd.waitForFinished(60000);
+    return QString::fromUtf8(lsdvd.readAllStandardOutput());
+}
+
+} // namespace
+
+// A 16:9 disc: titles and menu say 16:9 to the player, and each button's
+// highlight area (in the anamorphic DVD picture) covers the button the menu
+// video draws, so the highlight sits on it on a 16:9 screen.
+TEST_F(DvdRunTest, WidescreenDiscIsSixteenNineAndEveryHighlightCoversItsButton) {
+    production.Format = VideoFormat(VideoFormat::System::Ntsc, VideoFormat::Aspect::Wide);
+    production.LayOutMenuButtons();
+    for (int album = 0; album < 3; ++album)
+        AddAlbum(album, 1);
+    Run(false);
+    ASSERT_TRUE(production.LastRunSucceeded()) << production.LastRunError().toStdString();
+
+    const QString report = Lsdvd(production.DVDFolder, {"-v"});
+    EXPECT_EQ(report.count("Aspect ratio: 16/9"), 3) << report.toStdString();
+    EXPECT_FALSE(report.contains("Aspect ratio: 4/3")) << report.toStdString();
+
+    DvdNavigator player(production.DVDFolder);
+    ASSERT_EQ(player.WaitForMenuButtons(), 3);
+    EXPECT_EQ(player.VideoAspect(), 3) << "the menu is 16:9";
+    const std::vector<QRect> areas = player.ButtonAreas();
+    ASSERT_EQ(areas.size(), 3u);
+    const QSize frame = production.Format.FrameSize();
+    const QSize dvd = production.Format.DvdSize();
+    for (int i = 0; i < 3; ++i) {
+        const QRect drawn(production.MenuButtonInside(i),
+                          QSize(production.Albums[i].ThumbW, production.Albums[i].ThumbH));
+        const QRect onDvd(
+            QPoint(drawn.left() * dvd.width() / frame.width(), drawn.top() * dvd.height() / frame.height()),
+            QPoint(drawn.right() * dvd.width() / frame.width(),
+                   drawn.bottom() * dvd.height() / frame.height()));
+        EXPECT_TRUE(areas[i].contains(onDvd.adjusted(1, 1, -1, -1)))
+            << i << ": area " << areas[i].x() << "," << areas[i].y() << " " << areas[i].width() << "x"
+            << areas[i].height() << ", button " << onDvd.x() << "," << onDvd.y() << " " << onDvd.width()
+            << "x" << onDvd.height();
+        // Not much larger than the drawn button and its white frame either.
+        EXPECT_LT(areas[i].width(), onDvd.width() + 30) << i;
+    }
+    ASSERT_TRUE(player.ActivateButton(2));
+    EXPECT_EQ(player.WaitForTitle(), 2);
+    EXPECT_EQ(player.VideoAspect(), 3) << "the title is 16:9";
+}
+
+// Each photo starts a chapter: lsdvd lists one per photo and the player's
+// "Next" lands on the next photo's first frame.
+TEST_F(DvdRunTest, EveryPhotoStartsAChapterThatNextLandsOn) {
+    AddAlbum(0, 3);
+    Run(false);
+    ASSERT_TRUE(production.LastRunSucceeded()) << production.LastRunError().toStdString();
+    const QString report = Lsdvd(production.DVDFolder, {"-c"});
+    EXPECT_EQ(report.count(QRegularExpression("Chapter: \\d+, Length")), 3) << report.toStdString();
+
+    // Photos start after the half-second blank, every 2 seconds (1 + 1):
+    // frames 15, 75 and 135; chapters at 0, 75 and 135.
+    DvdNavigator player(production.DVDFolder);
+    ASSERT_EQ(player.WaitForMenuButtons(), 1);
+    ASSERT_TRUE(player.ActivateButton(1));
+    ASSERT_EQ(player.WaitForTitle(), 1);
+    EXPECT_NEAR(player.SecondsIntoTitle(), 0, 0.001);
+    const double frame = 1001.0 / 30000;
+    for (int photoFrame : {75, 135}) {
+        ASSERT_TRUE(player.NextChapter());
+        EXPECT_NEAR(player.SecondsIntoTitle(), photoFrame * frame, frame) << photoFrame;
+    }
 }

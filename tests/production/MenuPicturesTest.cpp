@@ -19,7 +19,6 @@ using namespace MenuColors;
 class MenuPicturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        VideoFormat::SetNtsc();
         project.BackColor = 0x00FF00FF; // magenta, never drawn by a picture here
         project.MenuImage = Picture("back.png", 400, 300, kRed);
         project.Albums[0].AddPhoto(Picture("green.png", 200, 160, kGreen), "0");
@@ -30,7 +29,6 @@ protected:
         project.Albums[1].ThumbText = "Second";
         project.Albums[1].ThumbFont.Name = "Liberation Serif";
     }
-    void TearDown() override { VideoFormat::SetNtsc(); }
 
     QString Picture(const QString& name, int width, int height, QRgb color) {
         const QString path = dir.filePath(name);
@@ -71,8 +69,35 @@ TEST_F(MenuPicturesTest, RebuildFillsTheControlAtHalfScale) {
     EXPECT_EQ(menu.Composite(), menu.Background());
 }
 
+// The 16:9 menu: the control holds the half-scale wide frame, and the
+// default layout spreads the nine buttons over the wider frame, inside it.
+TEST_F(MenuPicturesTest, WideMenuHasTheWideFrameAndAWiderLayoutInsideIt) {
+    for (const VideoFormat::System system : {VideoFormat::System::Ntsc, VideoFormat::System::Pal}) {
+        TProject wide;
+        wide.Format = VideoFormat(system, VideoFormat::Aspect::Wide);
+        wide.LayOutMenuButtons();
+        const QSize frame = wide.Format.FrameSize();
+        SCOPED_TRACE(qPrintable(wide.Format.SystemName()));
+        EXPECT_EQ(MenuBounds(wide.Format), QRect(QPoint(0, 0), frame / 2));
+        for (int i = 0; i < TProject::kAlbumSlots; ++i) {
+            const TSlideLists& album = wide.Albums[i];
+            EXPECT_TRUE(QRect(QPoint(0, 0), frame)
+                            .contains(QRect(album.ThumbX, album.ThumbY, album.ThumbW, album.ThumbH)))
+                << i;
+            EXPECT_EQ(wide.MenuButtonInside(i), QPoint(album.ThumbX, album.ThumbY)) << i;
+        }
+        // The right column sits two thirds across the wider frame.
+        EXPECT_EQ(wide.Albums[2].ThumbX, 2 * frame.width() / 3);
+        // A button dragged past the right edge is kept inside the 16:9 frame.
+        wide.Albums[0].AddPhoto("p.jpg", "0");
+        wide.Albums[0].ThumbX = frame.width() + 50;
+        wide.KeepMenuButtonsInside();
+        EXPECT_EQ(wide.Albums[0].ThumbX, frame.width() - wide.Albums[0].ThumbW);
+    }
+}
+
 TEST_F(MenuPicturesTest, RebuildAfterSwitchingToPalHalvesTheKeptPositions) {
-    VideoFormat::SetPal();
+    project.Format = VideoFormat(VideoFormat::System::Pal, VideoFormat::Aspect::Standard);
     RebuildMenu(project, menu);
     EXPECT_EQ(menu.Bounds, QRect(0, 0, 360, 270));
     EXPECT_EQ(menu.Background().size(), QSize(360, 270));

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@ struct Probe {
     int videoFrames = 0;
     int width = 0, height = 0;
     QString frameRate;
+    QString displayAspect;
     bool hasAc3 = false;
     double audioSeconds = 0;
 };
@@ -42,6 +44,7 @@ Probe ProbeFile(const QString& path) {
             probe.width = stream["width"].toInt();
             probe.height = stream["height"].toInt();
             probe.frameRate = stream["r_frame_rate"].toString();
+            probe.displayAspect = stream["display_aspect_ratio"].toString();
         } else if (stream["codec_type"] == "audio" && stream["codec_name"] == "ac3") {
             probe.hasAc3 = true;
             probe.audioSeconds = stream["duration"].toString().toDouble();
@@ -53,11 +56,9 @@ Probe ProbeFile(const QString& path) {
 class ProductionThreadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        VideoFormat::SetNtsc();
         production.SetDurations(3, 2);
         production.SetWorkFolder(work.path());
     }
-    void TearDown() override { VideoFormat::SetNtsc(); }
 
     QString Photo(const QString& name, QColor color) {
         QImage photo(400, 300, QImage::Format_RGB32);
@@ -140,7 +141,7 @@ TEST_F(ProductionThreadTest, AlbumVideosFollowThePlannedRate) {
 }
 
 TEST_F(ProductionThreadTest, PalAlbumsUseThePalStandard) {
-    VideoFormat::SetPal();
+    production.Format = VideoFormat(VideoFormat::System::Pal, VideoFormat::Aspect::Standard);
     production.FrameRate = 25;
     FillAlbum(0, 1);
     production.RunMode = 1;
@@ -152,6 +153,104 @@ TEST_F(ProductionThreadTest, PalAlbumsUseThePalStandard) {
     EXPECT_EQ(probe.width, 720);
     EXPECT_EQ(probe.height, 576);
     EXPECT_EQ(probe.frameRate, "25/1");
+}
+
+// One picture of a video at `seconds`, as ffmpeg decodes it (stored size).
+QImage FrameAt(const QString& video, double seconds, const QString& picture) {
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-ss", QString::number(seconds), "-i", video, "-frames:v",
+                            "1", picture});
+    ffmpeg.waitForFinished(60000);
+    return QImage(picture);
+}
+
+// The box around the strongly red pixels of a picture.
+QRect RedArea(const QImage& picture) {
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (qRed(pixel) > 160 && qGreen(pixel) < 90 && qBlue(pixel) < 90) box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+// 16:9 titles: the stored 720-wide picture says 16:9 in its sequence header,
+// and a circle in the photo comes back as a circle once the picture is
+// shown 16:9 wide (its pixels stretched by the format's pixel shape).
+TEST_F(ProductionThreadTest, WidescreenAlbumsAreAnamorphicSixteenNine) {
+    struct Case {
+        VideoFormat::System system;
+        int height;
+        int rate;
+    };
+    const Case cases[] = {{VideoFormat::System::Ntsc, 480, 30}, {VideoFormat::System::Pal, 576, 25}};
+    QImage photo(1600, 900, QImage::Format_RGB32);
+    photo.fill(Qt::white);
+    {
+        QPainter painter(&photo);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::red);
+        painter.drawEllipse(QPoint(800, 450), 300, 300);
+    }
+    const QString photoPath = work.filePath("circle.png");
+    ASSERT_TRUE(photo.save(photoPath));
+    production.Amplitude = 0; // a still photo, so the frame picked shows it whole
+    production.Albums[0].AddPhoto(photoPath, "0");
+    production.Albums[0].Musics.clear();
+    for (const Case& c : cases) {
+        const VideoFormat format(c.system, VideoFormat::Aspect::Wide);
+        SCOPED_TRACE(qPrintable(format.SystemName()));
+        production.Format = format;
+        production.FrameRate = c.rate;
+        production.RunMode = 1;
+        production.Resume();
+        production.WaitUntilIdle();
+        ASSERT_TRUE(production.LastRunSucceeded()) << production.LastRunError().toStdString();
+        const QString album = work.filePath("album0.mpg");
+        const Probe probe = ProbeFile(album);
+        EXPECT_EQ(probe.width, 720);
+        EXPECT_EQ(probe.height, c.height);
+        EXPECT_EQ(probe.displayAspect, "16:9");
+
+        // The blank half second and the two-second transition, then the photo.
+        const QImage frame = FrameAt(album, 0.5 + 2 + 1.5, work.filePath("frame.png"));
+        ASSERT_EQ(frame.size(), QSize(720, c.height));
+        const QRect circle = RedArea(frame);
+        ASSERT_GT(circle.height(), c.height / 3);
+        const QSize pixel = format.PixelAspect();
+        const double shownWidth = double(circle.width()) * pixel.width() / pixel.height();
+        EXPECT_NEAR(shownWidth / circle.height(), 1.0, 0.02) << circle.width() << " x " << circle.height();
+    }
+}
+
+// The HD file of a 16:9 project is composed on the whole 16:9 frame: a 16:9
+// photo without margin reaches every edge, no bars at the sides.
+TEST_F(ProductionThreadTest, WidescreenHdFileHasNoBarsForAWidePhoto) {
+    QImage photo(1600, 900, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    const QString photoPath = work.filePath("wide.png");
+    ASSERT_TRUE(photo.save(photoPath));
+    QTemporaryDir hd;
+    production.Format = VideoFormat(VideoFormat::System::Ntsc, VideoFormat::Aspect::Wide);
+    production.Cutting = 0;
+    production.Amplitude = 0;
+    production.Albums[0].AddPhoto(photoPath, "0");
+    production.Albums[0].Musics.clear();
+    production.RunMode = 2;
+    production.HdFolder = hd.path();
+    production.HdSize = QSize(1280, 720);
+    production.Resume();
+    production.WaitUntilIdle();
+    ASSERT_TRUE(production.LastRunSucceeded()) << production.LastRunError().toStdString();
+    const QImage frame = FrameAt(hd.filePath("album1.mp4"), 0.5 + 2 + 1.5, work.filePath("hd.png"));
+    ASSERT_EQ(frame.size(), QSize(1280, 720));
+    for (const QPoint edge : {QPoint(2, 360), QPoint(1277, 360), QPoint(640, 2), QPoint(640, 717)}) {
+        const QRgb pixel = frame.pixel(edge);
+        EXPECT_GT(qRed(pixel), 200) << edge.x() << "," << edge.y();
+        EXPECT_LT(qGreen(pixel), 60) << edge.x() << "," << edge.y();
+    }
 }
 
 TEST_F(ProductionThreadTest, CancelDuringTheSecondAlbumStopsTheRun) {

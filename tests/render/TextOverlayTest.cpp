@@ -108,12 +108,11 @@ TEST(TextOverlayTest, PointsAreFourThirdsOfAPixel) {
 }
 
 TEST(TextOverlayTest, ThumbnailShowsTheFrameCanvasScaledDown) {
-    VideoFormat::SetNtsc();
     TAdjust adjust;
     adjust.Texts[0] = Text("Title", 320, 240, 40);
     const QRect onFrame = ChangedArea(Drawn(adjust));
     QImage thumbnail = Blank(160, 120);
-    AdjustThumbnail(thumbnail, adjust);
+    AdjustThumbnail(thumbnail, adjust, VideoFormat().FrameSize());
     const QRect onThumbnail = ChangedArea(thumbnail);
     EXPECT_NEAR(onThumbnail.left(), onFrame.left() / 4, 1);
     EXPECT_NEAR(onThumbnail.top(), onFrame.top() / 4, 1);

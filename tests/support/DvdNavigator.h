@@ -1,7 +1,9 @@
 #pragma once
+#include <QRect>
 #include <QString>
 #include <dvdnav/dvdnav.h>
 #include <memory>
+#include <vector>
 
 // Plays a DVD folder or image the way a player does, through libdvdnav, to
 // check what a disc really does: which buttons its menu offers, which title
@@ -53,6 +55,40 @@ public:
         return false;
     }
 
+    // The video attributes' display aspect of the domain now playing:
+    // 0 for 4:3, 3 for 16:9, -1 when unknown.
+    int VideoAspect() { return nav_ ? dvdnav_get_video_aspect(nav_.get()) : -1; }
+
+    // The highlight areas of the menu's buttons, on the DVD picture.
+    std::vector<QRect> ButtonAreas() {
+        std::vector<QRect> areas;
+        pci_t* pci = dvdnav_get_current_nav_pci(nav_.get());
+        if (!pci) return areas;
+        for (int i = 0; i < pci->hli.hl_gi.btn_ns && i < 36; ++i) {
+            const btni_t& button = pci->hli.btnit[i];
+            areas.push_back(
+                QRect(QPoint(button.x_start, button.y_start), QPoint(button.x_end, button.y_end)));
+        }
+        return areas;
+    }
+
+    // In a playing title: the start of the video unit playing now, in
+    // seconds from the title's first unit (its presentation times).
+    double SecondsIntoTitle() {
+        for (int i = 0; i < 20000; ++i) {
+            const int event = Step();
+            if (event < 0) return -1;
+            if (event != DVDNAV_NAV_PACKET) continue;
+            pci_t* pci = dvdnav_get_current_nav_pci(nav_.get());
+            if (!pci) continue;
+            if (titleStart_ < 0) titleStart_ = pci->pci_gi.vobu_s_ptm;
+            return double(pci->pci_gi.vobu_s_ptm - titleStart_) / 90000.0;
+        }
+        return -1;
+    }
+    // The player's "Next" button: on to the next chapter; false when refused.
+    bool NextChapter() { return dvdnav_next_pg_search(nav_.get()) == DVDNAV_STATUS_OK; }
+
 private:
     struct Close {
         void operator()(dvdnav_t* nav) const { dvdnav_close(nav); }
@@ -71,5 +107,6 @@ private:
     }
 
     std::unique_ptr<dvdnav_t, Close> nav_;
+    int64_t titleStart_ = -1;
     uint8_t buffer_[DVD_VIDEO_LB_LEN];
 };

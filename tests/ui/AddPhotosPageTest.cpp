@@ -51,7 +51,6 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs = 30000) {
 class AddPhotosPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        VideoFormat::SetNtsc();
         window = std::make_unique<TForm1>(prompter);
         window->Production().SetWorkFolder(env.File("work"));
         window->Production().SetDurations(3, 2);

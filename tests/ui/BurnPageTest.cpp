@@ -73,7 +73,6 @@ int VerticalCentre(QWidget* widget, QWidget* reference) {
 class BurnPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        VideoFormat::SetNtsc();
         production.ToolFolder = QFileInfo(QStandardPaths::findExecutable("dvdauthor")).absolutePath();
         production.FrameRate = 30;
         production.SetDurations(1, 1);

@@ -22,6 +22,7 @@
 #include "workflow/AlbumWorkspace.h"
 #include "workflow/MenuEditor.h"
 #include "workflow/MenuPictureListModel.h"
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -40,7 +41,6 @@ namespace {
 class MenuPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        VideoFormat::SetNtsc();
         ASSERT_TRUE(QDir().mkpath(AppPaths::MenuBackFolder()));
         const QDir pictures(AppPaths::MenuBackFolder());
         WriteFlatPhoto(pictures.filePath("01.jpg"), {64, 48}, Qt::darkBlue);
@@ -102,11 +102,40 @@ TEST_F(MenuPageTest, ThePreviewAreaHoldsTheMenuWhereTheVideoFormatPutsIt) {
     EXPECT_EQ(menuWidget->parentWidget(), area);
     EXPECT_EQ(menuWidget->geometry(), QRect(20, 15, 320, 240));
 
-    VideoFormat::SetPal();
+    Project().Format = VideoFormat(VideoFormat::System::Pal, VideoFormat::Aspect::Standard);
     RebuildMenu(Project(), Menu());
     EXPECT_EQ(menuWidget->geometry(), QRect(0, 0, 360, 270));
     EXPECT_EQ(Menu().Composite().size(), QSize(360, 270));
-    VideoFormat::SetNtsc();
+}
+
+// A 16:9 menu is wider than the 4:3 area: the area grows to hold it whole,
+// and the album screen of the player takes the menu's place and size.
+TEST_F(MenuPageTest, TheAreaGrowsToHoldAWideMenuAndItsAlbumScreen) {
+    QWidget* area = Control<QWidget>(page, "Menu preview");
+    ASSERT_TRUE(area);
+    const struct {
+        VideoFormat::System system;
+        QSize menu;
+    } cases[] = {{VideoFormat::System::Ntsc, {427, 240}}, {VideoFormat::System::Pal, {512, 288}}};
+    for (const auto& c : cases) {
+        Project().Format = VideoFormat(c.system, VideoFormat::Aspect::Wide);
+        RebuildMenu(Project(), Menu());
+        for (int round = 0; round < 3; ++round) // the layouts, then the window's growth
+            QApplication::processEvents();
+        EXPECT_EQ(menuWidget->geometry(), QRect(QPoint(0, 0), c.menu));
+        EXPECT_EQ(Menu().Composite().size(), c.menu);
+        EXPECT_EQ(area->size(), MenuPage::kPreviewArea.expandedTo(c.menu + QSize(4, 4)));
+        EXPECT_TRUE(area->rect().contains(menuWidget->geometry()));
+        // The page makes room: the area is whole on screen, left of the list's "<<".
+        QWidget* choose = Control<QWidget>(page, "<<");
+        ASSERT_TRUE(choose);
+        EXPECT_EQ(area->parentWidget()->width(), area->width()) << "the column holds the whole area";
+        EXPECT_LE(area->mapTo(page, QPoint(area->width(), 0)).x(), choose->mapTo(page, QPoint(0, 0)).x());
+    }
+    Project().Format = VideoFormat();
+    RebuildMenu(Project(), Menu());
+    QApplication::processEvents();
+    EXPECT_EQ(area->size(), QSize(364, 274)) << "back to the 4:3 area";
 }
 
 TEST_F(MenuPageTest, AButtonIsDraggedAndItsCaptionEditedInTheDialog) {

@@ -27,7 +27,6 @@ namespace {
 class PlayerPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        VideoFormat::SetNtsc();
         window = std::make_unique<TForm1>(prompter);
         TDovodAZI& project = window->Production();
         project.SetWorkFolder(env.File("work"));

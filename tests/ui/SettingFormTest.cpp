@@ -26,13 +26,12 @@ namespace {
 class SettingFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        VideoFormat::SetPal();
+        project.Format = VideoFormat(VideoFormat::System::Pal, VideoFormat::Aspect::Standard);
         project.SetDurations(5, 2);
         project.Cutting = -30;
         model.Show();
         form.LoadFields();
     }
-    void TearDown() override { VideoFormat::SetNtsc(); }
     void Click(const QString& name) { FindControl<QPushButton>(&form, name)->click(); }
 
     TempEnvironment env;
@@ -118,4 +117,22 @@ TEST_F(SettingFormTest, BackColorTakesTheChosenColour) {
     Click("OK");
     EXPECT_EQ(project.BackColor, 0x00332211);
     EXPECT_EQ(WrittenSetting("BackColor"), QString::number(0x00332211));
+}
+
+// Choosing 16:9 in the dialog gives the project the wide frame at once, keeps
+// the menu buttons inside it in proportion, and writes "Aspect".
+TEST_F(SettingFormTest, SixteenNineIsChosenInItsOwnGroupAndWritten) {
+    project.Albums[0].AddPhoto("photo.jpg", "0");
+    project.Albums[0].ThumbX = 480; // the right column of the PAL 4:3 layout
+    EXPECT_TRUE(FindControl<QRadioButton>(&form, "4:3")->isChecked());
+    FindControl<QRadioButton>(&form, "16:9 (widescreen)")->click();
+    EXPECT_TRUE(FindControl<QRadioButton>(&form, "PAL (EURO)")->isChecked()) << "the format stays";
+    Click("OK");
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_TRUE(project.Format.IsWide());
+    EXPECT_TRUE(project.Format.IsPal());
+    EXPECT_EQ(project.Format.FrameSize(), QSize(1024, 576));
+    EXPECT_EQ(project.Albums[0].ThumbX, 480 * 1024 / 720);
+    EXPECT_EQ(WrittenSetting("Aspect"), "16:9");
+    EXPECT_EQ(WrittenSetting("VideoFormat"), "1");
 }

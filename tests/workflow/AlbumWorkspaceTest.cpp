@@ -50,7 +50,6 @@ public:
 class AlbumWorkspaceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        VideoFormat::SetNtsc();
         project.SetWorkFolder(env.File("work"));
         project.SetDurations(3, 2);
         workspace = std::make_unique<AlbumWorkspace>(project, menu, prompter, view, queue.Poster(),

@@ -63,7 +63,6 @@ QStringList Joined(const QList<QStringList>& calls) {
 class ExportWorkflowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        VideoFormat::SetNtsc();
         production.ToolFolder = QFileInfo(RealTool("dvdauthor")).absolutePath();
         production.FrameRate = 30;
         production.SetDurations(1, 1);

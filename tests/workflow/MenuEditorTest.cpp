@@ -26,7 +26,6 @@ QByteArray Bytes(const QString& path) {
 class MenuEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        VideoFormat::SetNtsc();
         ASSERT_TRUE(QDir().mkpath(folder.path()));
         editor = std::make_unique<MenuEditor>(project, menu, prompter, queue.Poster(), folder.path(),
                                               env.File("thumbnails"));

@@ -21,7 +21,6 @@ namespace {
 class PreviewPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        VideoFormat::SetNtsc();
         // Short albums: 10 frames a second, one second a photo, cuts.
         project.FrameRate = 10;
         project.AudioLoop = false;
@@ -31,10 +30,7 @@ protected:
         photo = WriteFlatPhoto(dir.filePath("red.png"), {400, 300}, Qt::red);
         MakePlayer();
     }
-    void TearDown() override {
-        player.reset();
-        VideoFormat::SetNtsc();
-    }
+    void TearDown() override { player.reset(); }
 
     void MakePlayer() {
         player =
@@ -218,11 +214,12 @@ TEST_F(PreviewPlayerTest, AlbumPlaysAtHalfSizeOnBlack) {
     AddAlbums(1, 3);
     for (const auto& format : cases) {
         SCOPED_TRACE(format.pal ? "PAL" : "NTSC");
-        format.pal ? VideoFormat::SetPal() : VideoFormat::SetNtsc();
+        project.Format =
+            format.pal ? VideoFormat(VideoFormat::System::Pal, VideoFormat::Aspect::Standard) : VideoFormat();
         MakePlayer();
         player->Power();
         player->Album(1);
-        EXPECT_EQ(PreviewPlayer::PreviewArea(), format.area);
+        EXPECT_EQ(PreviewPlayer::PreviewArea(project.Format), format.area);
         const TSlideshow& show = *player->AlbumPreview();
         EXPECT_EQ(QSize(show.Width, show.Height), format.area.size());
         EXPECT_EQ(show.BackColor, 0);
@@ -239,6 +236,31 @@ TEST_F(PreviewPlayerTest, AlbumPlaysAtHalfSizeOnBlack) {
     }
 }
 
+// A 16:9 album fills the album screen, which is the half-scale 16:9 menu's
+// place: 427 x 240 (NTSC) or 512 x 288 (PAL), the photo in the middle.
+TEST_F(PreviewPlayerTest, WideAlbumsFillTheWiderScreen) {
+    const struct {
+        VideoFormat::System system;
+        QSize screen;
+    } cases[] = {{VideoFormat::System::Ntsc, {427, 240}}, {VideoFormat::System::Pal, {512, 288}}};
+    AddAlbums(1, 3);
+    for (const auto& format : cases) {
+        project.Format = VideoFormat(format.system, VideoFormat::Aspect::Wide);
+        SCOPED_TRACE(qPrintable(project.Format.SystemName()));
+        MakePlayer();
+        player->Power();
+        player->Album(1);
+        EXPECT_EQ(PreviewPlayer::PreviewArea(project.Format), QRect(QPoint(0, 0), format.screen));
+        const TSlideshow& show = *player->AlbumPreview();
+        EXPECT_EQ(QSize(show.Width, show.Height), format.screen);
+        ASSERT_TRUE(WaitForEvents([&] { return FramesMade() >= 10; })) << "the photo is up";
+        const QImage screen = player->ScreenPicture();
+        EXPECT_EQ(screen.size(), format.screen);
+        EXPECT_EQ(screen.pixel(screen.rect().center()), qRgb(255, 0, 0)) << "the photo";
+        player.reset();
+    }
+}
+
 // The video format changed in the settings while an NTSC album plays: the
 // album goes on at its size, centred where it was, not in a PAL corner.
 TEST_F(PreviewPlayerTest, AFormatChangeDuringAnAlbumLeavesItsFrameInPlace) {
@@ -246,7 +268,7 @@ TEST_F(PreviewPlayerTest, AFormatChangeDuringAnAlbumLeavesItsFrameInPlace) {
     player->Power();
     player->Album(1);
     ASSERT_TRUE(WaitForEvents([&] { return FramesMade() >= 10; })) << "the photo is up";
-    VideoFormat::SetPal();
+    project.Format = VideoFormat(VideoFormat::System::Pal, VideoFormat::Aspect::Standard);
     const QImage screen = player->ScreenPicture();
     const QRect ntsc(20, 15, 320, 240);
     EXPECT_EQ(screen.pixel(5, 5), qRgb(0, 0, 0)) << "border";

@@ -71,7 +71,6 @@ QByteArray ReadAll(const QString& path) {
 class ProjectCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        VideoFormat::SetNtsc();
         production.SetWorkFolder(env.File("work"));
         workspace = std::make_unique<AlbumWorkspace>(production, menu, prompter, view, queue.Poster(),
                                                      env.File("thumbnails"));

@@ -16,16 +16,12 @@ namespace {
 class SettingFormModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        VideoFormat::SetNtsc();
         QDir().mkpath(env.File("work"));
         project.SetWorkFolder(env.File("work"));
         project.SetDurations(4, 2);
         model.Show();
     }
-    void TearDown() override {
-        VideoFormat::SetNtsc();
-        EXPECT_TRUE(prompter.AllAnswersUsed());
-    }
+    void TearDown() override { EXPECT_TRUE(prompter.AllAnswersUsed()); }
 
     TempEnvironment env;
     TProject project;
@@ -56,7 +52,7 @@ TEST_F(SettingFormModelTest, ResetThenOkGivesAOneSecondTransition) {
         EXPECT_EQ(album.PhotoDuration, 3);
     }
     EXPECT_EQ(WrittenSetting("TransDuration"), "1");
-    EXPECT_TRUE(VideoFormat::IsPal());
+    EXPECT_TRUE(project.Format.IsPal());
     EXPECT_EQ(project.FrameRate, 25);
     EXPECT_EQ(WrittenSetting("VideoFormat"), "1");
     EXPECT_EQ(project.WorkFolder, AppPaths::SaveFallbackWorkFolder());

@@ -1,6 +1,8 @@
 // The "Text" dialog without widgets: the list of texts, Add and Delete, the
 // property controls bound to the current text, OK and Cancel.
 #include "workflow/TextsEditor.h"
+#include "core/TProject.h"
+#include "core/VideoFormat.h"
 #include "support/ScriptedPrompter.h"
 #include <gtest/gtest.h>
 
@@ -165,4 +167,27 @@ TEST_F(TextsEditorTest, AnEmptiedCaptionKeepsTheLaterTextsAndOkDropsIt) {
     texts.Accept();
     EXPECT_EQ(texts.Result().Texts[1].Caption, "Bee");
     EXPECT_EQ(texts.Result().Texts[2].Caption, "C");
+}
+
+// The texts are placed on the working frame of the project's format: a 16:9
+// project's dialog shows the slide 854 x 480 (or 1024 x 576), its shape.
+TEST_F(TextsEditorTest, TheSlideIsShownOnTheProjectsFrame) {
+    struct Case {
+        VideoFormat format;
+        QSize frame;
+    };
+    const Case cases[] = {
+        {VideoFormat(), {640, 480}},
+        {VideoFormat(VideoFormat::System::Ntsc, VideoFormat::Aspect::Wide), {854, 480}},
+        {VideoFormat(VideoFormat::System::Pal, VideoFormat::Aspect::Wide), {1024, 576}},
+    };
+    for (const Case& c : cases) {
+        TProject project;
+        project.Format = c.format;
+        project.Albums[0].AddPhoto("0", "0"); // a blank slide
+        const QImage slide = TextsEditor::SlidePicture(project, 0, 0);
+        EXPECT_EQ(slide.size(), c.frame);
+        texts.SetUp(slide, record);
+        EXPECT_EQ(texts.Editor().ControlSize(), c.frame);
+    }
 }

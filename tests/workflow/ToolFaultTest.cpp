@@ -139,7 +139,6 @@ const FaultCase kFaults[] = {
 class ToolFaultTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        VideoFormat::SetNtsc();
         for (const char* tool : {"spumux", "dvdauthor", "genisoimage", "xorrecord"})
             RestoreTool(tool);
         production.ToolFolder = tools.path();
