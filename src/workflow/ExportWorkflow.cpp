@@ -91,6 +91,30 @@ bool ExportWorkflow::Start(ExportChoices& choices) {
     return started;
 }
 
+bool ExportWorkflow::StartAfterDiscCheck(const ExportChoices& choices, Started then) {
+    const bool burns =
+        choices.type == ExportType::BurnVideoDvd || choices.type == ExportType::BurnFolderOrIso;
+    if (!burns || burner_.Devices().isEmpty() || production_.Busy || burning_) {
+        ExportChoices started = choices;
+        const bool ok = Start(started);
+        then(ok, started);
+        return false;
+    }
+    std::weak_ptr<int> alive = alive_;
+    discCheck_.Start([this, alive, choices, then = std::move(then)] {
+        const QString problem = DiscProblemNow();
+        post_([this, alive, choices, then, problem] {
+            if (alive.expired()) return;
+            checkedDiscProblem_ = problem;
+            ExportChoices started = choices;
+            const bool ok = Start(started);
+            checkedDiscProblem_.reset();
+            then(ok, started);
+        });
+    });
+    return true;
+}
+
 bool ExportWorkflow::StartBurnVideoDvd() {
     if (!PlanDisc() || !CheckDriveAndDisc() || !MakeOutputFolder()) return false;
     dialog_.MakeRows(ProductionRowLabels(true));
@@ -203,7 +227,7 @@ bool ExportWorkflow::CheckDriveAndDisc() {
         prompter_.message("Can't find DVD Drive.");
         return false;
     }
-    const QString problem = DiscProblemNow();
+    const QString problem = checkedDiscProblem_ ? *checkedDiscProblem_ : DiscProblemNow();
     if (problem.isEmpty()) return true;
     prompter_.message(problem);
     return false;

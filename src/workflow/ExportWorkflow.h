@@ -1,4 +1,5 @@
 #pragma once
+#include "core/WorkerPool.h"
 #include "workflow/ExportDialogModel.h"
 #include <QSize>
 #include <QString>
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Prompter;
 class TCDDVDBurner;
@@ -84,6 +86,13 @@ public:
     // message). For a "DVD Folder" source, `choices.source` becomes the
     // folder holding the VOB files.
     bool Start(ExportChoices& choices);
+    // Start, with the disc check of a burn (`xorrecord -atip`, seconds on a
+    // real drive) run first on a worker of the workflow. `then` receives
+    // Start's result and the choices as Start left them, on the UI thread:
+    // at once when no check is needed, else through `post` (never after the
+    // workflow is gone). True when a check was started.
+    using Started = std::function<void(bool started, const ExportChoices& choices)>;
+    bool StartAfterDiscCheck(const ExportChoices& choices, Started then);
     // The export dialog asks to close: true when it may. While production or
     // a burn works the user is asked "Do you want to cancel?"; on Yes the work
     // is stopped, and when production was still working the places the run
@@ -154,4 +163,8 @@ private:
     QString burnImage_; // temporary image of a folder burn; set before the burn starts
     bool cancelling_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    // The disc check's answer for the Start that follows it.
+    std::optional<QString> checkedDiscProblem_;
+    // Last: a running disc check is waited for before the rest goes.
+    WorkerPool discCheck_{1};
 };

@@ -228,6 +228,16 @@ TEST_F(ExportWorkflowTest, ChecksStopAStartWithTheirMessageInOrder) {
         EXPECT_FALSE(production.Busy) << c.name;
         EXPECT_TRUE(caseWorkflow.Dialog().Rows().isEmpty()) << c.name;
         EXPECT_EQ(caseWorkflow.Phase(), RunPhase::None) << c.name;
+
+        // The same through the window's Start, whose disc check runs on a worker.
+        ScriptedPrompter laterPrompter;
+        ExportWorkflow laterWorkflow(production, burner, laterPrompter, queue.Poster());
+        std::optional<bool> started;
+        laterWorkflow.StartAfterDiscCheck(c.choices, [&](bool ok, const ExportChoices&) { started = ok; });
+        ASSERT_TRUE(queue.DrainUntil([&] { return started.has_value(); }, 20s)) << c.name;
+        EXPECT_FALSE(*started) << c.name;
+        ASSERT_EQ(laterPrompter.ShownPrompts().size(), 1u) << c.name;
+        EXPECT_EQ(laterPrompter.ShownPrompts()[0].text, c.message) << c.name;
     }
     EXPECT_EQ(production.DVDNumber, 0);
     EXPECT_TRUE(QDir(WorkFolder()).isEmpty()) << "no output folder was made";
@@ -246,6 +256,36 @@ TEST_F(ExportWorkflowTest, ChecksStopAStartWithTheirMessageInOrder) {
                                                   files.filePath("gone/work/DVD1")))
         << prompter.Messages()[0].toStdString();
     EXPECT_EQ(production.DVDNumber, 0);
+}
+
+// A real drive takes seconds to answer `-atip`: the window's Start hands the
+// check to a worker and carries on with the result when it comes.
+TEST_F(ExportWorkflowTest, TheDiscCheckBeforeABurnRunsOffTheCallingThread) {
+    const QString gate = files.filePath("the drive answers");
+    tools.SetRecorder({{"-atip", "atip-no-disc.txt", 0,
+                        "i=0; while [ ! -e " + ShellQuoted(gate) +
+                            " ] && [ $i -lt 100 ]; do sleep 0.05; i=$((i+1)); done"}});
+    burner.SetDevices({"/dev/sr0"});
+    std::optional<bool> started;
+    EXPECT_TRUE(workflow->StartAfterDiscCheck({.type = ExportType::BurnVideoDvd},
+                                              [&](bool ok, const ExportChoices&) { started = ok; }));
+    queue.Drain();
+    // Back before the recorder answered: had it waited, the gate would have
+    // held it for five seconds and `started` would be set.
+    EXPECT_FALSE(started.has_value());
+    EXPECT_TRUE(prompter.Messages().isEmpty());
+    Touch(gate);
+    ASSERT_TRUE(queue.DrainUntil([&] { return started.has_value(); }, 20s));
+    EXPECT_FALSE(*started);
+    EXPECT_EQ(prompter.Messages(), QStringList{"Please insert a blank DVD disc."});
+    EXPECT_EQ(tools.Calls("xorrecord").size(), 1) << "the check ran once";
+
+    // A type without a disc check starts (or not) at once.
+    bool answered = false;
+    EXPECT_FALSE(workflow->StartAfterDiscCheck(
+        {.type = ExportType::MakeMpegFiles, .mpegOutputFolder = files.filePath("gone")},
+        [&](bool ok, const ExportChoices&) { answered = !ok; }));
+    EXPECT_TRUE(answered);
 }
 
 TEST_F(ExportWorkflowTest, DurationsOutOfRangeRefuseTheRunBeforeAnythingIsMade) {
