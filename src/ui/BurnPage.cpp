@@ -73,7 +73,6 @@ BurnPage::BurnPage(const Services& services, QWidget* parent)
     : QWidget(parent), production_(services.production), burner_(services.burner),
       prompter_(services.prompter), post_(services.post),
       workflow_(services.production, services.burner, services.prompter, services.post) {
-    workflow_.KeepResponsive = [] { QApplication::processEvents(QEventLoop::AllEvents, 20); };
     workflow_.OpenFolder = [](const QString& folder) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     };

@@ -417,7 +417,12 @@ TEST_F(BurnPageTest, CancelAsksAndYesRemovesTheRunsFolder) {
 
     prompter.Script({"Yes"});
     Find<QPushButton>(dialog, "Cancel")->click();
-    EXPECT_FALSE(dialog->isVisible());
+    // Nothing waits on the UI thread: the dialog stays, with the wait
+    // pointer, until the run's end event closes it.
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    Find<QPushButton>(dialog, "Close")->click(); // asks nothing while cancelling
+    ASSERT_TRUE(WaitFor([&] { return !dialog->isVisible(); }, 60000));
     EXPECT_FALSE(production.Busy);
     ASSERT_EQ(prompter.ShownPrompts().size(), 2u);
     for (const ScriptedPrompter::Shown& shown : prompter.ShownPrompts()) {

@@ -76,7 +76,7 @@ protected:
         production.MenuImage = Photo("menu back.png", Qt::darkBlue);
         SetAlbumPhotos(1);
         workflow.emplace(production, burner, prompter, queue.Poster());
-        workflow->KeepResponsive = [this] { queue.Drain(); };
+        workflow->OnCancelEnded = [this] { ++cancelsEnded; };
     }
     void TearDown() override { workflow.reset(); }
 
@@ -106,6 +106,15 @@ protected:
             },
             timeout);
     }
+    // "Yes" to the cancel question; the dialog stays until the run's end
+    // event has come and been dealt with. True when it came.
+    bool CancelAndWaitForTheEnd() {
+        prompter.Script({"Yes"});
+        const int before = cancelsEnded;
+        EXPECT_FALSE(workflow->CancelRun()) << "the dialog waits for the run's end";
+        EXPECT_TRUE(workflow->Cancelling());
+        return queue.DrainUntil([&] { return cancelsEnded > before; }, 60s);
+    }
     bool WaitForAlbumProgress(int row) {
         return queue.DrainUntil([&] { return workflow->Dialog().Rows().value(row).label.contains("%"); },
                                 60s);
@@ -119,6 +128,7 @@ protected:
     ScriptedPrompter prompter;
     PostQueue queue;
     std::optional<ExportWorkflow> workflow;
+    int cancelsEnded = 0;
 };
 
 } // namespace
@@ -467,8 +477,13 @@ TEST_F(ExportWorkflowTest, CancellingAFolderRunRemovesTheFolder) {
     EXPECT_TRUE(production.Busy);
     EXPECT_TRUE(workflow->Dialog().ClockRunning());
     prompter.Script({"Yes"});
-    EXPECT_TRUE(workflow->CancelRun());
+    EXPECT_FALSE(workflow->CancelRun()) << "the dialog waits for the run's end";
+    EXPECT_TRUE(workflow->Dialog().WaitCursor());
+    EXPECT_FALSE(workflow->CancelRun()) << "a second close while cancelling asks nothing";
+    ASSERT_TRUE(queue.DrainUntil([&] { return cancelsEnded == 1; }, 60s));
     EXPECT_FALSE(production.Busy);
+    EXPECT_FALSE(workflow->Cancelling());
+    EXPECT_FALSE(workflow->Dialog().WaitCursor());
     ASSERT_EQ(prompter.ShownPrompts().size(), 2u);
     for (const ScriptedPrompter::Shown& shown : prompter.ShownPrompts()) {
         EXPECT_EQ(shown.kind, "question");
@@ -507,8 +522,7 @@ TEST_F(ExportWorkflowTest, CancellingAnMpegRunDeletesNothing) {
     EXPECT_EQ(Labels(workflow->Dialog()), QStringList{"Make Album 1"});
     EXPECT_EQ(production.Albums[0].OutputFile, output + "/album0.mpg");
     ASSERT_TRUE(WaitForAlbumProgress(0));
-    prompter.Script({"Yes"});
-    EXPECT_TRUE(workflow->CancelRun());
+    ASSERT_TRUE(CancelAndWaitForTheEnd());
     EXPECT_TRUE(QFile::exists(output + "/keep.txt"));
     EXPECT_TRUE(QFile::exists(output + "/album0.mpg"));
     EXPECT_TRUE(QFileInfo(WorkFolder() + "/DVD3/VIDEO_TS").isDir());
@@ -565,8 +579,7 @@ TEST_F(ExportWorkflowTest, CancellingABurnEndsTheRecorder) {
     ExportChoices choices{.type = ExportType::BurnFolderOrIso, .sourceIsIso = true, .source = image};
     ASSERT_TRUE(workflow->Start(choices));
     ASSERT_TRUE(queue.DrainUntil([&] { return QFile::exists(started); }, 30s));
-    prompter.Script({"Yes"});
-    EXPECT_TRUE(workflow->CancelRun());
+    ASSERT_TRUE(CancelAndWaitForTheEnd());
     EXPECT_FALSE(QFile::exists(started + " to the end")) << "the recorder was ended, not waited for";
     queue.Drain();
     ASSERT_EQ(prompter.ShownPrompts().size(), 1u);
@@ -695,8 +708,7 @@ TEST_F(ExportWorkflowTest, HdVideoRunMakesItsFilesAndACancelLeavesNone) {
     ASSERT_TRUE(QDir().mkpath(choices.hdOutputFolder));
     ASSERT_TRUE(workflow->Start(choices));
     ASSERT_TRUE(WaitForAlbumProgress(0));
-    prompter.Script({"Yes"});
-    EXPECT_TRUE(workflow->CancelRun());
+    ASSERT_TRUE(CancelAndWaitForTheEnd());
     EXPECT_FALSE(production.Busy);
     EXPECT_TRUE(QDir(choices.hdOutputFolder).isEmpty()) << "no partial video is left";
 }
