@@ -40,13 +40,17 @@ ThumbnailService::~ThumbnailService() {
 }
 
 ThumbnailService::RequestId ThumbnailService::Request(const QString& picturePath, QSize box,
-                                                      const TAdjust& adjust) {
+                                                      const TAdjust& adjust, Order order) {
     const RequestId requestId = ++lastRequest_;
     {
         std::lock_guard lock(pendingMutex_);
         pending_.insert(requestId);
     }
-    pool_.Start([this, requestId, picturePath, box, adjust] { Make(requestId, picturePath, box, adjust); });
+    auto task = [this, requestId, picturePath, box, adjust] { Make(requestId, picturePath, box, adjust); };
+    if (order == Order::First)
+        pool_.StartFirst(std::move(task));
+    else
+        pool_.Start(std::move(task));
     return requestId;
 }
 
