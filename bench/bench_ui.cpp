@@ -34,6 +34,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -237,6 +238,46 @@ LoopWatch WatchAction(const std::function<void()>& action, const std::function<b
     });
 }
 
+// The paints of a widget: the rate over all of them, and the rate within
+// the longest stretch without a pause of more than 200 ms (one loop of the
+// effect preview, without the restart between two loops).
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* widget) {
+        widget->installEventFilter(this);
+        clock_.start();
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        const qint64 now = clock_.elapsed();
+        if (paints_ == 0) firstMs_ = now;
+        if (paints_ == 0 || now - lastMs_ > 200) {
+            stretchStartMs_ = now;
+            stretchPaints_ = 0;
+        }
+        ++paints_;
+        ++stretchPaints_;
+        lastMs_ = now;
+        if (stretchPaints_ > 1)
+            loopRate_ = std::max(loopRate_,
+                                 (stretchPaints_ - 1) * 1000.0 / std::max<qint64>(1, now - stretchStartMs_));
+        return false;
+    }
+    double Rate() const {
+        return paints_ > 1 ? (paints_ - 1) * 1000.0 / std::max<qint64>(1, lastMs_ - firstMs_) : 0;
+    }
+    double LoopRate() const { return loopRate_; }
+
+private:
+    QElapsedTimer clock_;
+    int paints_ = 0;
+    int stretchPaints_ = 0;
+    qint64 firstMs_ = 0;
+    qint64 lastMs_ = 0;
+    qint64 stretchStartMs_ = 0;
+    double loopRate_ = 0;
+};
+
 double LoadAverage() {
     QFile file("/proc/loadavg");
     if (!file.open(QIODevice::ReadOnly)) return -1;
@@ -260,6 +301,8 @@ void BM_NineAlbumsRound(benchmark::State& state) {
         entry->second.maxBusyMs = std::min(entry->second.maxBusyMs, watch.maxBusyMs);
     };
     double load = 0;
+    double previewRate = 0;
+    double previewLoopRate = 0;
     for (auto _ : state) {
         ProjectWindow window;
         TForm1& form = window.form;
@@ -285,23 +328,29 @@ void BM_NineAlbumsRound(benchmark::State& state) {
                                     [&] { return settled() && QFile::exists(window.prompter.saveAsPath); }));
         keep("burn_page", WatchAction(page(3), [&] { return settled() && form.ActivePage() == 3; }));
         auto* effects = form.findChild<TEffectForm*>();
+        PaintWatch previewPaints(Find<QLabel>(effects, "Effect preview"));
         bool shown = false;
         keep("effect_dialog", WatchAction(
                                   [&] {
                                       QTimer::singleShot(0, &form, [&] { effects->Execute(8, 0); });
-                                      QTimer::singleShot(1500, effects, [effects] { effects->reject(); });
+                                      QTimer::singleShot(4000, effects, [effects] { effects->reject(); });
                                   },
                                   [&] {
                                       shown = shown || effects->isVisible();
                                       return shown && !effects->isVisible();
                                   },
-                                  1600));
+                                  4100));
+        previewRate = std::max(previewRate, previewPaints.Rate());
+        previewLoopRate = std::max(previewLoopRate, previewPaints.LoopRate());
         load = std::max(load, LoadAverage());
     }
     for (const auto& [action, watch] : best) {
         state.counters[action + "_gap_ms"] = watch.maxGapMs;
         state.counters[action + "_busy_ms"] = watch.maxBusyMs;
     }
+    state.counters["effect_preview_fps"] = previewRate;
+    state.counters["effect_preview_loop_fps"] = previewLoopRate;
+    state.counters["effect_preview_fps_asked"] = TProject().FrameRate;
     state.counters["load_average"] = load;
 }
 

@@ -8,7 +8,6 @@
 #include "ui/ExportForm.h"
 #include "ui/TForm1.h"
 #include "workflow/HelpLinks.h"
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
