@@ -238,9 +238,9 @@ LoopWatch WatchAction(const std::function<void()>& action, const std::function<b
     });
 }
 
-// The paints of a widget: the rate over all of them, and the rate within
-// the longest stretch without a pause of more than 200 ms (one loop of the
-// effect preview, without the restart between two loops).
+// The paints of a widget: the rate over all of them, and the best rate
+// within a stretch of at least a second without a pause of more than 200 ms
+// (one loop of the effect preview, without the restart between two loops).
 class PaintWatch : public QObject {
 public:
     explicit PaintWatch(QWidget* widget) {
@@ -258,7 +258,7 @@ public:
         ++paints_;
         ++stretchPaints_;
         lastMs_ = now;
-        if (stretchPaints_ > 1)
+        if (now - stretchStartMs_ >= 1000) // a second or more of one loop
             loopRate_ = std::max(loopRate_,
                                  (stretchPaints_ - 1) * 1000.0 / std::max<qint64>(1, now - stretchStartMs_));
         return false;
