@@ -46,7 +46,13 @@ ThumbnailService::RequestId ThumbnailService::Request(const QString& picturePath
         std::lock_guard lock(pendingMutex_);
         pending_.insert(requestId);
     }
-    auto task = [this, requestId, picturePath, box, adjust] { Make(requestId, picturePath, box, adjust); };
+    // The worker gets a string of its own: a caller's string shares its data
+    // with the project, whose next edit would otherwise meet the worker's
+    // release of it in Qt's reference count, which the thread sanitizer
+    // cannot follow.
+    auto task = [this, requestId, path = QString(picturePath.constData(), picturePath.size()), box, adjust] {
+        Make(requestId, path, box, adjust);
+    };
     if (order == Order::First)
         pool_.StartFirst(std::move(task));
     else
