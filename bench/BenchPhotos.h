@@ -67,23 +67,40 @@ inline QStringList Photos() {
     return photos;
 }
 
-// `count` photographs of 24 megapixels (6000 x 4000): views into the menu
-// background photo, with film grain, made once with the ffmpeg command line.
-inline QStringList LargePhotos(int count) {
+// `count` views into the menu background photo, "<prefix>-001.<extension>"
+// and on, made once with the ffmpeg command line through `filters`.
+inline QStringList MenuPhotoViews(const QString& prefix, const QString& extension, int count,
+                                  const QString& filters, const QStringList& outputOptions = {}) {
     const QDir folder(BenchPhotoFolder());
     folder.mkpath(".");
     QStringList photos;
     for (int i = 1; i <= count; ++i)
-        photos.append(folder.filePath(QString("large-%1.jpg").arg(i, 3, 10, QChar('0'))));
+        photos.append(
+            folder.filePath(QString("%1-%2.%3").arg(prefix).arg(i, 3, 10, QChar('0')).arg(extension)));
     if (QFile::exists(photos.last())) return photos;
     const QString menuPhoto = AppPaths::DataFolder() + "/MenuBack/01.jpg";
     QProcess ffmpeg;
     ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    ffmpeg.start("ffmpeg",
-                 {"-loglevel", "error", "-y", "-loop", "1", "-framerate", "1", "-i", menuPhoto, "-vf",
-                  "crop=w=iw*0.8:h=ih*0.8:x=(iw-ow)*abs(sin(t*1.3)):y=(ih-oh)*abs(cos(t*0.9)),"
-                  "scale=6000:4000:flags=lanczos,hue=h=t*37,noise=alls=7:allf=t",
-                  "-frames:v", QString::number(count), "-q:v", "2", folder.filePath("large-%03d.jpg")});
+    ffmpeg.start("ffmpeg", QStringList{"-loglevel", "error", "-y", "-loop", "1", "-framerate", "1", "-i",
+                                       menuPhoto, "-vf", filters, "-frames:v", QString::number(count)} +
+                               outputOptions + QStringList{folder.filePath(prefix + "-%03d." + extension)});
     ffmpeg.waitForFinished(-1);
     return photos;
+}
+
+// `count` photographs of 24 megapixels (6000 x 4000), with film grain.
+inline QStringList LargePhotos(int count) {
+    return MenuPhotoViews("large", "jpg", count,
+                          "crop=w=iw*0.8:h=ih*0.8:x=(iw-ow)*abs(sin(t*1.3)):y=(ih-oh)*abs(cos(t*0.9)),"
+                          "scale=6000:4000:flags=lanczos,hue=h=t*37,noise=alls=7:allf=t",
+                          {"-q:v", "2"});
+}
+
+// `count` PNG photographs of 5K (5120 x 2880), as an edited export, with
+// film grain. A PNG has no reduced decode: each costs a full decode wherever
+// it is loaded.
+inline QStringList FiveKPngPhotos(int count) {
+    return MenuPhotoViews("fivek", "png", count,
+                          "crop=w=iw*0.7:h=ih*0.7:x=(iw-ow)*abs(sin(t*1.1)):y=(ih-oh)*abs(cos(t*0.8)),"
+                          "scale=5120:2880:flags=lanczos,hue=h=t*41,noise=alls=7:allf=t");
 }

@@ -8,21 +8,33 @@
 // core), the largest CPU time of the UI thread between two ticks is the part
 // its own work had in it. Goals: under 50 ms while adding and while producing,
 // the 500-photo grid complete in under 1 s.
+//
+// A user's round through a project of nine albums whose first photos are 5K
+// PNGs: open it, "2 Menu" and back to "1 Photos", album 9 selected, "Save
+// As", "3 Burn", the effect dialog opened and closed. Per action, the best of
+// three rounds (each with an empty thumbnail cache) of its longest gap and
+// longest own work. Goals: under 100 ms and 50 ms.
 #include "BenchPhotos.h"
 #include "GuiBenchmarkMain.h"
 #include "UiBenchSupport.h"
+#include "core/ProjectFile.h"
 #include "core/Prompter.h"
 #include "production/TDovodAZI.h"
 #include "ui/AddPhotosPage.h"
 #include "ui/BurnPage.h"
+#include "ui/TEffectForm.h"
 #include "ui/TForm1.h"
 #include "workflow/AlbumWorkspace.h"
 #include "workflow/ExportWorkflow.h"
+#include "workflow/MenuPictureFeed.h"
+#include "workflow/ProjectCommands.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -30,6 +42,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -169,9 +182,182 @@ void BM_ProduceSmallAlbum(benchmark::State& state) {
     Report(state, total, 50);
 }
 
+// Answers the save dialog with one path.
+class SaveAsPrompter : public SilentPrompter {
+public:
+    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return saveAsPath; }
+    QString saveAsPath;
+};
+
+// The window, the project commands over it and a temporary folder for the
+// files, with its own user folders (so an empty thumbnail cache).
+struct ProjectWindow {
+    TemporaryHome home;
+    QTemporaryDir work;
+    SaveAsPrompter prompter;
+    TForm1 form{prompter};
+    ProjectCommands commands{form.Production(), form.Menu(), form.Workspace(), prompter,
+                             work.filePath("recent.ini")};
+    ProjectWindow() {
+        form.Production().SetWorkFolder(work.path());
+        prompter.saveAsPath = work.filePath("saved-as.ids");
+        form.show();
+        QApplication::processEvents();
+    }
+};
+
+// The project file of nine albums, each a 5K PNG followed by four JPEGs.
+QString NineAlbumProject(const QTemporaryDir& folder) {
+    const QStringList large = FiveKPngPhotos(9);
+    const QStringList photos = Photos();
+    if (photos.size() != kBenchPhotoCount || !QFile::exists(large.last())) return {};
+    TProject project;
+    for (int album = 0; album < 9; ++album) {
+        project.Albums[album].AddPhoto(large[album], "9");
+        for (int i = 1; i <= 4; ++i)
+            project.Albums[album].AddPhoto(photos[(album * 4 + i) * 5], "9");
+    }
+    const QString path = folder.filePath("nine-albums.ids");
+    QString error;
+    return ProjectFile::Save(project, path, nullptr, &error) ? path : QString();
+}
+
+// One action started on the first tick of a watched loop; the loop runs on
+// until `settled` holds and at least `settleMs` passed, so that work the
+// action left to workers and their deliveries count as well.
+LoopWatch WatchAction(const std::function<void()>& action, const std::function<bool()>& settled,
+                      int settleMs = 300) {
+    QElapsedTimer since;
+    return RunUntil([&, started = false]() mutable {
+        if (!started) {
+            started = true;
+            since.start();
+            action();
+        }
+        return settled() && since.elapsed() >= settleMs;
+    });
+}
+
+// The paints of a widget: the rate over all of them, and the best rate
+// within a stretch of at least a second without a pause of more than 200 ms
+// (one loop of the effect preview, without the restart between two loops).
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* widget) {
+        widget->installEventFilter(this);
+        clock_.start();
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        const qint64 now = clock_.elapsed();
+        if (paints_ == 0) firstMs_ = now;
+        if (paints_ == 0 || now - lastMs_ > 200) {
+            stretchStartMs_ = now;
+            stretchPaints_ = 0;
+        }
+        ++paints_;
+        ++stretchPaints_;
+        lastMs_ = now;
+        if (now - stretchStartMs_ >= 1000) // a second or more of one loop
+            loopRate_ = std::max(loopRate_,
+                                 (stretchPaints_ - 1) * 1000.0 / std::max<qint64>(1, now - stretchStartMs_));
+        return false;
+    }
+    double Rate() const {
+        return paints_ > 1 ? (paints_ - 1) * 1000.0 / std::max<qint64>(1, lastMs_ - firstMs_) : 0;
+    }
+    double LoopRate() const { return loopRate_; }
+
+private:
+    QElapsedTimer clock_;
+    int paints_ = 0;
+    int stretchPaints_ = 0;
+    qint64 firstMs_ = 0;
+    qint64 lastMs_ = 0;
+    qint64 stretchStartMs_ = 0;
+    double loopRate_ = 0;
+};
+
+double LoadAverage() {
+    QFile file("/proc/loadavg");
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    return file.readLine().split(' ').value(0).toDouble();
+}
+
+void BM_NineAlbumsRound(benchmark::State& state) {
+    QTemporaryDir files;
+    const QString project = NineAlbumProject(files);
+    if (project.isEmpty()) {
+        state.SkipWithError("the photos or the project could not be made");
+        return;
+    }
+    // Per action: the best (smallest) of the rounds' longest gap and own work.
+    std::map<std::string, LoopWatch> best;
+    const auto keep = [&](const std::string& action, const LoopWatch& watch) {
+        if (!watch.done) state.SkipWithError(("no end to " + action).c_str());
+        auto [entry, first] = best.try_emplace(action, watch);
+        if (first) return;
+        entry->second.maxGapMs = std::min(entry->second.maxGapMs, watch.maxGapMs);
+        entry->second.maxBusyMs = std::min(entry->second.maxBusyMs, watch.maxBusyMs);
+    };
+    double load = 0;
+    double previewRate = 0;
+    double previewLoopRate = 0;
+    for (auto _ : state) {
+        ProjectWindow window;
+        TForm1& form = window.form;
+        AlbumWorkspace& workspace = form.Workspace();
+        const auto settled = [&] { return WorkspaceComplete(workspace) && form.MenuFeed().Pending() == 0; };
+        const auto page = [&](int number) {
+            return [&form, number] {
+                form.findChild<QPushButton*>(QString("MorvikButton%1").arg(number))->click();
+            };
+        };
+        keep("open", WatchAction([&] { window.commands.OpenPath(project); }, settled));
+        if (workspace.AlbumList().EntryCount() != 9) state.SkipWithError("the project did not open");
+        keep("menu_page", WatchAction(page(2), [&] { return settled() && form.ActivePage() == 2; }));
+        keep("photos_page", WatchAction(page(1), [&] { return settled() && form.ActivePage() == 1; }));
+        QListView* albumList = form.findChild<AddPhotosPage*>()->AlbumList();
+        keep("album_9", WatchAction(
+                            [&] {
+                                albumList->selectionModel()->setCurrentIndex(
+                                    workspace.AlbumList().index(8), QItemSelectionModel::ClearAndSelect);
+                            },
+                            settled));
+        keep("save_as", WatchAction([&] { window.commands.SaveAs(); },
+                                    [&] { return settled() && QFile::exists(window.prompter.saveAsPath); }));
+        keep("burn_page", WatchAction(page(3), [&] { return settled() && form.ActivePage() == 3; }));
+        auto* effects = form.findChild<TEffectForm*>();
+        PaintWatch previewPaints(Find<QLabel>(effects, "Effect preview"));
+        bool shown = false;
+        keep("effect_dialog", WatchAction(
+                                  [&] {
+                                      QTimer::singleShot(0, &form, [&] { effects->Execute(8, 0); });
+                                      QTimer::singleShot(4000, effects, [effects] { effects->reject(); });
+                                  },
+                                  [&] {
+                                      shown = shown || effects->isVisible();
+                                      return shown && !effects->isVisible();
+                                  },
+                                  4100));
+        previewRate = std::max(previewRate, previewPaints.Rate());
+        previewLoopRate = std::max(previewLoopRate, previewPaints.LoopRate());
+        load = std::max(load, LoadAverage());
+    }
+    for (const auto& [action, watch] : best) {
+        state.counters[action + "_gap_ms"] = watch.maxGapMs;
+        state.counters[action + "_busy_ms"] = watch.maxBusyMs;
+    }
+    state.counters["effect_preview_fps"] = previewRate;
+    state.counters["effect_preview_loop_fps"] = previewLoopRate;
+    state.counters["effect_preview_fps_asked"] = TProject().FrameRate;
+    state.counters["load_average"] = load;
+}
+
 BENCHMARK(BM_AddFolderOf200)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ShowAlbumOf500Again)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ProduceSmallAlbum)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NineAlbumsRound)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -15,9 +15,20 @@ WorkerPool::~WorkerPool() {
 }
 
 void WorkerPool::Start(std::function<void()> task) {
+    Queue(std::move(task), false);
+}
+
+void WorkerPool::StartFirst(std::function<void()> task) {
+    Queue(std::move(task), true);
+}
+
+void WorkerPool::Queue(std::function<void()> task, bool first) {
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(task));
+        if (first)
+            queue_.push_front(std::move(task));
+        else
+            queue_.push_back(std::move(task));
         const bool everyThreadBusy = idleThreads_ < int(queue_.size());
         if (everyThreadBusy && int(threads_.size()) < threadCount_) threads_.emplace_back([this] { Work(); });
     }

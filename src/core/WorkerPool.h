@@ -22,12 +22,15 @@ public:
     int ThreadCount() const { return threadCount_; }
 
     void Start(std::function<void()> task);
+    // Before every task still queued: the next one a free thread takes.
+    void StartFirst(std::function<void()> task);
     // Drops the tasks not yet started; running ones go on.
     void Clear();
     // Returns once nothing is queued and no task runs.
     void WaitForDone();
 
 private:
+    void Queue(std::function<void()> task, bool first);
     void Work();
 
     const int threadCount_;

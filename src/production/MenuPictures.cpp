@@ -1,12 +1,15 @@
 #include "production/MenuPictures.h"
 #include "core/TProject.h"
 #include "production/CaptionFont.h"
+#include "production/MenuPictureSource.h"
 #include "production/TDVDMenu.h"
 #include "render/Adjustments.h"
 #include "render/SlideComposer.h"
 #include "render/TextOverlay.h"
+#include "render/WindowsColor.h"
 #include <QPainter>
 #include <algorithm>
+#include <array>
 
 namespace {
 // Margin of the background in the menu video, whatever Cutting is.
@@ -35,6 +38,17 @@ TAdjust ThumbAdjust(const TSlideLists& album) {
     return index < album.Adjusts.Count() ? album.Adjusts[index] : TAdjust{};
 }
 
+// What a button or the background shows until the picture source delivers:
+// the old picture when it has the size, else a plain one.
+QImage Placeholder(const QImage& old, QSize size, QRgb color) {
+    if (old.size() == size) return old;
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(color);
+    return picture;
+}
+
+constexpr QRgb kButtonPlaceholder = 0xFF808080;
+
 // The album's thumbnail photo composed at `size`; black when it fails.
 QImage ButtonPicture(const TProject& project, const TSlideLists& album, QSize size, const TAdjust& adjust) {
     QImage picture = Black(size);
@@ -62,19 +76,37 @@ void DrawMenuBackground(TProject& project, TDVDMenu& menu, QString* error) {
     const int height = project.Format.FrameHeight() / 2;
     QImage background = Black({width, height});
     const bool hasSideFile = LoadMenuAdjust(project, error);
+    if (MenuPictureSource* source = menu.PictureSource) {
+        menu.SetBackground(
+            Placeholder(menu.Background(), {width, height}, WindowsColorToRgb(project.BackColor)));
+        source->RequestBackground(project.MenuImage, {width, height}, project.BackColor, project.MenuAdjust,
+                                  hasSideFile);
+        return;
+    }
     ComposeSlide(project.MenuImage, background, project.BackColor, 0, project.MenuAdjust, height, width);
     if (hasSideFile) DrawTexts(background, width, height, true, project.MenuAdjust);
     menu.SetBackground(background);
 }
 
 void RebuildMenu(TProject& project, TDVDMenu& menu, QString* error) {
+    std::array<QImage, TDVDMenu::kSlots> old;
+    for (int i = 0; i < TDVDMenu::kSlots; ++i)
+        old[size_t(i)] = menu.Thumbnail(i);
     menu.ClearData();
     const int count = project.AlbumCount();
     for (int i = 0; i < count; ++i) {
         const TSlideLists& album = project.Albums[i];
         const TAdjust adjust = ThumbAdjust(album);
-        QImage picture = ButtonPicture(project, album, ButtonSize(project.Format, album, 2), adjust);
-        DrawTexts(picture, project.Format.FrameWidth(), project.Format.FrameHeight(), false, adjust);
+        const QSize size = ButtonSize(project.Format, album, 2);
+        QImage picture;
+        if (MenuPictureSource* source = menu.PictureSource) {
+            picture = Placeholder(old[size_t(i)], size, kButtonPlaceholder);
+            source->RequestButton(i, album.Photos[album.EffectiveThumbIndex()], size, project.BackColor,
+                                  adjust, project.Format.FrameSize());
+        } else {
+            picture = ButtonPicture(project, album, size, adjust);
+            DrawTexts(picture, project.Format.FrameWidth(), project.Format.FrameHeight(), false, adjust);
+        }
         menu.SetButton(i, picture, album.ThumbX / 2, album.ThumbY / 2, album.ThumbText, album.ThumbFont);
     }
     menu.Bounds = MenuBounds(project.Format);

@@ -31,6 +31,10 @@ void TDVDMenu::SetButton(int index, const QImage& picture, int x, int y, const Q
     slots_[index] = Slot{picture, caption, font, x, y};
 }
 
+void TDVDMenu::SetPicture(int index, const QImage& picture) {
+    if (ValidIndex(index) && !slots_[index].picture.isNull()) slots_[index].picture = picture;
+}
+
 void TDVDMenu::SetCaption(int index, const QString& caption) {
     if (ValidIndex(index)) slots_[index].caption = caption;
 }

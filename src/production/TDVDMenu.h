@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+class MenuPictureSource;
+
 // Pointer shape the menu widget shows over the control.
 enum class MenuPointer { Arrow, Hand, Move };
 
@@ -34,6 +36,10 @@ public:
     int32_t HoverColor = 0x00FFFF;
     // Size of the control and its place in the menu area.
     QRect Bounds{20, 15, 320, 240};
+    // Set by a window: the button pictures and the background are asked of
+    // it instead of being composed at once (see MenuPictureSource). Unset:
+    // RebuildMenu and DrawMenuBackground compose them on the spot.
+    MenuPictureSource* PictureSource = nullptr;
 
     bool PlayerMode() const { return playerMode_; }
     void SetPlayerMode(bool playerMode) { playerMode_ = playerMode; }
@@ -46,6 +52,8 @@ public:
     // Fills slot `index` (0..8); out-of-range indices are ignored.
     void SetButton(int index, const QImage& picture, int x, int y, const QString& caption,
                    const TFontDesc& font);
+    // Replaces the picture of a filled slot; an empty slot stays empty.
+    void SetPicture(int index, const QImage& picture);
     void SetCaption(int index, const QString& caption);
     void SetFont(int index, const TFontDesc& font);
     QImage Thumbnail(int index) const;

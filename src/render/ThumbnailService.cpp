@@ -40,15 +40,22 @@ ThumbnailService::~ThumbnailService() {
 }
 
 ThumbnailService::RequestId ThumbnailService::Request(const QString& picturePath, QSize box,
-                                                      const TAdjust& adjust, QSize textFrame) {
+                                                      const TAdjust& adjust, QSize textFrame, Order order) {
     const RequestId requestId = ++lastRequest_;
     {
         std::lock_guard lock(pendingMutex_);
         pending_.insert(requestId);
     }
-    pool_.Start([this, requestId, picturePath, box, adjust, textFrame] {
-        Make(requestId, picturePath, box, adjust, textFrame);
-    });
+    // The worker gets a string of its own: a caller's string shares its data
+    // with the project, whose next edit would otherwise meet the worker's
+    // release of it in Qt's reference count, which the thread sanitizer
+    // cannot follow.
+    auto task = [this, requestId, path = QString(picturePath.constData(), picturePath.size()), box, adjust,
+                 textFrame] { Make(requestId, path, box, adjust, textFrame); };
+    if (order == Order::First)
+        pool_.StartFirst(std::move(task));
+    else
+        pool_.Start(std::move(task));
     return requestId;
 }
 

@@ -55,11 +55,16 @@ public:
     ThumbnailService(const ThumbnailService&) = delete;
     ThumbnailService& operator=(const ThumbnailService&) = delete;
 
-    // Queues a thumbnail of `picturePath` for `box`; requests start in order.
-    // The texts are laid out on the working frame `textFrame` of the run's
-    // video format and scaled down with the photo.
+    // Whether a request waits its turn or goes before every queued one (a
+    // picture the user waits for, such as an album's entry while a folder of
+    // photos is being added).
+    enum class Order { InTurn, First };
+    // Queues a thumbnail of `picturePath` for `box`; requests start in order,
+    // those asked for First before the others (the latest first). The texts
+    // are laid out on the working frame `textFrame` of the run's video format
+    // and scaled down with the photo.
     RequestId Request(const QString& picturePath, QSize box, const TAdjust& adjust,
-                      QSize textFrame = VideoFormat().FrameSize());
+                      QSize textFrame = VideoFormat().FrameSize(), Order order = Order::InTurn);
     // A cancelled request is dropped wherever it is: queued, being decoded
     // or adjusted. Only one whose delivery is already under way may still
     // arrive.

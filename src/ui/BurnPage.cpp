@@ -9,7 +9,6 @@
 #include "ui/FieldLabel.h"
 #include "ui/TForm1.h"
 #include "workflow/HelpLinks.h"
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,7 +73,6 @@ BurnPage::BurnPage(const Services& services, QWidget* parent)
     : QWidget(parent), production_(services.production), burner_(services.burner),
       prompter_(services.prompter), post_(services.post),
       workflow_(services.production, services.burner, services.prompter, services.post) {
-    workflow_.KeepResponsive = [] { QApplication::processEvents(QEventLoop::AllEvents, 20); };
     workflow_.OpenFolder = [](const QString& folder) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     };
@@ -180,6 +178,10 @@ QWidget* BurnPage::MakeDrivePanel() {
     refresh->setToolTip("Look for DVD drives again");
     auto* eject = MakeButton("Eject", "Eject", panel);
     eject->setToolTip("Eject the disc of the chosen drive");
+    refresh_ = refresh;
+    eject_ = eject;
+    driveStatus_ = new QLabel(panel);
+    driveStatus_->setAccessibleName("Drive status");
     speed_ = new QComboBox(panel);
     speed_->addItem("Max");
     speed_->setAccessibleName("Speed");
@@ -196,6 +198,7 @@ QWidget* BurnPage::MakeDrivePanel() {
     grid->addWidget(drives_, 0, 1, 1, 2);
     grid->addWidget(refresh, 0, 3);
     grid->addWidget(eject, 0, 4);
+    grid->addWidget(driveStatus_, 1, 2, 1, 3);
     grid->addWidget(MakeFieldLabel("S&peed:", speed_, panel), 1, 0);
     grid->addWidget(speed_, 1, 1);
     grid->addWidget(MakeFieldLabel("Disc &Name:", discName_, panel), 2, 0);
@@ -363,20 +366,46 @@ void BurnPage::RefreshDrives() {
         });
     };
     burner_.SetExe(AppPaths::Tool("xorrecord"), AppPaths::Tool("genisoimage"));
-    burner_.GetDriverID();
+    if (burner_.GetDriverID()) ShowDriveBusy("Looking for drives...");
 }
 
 void BurnPage::ShowDrives(const QStringList& names) {
+    ShowDriveBusy({});
     drives_->clear();
     drives_->addItems(names);
     if (!names.isEmpty()) drives_->setCurrentIndex(0);
 }
 
+// The recorder takes seconds to eject a real drive's disc: it runs on the
+// page's worker, the page shows the drive busy meanwhile.
 void BurnPage::Eject() {
-    if (drives_->count() == 0) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    burner_.Eject();
-    QApplication::restoreOverrideCursor();
+    if (drives_->count() == 0 || !eject_->isEnabled()) return;
+    ShowDriveBusy("Ejecting the disc...");
+    driveWork_.Start([&burner = burner_, self = QPointer<BurnPage>(this), post = post_] {
+        const bool ejected = burner.Eject();
+        const QString failure =
+            ejected ? QString() : burner.Output().mid(burner.Output().size() - 3).join('\n');
+        post([self, ejected, failure] {
+            if (self) self->EjectDone(ejected, failure);
+        });
+    });
+}
+
+void BurnPage::EjectDone(bool ejected, const QString& failure) {
+    ShowDriveBusy({});
+    if (!ejected)
+        prompter_.message("The disc could not be ejected.\n" + failure, "Note", Prompter::Icon::Warning);
+}
+
+void BurnPage::ShowDriveBusy(const QString& status) {
+    const bool busy = !status.isEmpty();
+    driveStatus_->setText(status);
+    for (QWidget* control : std::initializer_list<QWidget*>{eject_, refresh_, drives_})
+        control->setEnabled(!busy);
+    if (busy)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
 }
 
 void BurnPage::BrowseOutputFolder(QLineEdit* field) {
@@ -438,11 +467,23 @@ ExportChoices BurnPage::Choices() const {
     return choices;
 }
 
+// A burn's disc check runs on the workflow's worker: the page shows the
+// drive busy and takes no second Start until the run began or was refused.
 void BurnPage::Start() {
     if (!exportForm_) exportForm_ = new ExportForm(workflow_, production_, window());
-    ExportChoices choices = Choices();
     const int32_t numberBefore = production_.DVDNumber;
-    const bool started = workflow_.Start(choices);
+    startButton_->setEnabled(false);
+    const bool checking =
+        workflow_.StartAfterDiscCheck(Choices(), [self = QPointer<BurnPage>(this),
+                                                  numberBefore](bool started, const ExportChoices& choices) {
+            if (self) self->Started(started, choices, numberBefore);
+        });
+    if (checking) ShowDriveBusy("Checking the disc...");
+}
+
+void BurnPage::Started(bool started, const ExportChoices& choices, int32_t numberBefore) {
+    ShowDriveBusy({});
+    startButton_->setEnabled(true);
     source_->setText(choices.source); // a DVD folder becomes the folder holding its VOB files
     if (production_.DVDNumber != numberBefore) SaveSettings();
     if (started) exportForm_->ShowRun();

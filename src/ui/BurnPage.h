@@ -1,4 +1,5 @@
 #pragma once
+#include "core/WorkerPool.h"
 #include "workflow/ExportWorkflow.h"
 #include <QPointer>
 #include <QWidget>
@@ -29,7 +30,9 @@ class TForm1;
 // owns; the page passes it what the user set and shows its dialog.
 //
 // Threads: UI thread only. The burner's drive scan reports on a runner
-// thread; its result is handed over through `post`.
+// thread and "Eject" runs the recorder on a worker of the page; their results
+// are handed over through `post`. While the drive works the page shows it
+// (busy pointer, the drive's choice and buttons disabled, a status line).
 class BurnPage : public QWidget {
     Q_OBJECT
 public:
@@ -81,6 +84,9 @@ private:
     void PlaceDrivePanel(int type);
     void ShowDrives(const QStringList& names);
     void Eject();
+    void EjectDone(bool ejected, const QString& failure);
+    // The drive is busy with `status` ("" when it is free again).
+    void ShowDriveBusy(const QString& status);
     void BrowseOutputFolder(QLineEdit* field);
     void OpenFolder(const QString& folder);
     void ChooseSourceKind(bool iso);
@@ -88,6 +94,7 @@ private:
     QString ChooserStartFolder() const;
     void RememberChosenFolder(const QString& folder);
     void Start();
+    void Started(bool started, const ExportChoices& choices, int32_t numberBefore);
     ExportChoices Choices() const;
     void SaveSettings();
 
@@ -108,6 +115,9 @@ private:
     QStackedWidget* optionPages_ = nullptr;
     QWidget* drivePanel_ = nullptr;
     QComboBox* drives_ = nullptr;
+    QPushButton* refresh_ = nullptr;
+    QPushButton* eject_ = nullptr;
+    QLabel* driveStatus_ = nullptr;
     QComboBox* speed_ = nullptr;
     QLineEdit* discName_ = nullptr;
     QSpinBox* copies_ = nullptr;
@@ -125,4 +135,7 @@ private:
     QLineEdit* source_ = nullptr;
     QLabel* sourceHint_ = nullptr;
     QList<QWidget*> firstColumn_; // captions and choices that start the rows of the options
+    // Last: the recorder's waiting commands ("Eject") run here, and a running
+    // one is waited for before the rest of the page goes.
+    WorkerPool driveWork_{1};
 };

@@ -46,11 +46,17 @@ ExportForm::ExportForm(ExportWorkflow& workflow, const TProject& project, QWidge
     clockTimer_->setInterval(1000);
     connect(clockTimer_, &QTimer::timeout, this, &ExportForm::TickClock);
     workflow_.Dialog().OnChanged = [this] { Refresh(); };
+    // A confirmed cancel closes the dialog once the run has ended.
+    workflow_.OnCancelEnded = [this] {
+        clockTimer_->stop();
+        QDialog::reject();
+    };
     Refresh();
 }
 
 ExportForm::~ExportForm() {
     workflow_.Dialog().OnChanged = nullptr;
+    workflow_.OnCancelEnded = nullptr;
     ShowWaitCursor(false);
 }
 
@@ -109,7 +115,8 @@ void ExportForm::ShowRun() {
     open();
 }
 
-// "Cancel" / "Close" and Escape: the workflow decides whether the run may end.
+// "Cancel" / "Close" and Escape: the workflow decides whether the run may
+// end; after a confirmed cancel it closes the dialog when the run has ended.
 void ExportForm::reject() {
     if (!workflow_.CancelRun()) return;
     clockTimer_->stop();

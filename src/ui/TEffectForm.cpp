@@ -9,12 +9,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int kIconSize = 32;
-constexpr int kRepaintMs = 100;
 
 } // namespace
 
@@ -73,9 +71,8 @@ TEffectForm::TEffectForm(TProject& project, Prompter& prompter, QWidget* parent)
     layout->addWidget(buttons);
     resize(560, 420);
 
-    repaintTimer_ = new QTimer(this);
-    repaintTimer_->setInterval(kRepaintMs);
-    connect(repaintTimer_, &QTimer::timeout, this, &TEffectForm::ShowPreview);
+    // Every frame the renderer makes is shown as it arrives.
+    picker_.OnFrame = [this] { ShowPreview(); };
 }
 
 TEffectForm::~TEffectForm() = default;
@@ -89,13 +86,11 @@ bool TEffectForm::Execute(int album, int photo) {
     }
     effects_->scrollToItem(effects_->currentItem());
     ShowPreview();
-    repaintTimer_->start();
     if (parentWidget()) move(parentWidget()->window()->geometry().center() - rect().center());
     return exec() == QDialog::Accepted;
 }
 
 void TEffectForm::done(int result) {
-    repaintTimer_->stop();
     if (result == QDialog::Accepted)
         picker_.Accept();
     else

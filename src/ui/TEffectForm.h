@@ -5,7 +5,6 @@
 class Prompter;
 class QLabel;
 class QListWidget;
-class QTimer;
 class TProject;
 
 // The "Photo Effect" dialog: the 21 effects with their icons, the looping
@@ -30,5 +29,4 @@ private:
     EffectPicker picker_;
     QLabel* preview_;
     QListWidget* effects_;
-    QTimer* repaintTimer_;
 };

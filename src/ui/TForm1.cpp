@@ -12,6 +12,7 @@
 #include "ui/SlideEditCommands.h"
 #include "workflow/AlbumWorkspace.h"
 #include "workflow/MenuEditor.h"
+#include "workflow/MenuPictureFeed.h"
 #include "workflow/PreviewPlayer.h"
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -32,6 +33,8 @@ TForm1::TForm1(std::unique_ptr<Prompter> ownPrompter, Prompter* prompter, QWidge
       prompter_(prompter ? prompter : ownPrompter_.get()), production_(std::make_unique<TDovodAZI>()),
       burner_(std::make_unique<TCDDVDBurner>()), menu_(std::make_unique<TDVDMenu>()) {
     setWindowTitle(kCaption);
+    menuFeed_ = std::make_unique<MenuPictureFeed>(
+        *menu_, [this](std::function<void()> work) { Post(std::move(work)); });
     setMinimumSize(760, 560);
     resize(800, 600);
     AlbumWorkspaceView& view = *this;
@@ -83,6 +86,7 @@ TForm1::~TForm1() {
     player_.reset();
     menuEditor_.reset();
     workspace_.reset();
+    menuFeed_.reset();
 }
 
 void TForm1::Post(std::function<void()> work) {

@@ -10,6 +10,7 @@ class AddPhotosPage;
 class AlbumWorkspace;
 class BurnPage;
 class MenuEditor;
+class MenuPictureFeed;
 class MenuPage;
 class PreviewPlayer;
 class Prompter;
@@ -50,6 +51,8 @@ public:
     PreviewPlayer& Player() { return *player_; }
     MenuPage& MenuEditing() { return *menuPage_; }
     MenuEditor& MenuPictures() { return *menuEditor_; }
+    // Where the menu control's button pictures and background come from.
+    MenuPictureFeed& MenuFeed() { return *menuFeed_; }
 
     // Runs `work` on the UI thread, later and in order; dropped once the
     // window is gone. Any thread.
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<TBassPlay> menuMusic_;
     std::unique_ptr<PreviewPlayer> player_;
     std::unique_ptr<MenuEditor> menuEditor_;
+    std::unique_ptr<MenuPictureFeed> menuFeed_; // before the menu control goes
     QStackedWidget* pages_ = nullptr;
     AddPhotosPage* addPhotosPage_ = nullptr;
     SlideEditCommands* slideEditCommands_ = nullptr;

@@ -305,8 +305,10 @@ void AlbumWorkspace::RequestAlbumPicture(int album) {
         return;
     }
     const int thumb = slides.EffectiveThumbIndex();
+    // Before the grid's pictures still queued: while a folder is being added,
+    // the new album's entry would otherwise wait for every other file.
     pending = thumbnails_->Request(slides.Photos[thumb], ThumbnailService::kAlbumEntry, slides.Adjusts[thumb],
-                                   project_.Format.FrameSize());
+                                   project_.Format.FrameSize(), ThumbnailService::Order::First);
     wanted_[pending] = {Target::AlbumEntry, quint64(album)};
 }
 

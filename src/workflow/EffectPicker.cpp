@@ -77,16 +77,11 @@ void EffectPicker::Close() {
     path_.clear();
 }
 
-QImage EffectPicker::PreviewPicture() const {
-    return preview_ && preview_->FrameIndex() > 0 ? preview_->Picture() : lastPicture_;
-}
-
 void EffectPicker::StopPreview() {
     ++run_; // an end already on its way to this thread is dropped
     if (!preview_) return;
     preview_->DetachEvents();
     preview_->Stop();
-    lastPicture_ = preview_->Picture(); // shown until the next run's first frame
     preview_.reset();
 }
 
@@ -119,8 +114,22 @@ void EffectPicker::StartPreview() {
             if (alive.lock()) PreviewEnded(run);
         });
     };
+    // The frame is taken on the rendering thread, while it is the one shown:
+    // after the run the renderer shows the background instead.
+    show.OnRepaint = [this, alive, run](TSlideshow& sender) {
+        post_([this, alive, run, picture = sender.Picture()] {
+            if (alive.lock()) FrameArrived(run, picture);
+        });
+    };
     ++previewRuns_;
     show.Start();
+}
+
+// On the UI thread: a frame of the renderer of `run`, kept until the next.
+void EffectPicker::FrameArrived(quint64 run, const QImage& picture) {
+    if (run != run_ || !IsOpen()) return;
+    lastPicture_ = picture;
+    if (OnFrame) OnFrame();
 }
 
 // On the UI thread: the renderer of `run` has finished its slide.

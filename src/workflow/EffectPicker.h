@@ -21,6 +21,8 @@ class TSlideshow;
 // rate, no music). Its end arrives on the rendering thread and is handed to
 // the UI thread through `post`; there the finished renderer is stopped and
 // freed, and a new one starts 50 ms later, so the effect plays in a loop.
+// Every frame the renderer makes is handed over the same way (OnFrame); the
+// last one stays on show between two runs.
 //
 // Threads: everything here runs on the UI thread (the restart timer too).
 class EffectPicker {
@@ -40,6 +42,8 @@ public:
 
     // A photo of the current album whose code changed: its grid icon is redrawn.
     std::function<void(int photo)> OnPhotoChanged;
+    // A new preview frame is to be shown (PreviewPicture). UI thread.
+    std::function<void()> OnFrame;
 
     // Opens on a photo: its code is chosen and the preview starts.
     void Open(int album, int photo);
@@ -57,8 +61,8 @@ public:
     // Stops and frees the preview and lets go of the photo.
     void Close();
 
-    // What the preview shows now (the background before the first frame).
-    QImage PreviewPicture() const;
+    // What the preview shows now: the last frame made, black before the first.
+    QImage PreviewPicture() const { return lastPicture_; }
     // How many times the preview has been started since opening.
     int PreviewRuns() const { return previewRuns_; }
 
@@ -66,6 +70,7 @@ private:
     void StartPreview();
     void StopPreview();
     void PreviewEnded(quint64 run);
+    void FrameArrived(quint64 run, const QImage& picture);
 
     TProject& project_;
     Prompter& prompter_;

@@ -10,8 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -89,6 +87,30 @@ bool ExportWorkflow::Start(ExportChoices& choices) {
     }
     if (started) dialog_.StartClock();
     return started;
+}
+
+bool ExportWorkflow::StartAfterDiscCheck(const ExportChoices& choices, Started then) {
+    const bool burns =
+        choices.type == ExportType::BurnVideoDvd || choices.type == ExportType::BurnFolderOrIso;
+    if (!burns || burner_.Devices().isEmpty() || production_.Busy || burning_) {
+        ExportChoices started = choices;
+        const bool ok = Start(started);
+        then(ok, started);
+        return false;
+    }
+    std::weak_ptr<int> alive = alive_;
+    discCheck_.Start([this, alive, choices, then = std::move(then)] {
+        const QString problem = DiscProblemNow();
+        post_([this, alive, choices, then, problem] {
+            if (alive.expired()) return;
+            checkedDiscProblem_ = problem;
+            ExportChoices started = choices;
+            const bool ok = Start(started);
+            checkedDiscProblem_.reset();
+            then(ok, started);
+        });
+    });
+    return true;
 }
 
 bool ExportWorkflow::StartBurnVideoDvd() {
@@ -203,7 +225,7 @@ bool ExportWorkflow::CheckDriveAndDisc() {
         prompter_.message("Can't find DVD Drive.");
         return false;
     }
-    const QString problem = DiscProblemNow();
+    const QString problem = checkedDiscProblem_ ? *checkedDiscProblem_ : DiscProblemNow();
     if (problem.isEmpty()) return true;
     prompter_.message(problem);
     return false;
@@ -269,12 +291,22 @@ void ExportWorkflow::InstallProductionHandlers() {
 
 void ExportWorkflow::ResumeProduction(int runMode) {
     production_.RunMode = runMode;
+    productionEnded_ = false;
     phase_ = RunPhase::Producing;
     production_.Resume();
 }
 
-// Production thread, while Busy is still true.
+// Production thread, while Busy is still true. A cancel ends here, or at
+// the end of the burn this handler started.
 void ExportWorkflow::ProductionDone(TDovodAZI& sender) {
+    ProductionEnded(sender);
+    // Set before the cancel flag is read, as CancelRun sets that flag before
+    // posting its own check: one of the two sees the other.
+    productionEnded_ = true;
+    if (cancelled_) PostCancelEnd();
+}
+
+void ExportWorkflow::ProductionEnded(TDovodAZI& sender) {
     if (cancelled_) return;
     if (!sender.LastRunSucceeded()) {
         // The stages are over: nothing half made by this run is left behind.
@@ -314,6 +346,8 @@ void ExportWorkflow::BurnDispatcher(const QString& path, bool iso) {
     // the burner may serve more than one burn page (the wizard has its own).
     burner_.OnGetBurnDone = [this](TCMD&, const QStringList& textList) { BurnDone(textList); };
     const bool started = iso ? burner_.BurnISO(path) : StartFolderBurn(path, &refusal);
+    // A cancel that came before the burn began could not stop it.
+    if (started && cancelled_) burner_.Cancel();
     if (started) return;
     if (refusal.isEmpty()) refusal = burner_.LastBurnFailure();
     burning_ = false;
@@ -349,6 +383,7 @@ void ExportWorkflow::BurnDone(const QStringList& textList) {
     // Cleared first, so that the dialog closes without a question once the end is shown.
     burning_ = false;
     PostToRun([this, ok, failure] { BurnEnd(ok, failure); });
+    if (cancelled_) PostCancelEnd();
 }
 
 void ExportWorkflow::BurnEnd(bool ok, const QString& failure) {
@@ -448,23 +483,36 @@ bool ExportWorkflow::CancelRun() {
     dialog_.StopClock();
     dialog_.SetCloseCaption("Close");
     dialog_.SetWaitCursor(true);
-    if (production_.Busy) {
-        production_.Cancel();
-        WaitWhile([this] { return production_.Busy.load(); });
-        // The production-done handler may have started a burn before it saw the cancel.
-        burner_.Cancel();
-        WaitWhile([this] { return burning_.load(); });
+    cancelledProduction_ = production_.Busy;
+    if (cancelledProduction_) production_.Cancel();
+    // The production-done handler may start a burn before it sees the cancel:
+    // it cancels that burn itself (BurnDispatcher).
+    burner_.Cancel();
+    // In case the end event came before the cancel was seen.
+    PostCancelEnd();
+    return false;
+}
+
+void ExportWorkflow::PostCancelEnd() {
+    std::weak_ptr<int> alive = alive_;
+    post_([this, alive] {
+        if (!alive.expired()) CancelEnded();
+    });
+}
+
+// UI thread: the end of a cancelled run, once the production-done handler
+// has returned and no burn works.
+void ExportWorkflow::CancelEnded() {
+    if (!cancelling_ || burning_ || (cancelledProduction_ && !productionEnded_)) return;
+    if (cancelledProduction_) {
+        production_.WaitUntilIdle(); // its end handler has returned: only Busy is left to clear
         RemoveOwnOutput();
-    }
-    if (burning_) {
-        burner_.Cancel();
-        WaitWhile([this] { return burning_.load(); });
     }
     dialog_.MarkUnfinishedStage("Cancelled");
     dialog_.SetWaitCursor(false);
     cancelling_ = false;
     phase_ = RunPhase::None;
-    return true;
+    if (OnCancelEnded) OnCancelEnded();
 }
 
 // The places this run kept for its folder and image, while they are still
@@ -477,13 +525,6 @@ void ExportWorkflow::RemoveOwnOutput() {
     const QFileInfo image(run_.ownImage);
     if (!run_.ownImage.isEmpty() && image.isFile() && !image.isSymLink() && image.size() == 0)
         QFile::remove(run_.ownImage);
-}
-
-void ExportWorkflow::WaitWhile(const std::function<bool()>& working) {
-    while (working()) {
-        if (KeepResponsive) KeepResponsive();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
 }
 
 void ExportWorkflow::PostToRun(std::function<void()> work) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/WorkerPool.h"
 #include "workflow/ExportDialogModel.h"
 #include <QSize>
 #include <QString>
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Prompter;
 class TCDDVDBurner;
@@ -73,9 +75,10 @@ public:
     ExportWorkflow(const ExportWorkflow&) = delete;
     ExportWorkflow& operator=(const ExportWorkflow&) = delete;
 
-    // Called over and over while a cancel waits for production to stop, so
-    // that the window stays responsive (the GUI processes its events here).
-    std::function<void()> KeepResponsive;
+    // A cancel the user confirmed has come to its end: the run's end event
+    // arrived and what it left is cleared away; the dialog may close now.
+    // UI thread. Unset: skipped.
+    std::function<void()> OnCancelEnded;
     // Opens a folder in the file manager ("Open Folder" after a run). Unset: no button.
     std::function<void(const QString& folder)> OpenFolder;
 
@@ -84,11 +87,23 @@ public:
     // message). For a "DVD Folder" source, `choices.source` becomes the
     // folder holding the VOB files.
     bool Start(ExportChoices& choices);
+    // Start, with the disc check of a burn (`xorrecord -atip`, seconds on a
+    // real drive) run first on a worker of the workflow. `then` receives
+    // Start's result and the choices as Start left them, on the UI thread:
+    // at once when no check is needed, else through `post` (never after the
+    // workflow is gone). True when a check was started.
+    using Started = std::function<void(bool started, const ExportChoices& choices)>;
+    bool StartAfterDiscCheck(const ExportChoices& choices, Started then);
     // The export dialog asks to close: true when it may. While production or
     // a burn works the user is asked "Do you want to cancel?"; on Yes the work
-    // is stopped, and when production was still working the places the run
-    // kept for its DVD folder and image are freed again.
+    // is told to stop and false is returned: the dialog stays, with its wait
+    // pointer, until the run's end event. Then, when production was still
+    // working, the places the run kept for its DVD folder and image are freed
+    // again, and OnCancelEnded says the dialog may close. Nothing waits on
+    // the UI thread meanwhile.
     bool CancelRun();
+    // A confirmed cancel waits for the run's end.
+    bool Cancelling() const { return cancelling_; }
 
     ExportDialogModel& Dialog() { return dialog_; }
     RunPhase Phase() const { return phase_; }
@@ -123,6 +138,7 @@ private:
     void ResumeProduction(int runMode);
 
     void ProductionDone(TDovodAZI& sender);
+    void ProductionEnded(TDovodAZI& sender);
     void BurnDispatcher(const QString& path, bool iso);
     void BurnDone(const QStringList& textList);
     void BurnEnd(bool ok, const QString& failure);
@@ -135,7 +151,10 @@ private:
     void RemoveOwnOutput();
     bool StartFolderBurn(const QString& folder, QString* refusal);
     void RemoveBurnImage();
-    void WaitWhile(const std::function<bool()>& working);
+    // Posts CancelEnded to the UI thread, where it finishes a cancel whose
+    // run has ended.
+    void PostCancelEnd();
+    void CancelEnded();
     // Hands `work` to the UI thread; it is dropped there when its run is over.
     void PostToRun(std::function<void()> work);
 
@@ -153,5 +172,12 @@ private:
     std::atomic<bool> burning_{false};
     QString burnImage_; // temporary image of a folder burn; set before the burn starts
     bool cancelling_ = false;
+    bool cancelledProduction_ = false; // the cancel found production working
+    // Set by the production-done handler as it returns; cleared at each start.
+    std::atomic<bool> productionEnded_{false};
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    // The disc check's answer for the Start that follows it.
+    std::optional<QString> checkedDiscProblem_;
+    // Last: a running disc check is waited for before the rest goes.
+    WorkerPool discCheck_{1};
 };

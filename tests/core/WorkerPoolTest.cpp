@@ -81,3 +81,17 @@ TEST(WorkerPool, ClearDropsWhatHasNotStartedAndTheEndWaitsForWhatRuns) {
     opener.join();
     EXPECT_EQ(ran, (std::vector<int>{1, 3, 4, 5}));
 }
+
+TEST(WorkerPool, AFirstTaskGoesBeforeEveryQueuedOne) {
+    WorkerPool pool(1);
+    Gate gate;
+    std::vector<int> order; // written by the one thread only
+    pool.Start([&] { gate.Wait(); });
+    for (int i = 1; i <= 3; ++i)
+        pool.Start([&order, i] { order.push_back(i); });
+    pool.StartFirst([&order] { order.push_back(10); });
+    pool.StartFirst([&order] { order.push_back(20); }); // the latest first
+    gate.Open();
+    pool.WaitForDone();
+    EXPECT_EQ(order, (std::vector<int>{20, 10, 1, 2, 3}));
+}

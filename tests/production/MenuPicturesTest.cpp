@@ -4,12 +4,14 @@
 #include "core/TProject.h"
 #include "core/VideoFormat.h"
 #include "production/AuthoringTexts.h"
+#include "production/MenuPictureSource.h"
 #include "production/TDVDMenu.h"
 #include "render/Adjustments.h"
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 using namespace MenuColors;
@@ -94,6 +96,55 @@ TEST_F(MenuPicturesTest, WideMenuHasTheWideFrameAndAWiderLayoutInsideIt) {
         wide.KeepMenuButtonsInside();
         EXPECT_EQ(wide.Albums[0].ThumbX, frame.width() - wide.Albums[0].ThumbW);
     }
+}
+
+// Records what the menu asks of a window's picture source.
+struct RecordingSource : MenuPictureSource {
+    struct Request {
+        int place; // -1: the background
+        QString path;
+        QSize size;
+        bool operator==(const Request&) const = default;
+    };
+    void RequestButton(int index, const QString& photo, QSize size, int32_t, const TAdjust&, QSize) override {
+        requests.push_back({index, photo, size});
+    }
+    void RequestBackground(const QString& picture, QSize size, int32_t, const TAdjust&, bool) override {
+        requests.push_back({-1, picture, size});
+    }
+    std::vector<Request> requests;
+};
+
+TEST_F(MenuPicturesTest, WithAPictureSourceTheMenuAsksForItsPicturesAndKeepsTheOldOnes) {
+    RecordingSource source;
+    menu.PictureSource = &source;
+    RebuildMenu(project, menu);
+
+    const std::vector<RecordingSource::Request> expected = {{0, dir.filePath("green.png"), {50, 40}},
+                                                            {1, dir.filePath("blue.png"), {50, 40}},
+                                                            {2, dir.filePath("missing.png"), {50, 40}},
+                                                            {-1, dir.filePath("back.png"), {320, 240}}};
+    EXPECT_EQ(source.requests, expected);
+    // Nothing was decoded: grey buttons on the background colour until the
+    // source delivers.
+    ASSERT_EQ(menu.GetCount(), 3);
+    EXPECT_EQ(menu.Thumbnail(1).size(), QSize(50, 40));
+    EXPECT_EQ(menu.Thumbnail(1).pixel(25, 20), qRgb(128, 128, 128));
+    ASSERT_EQ(menu.Background().size(), QSize(320, 240));
+    EXPECT_EQ(menu.Background().pixel(160, 120), qRgb(255, 0, 255));
+
+    // Delivered pictures stay while the next ones are asked for; a slot with
+    // no album takes none.
+    menu.SetPicture(1, Filled(50, 40, kYellow));
+    menu.SetPicture(5, Filled(50, 40, kYellow));
+    menu.SetBackground(Filled(320, 240, kWhite));
+    source.requests.clear();
+    RebuildMenu(project, menu);
+    EXPECT_EQ(source.requests, expected);
+    EXPECT_EQ(menu.GetCount(), 3);
+    EXPECT_TRUE(menu.Thumbnail(5).isNull());
+    EXPECT_EQ(menu.Thumbnail(1).pixel(25, 20), kYellow);
+    EXPECT_EQ(menu.Background().pixel(160, 120), kWhite);
 }
 
 TEST_F(MenuPicturesTest, RebuildAfterSwitchingToPalHalvesTheKeptPositions) {

@@ -294,7 +294,9 @@ TEST_F(BurnPageTest, ScanWithoutDriveLeavesTheChoiceEmptyAndEjectDoesNothing) {
     Rescan("devices-two-drives.txt");
     ASSERT_TRUE(WaitFor([&] { return drives->count() == 1; }, 10000));
     EXPECT_EQ(drives->currentText(), "HL-DT-ST DVDRAM GH24NSD1 LG00");
-    Find<QPushButton>(page.get(), "Eject")->click();
+    QPushButton* eject = Find<QPushButton>(page.get(), "Eject");
+    eject->click();
+    ASSERT_TRUE(WaitFor([&] { return eject->isEnabled(); }, 10000));
     EXPECT_EQ(tools.Calls("xorrecord").back(), (QStringList{"dev=/dev/sr0", "-eject"}));
 
     Rescan("devices-none.txt");
@@ -308,6 +310,42 @@ TEST_F(BurnPageTest, ScanWithoutDriveLeavesTheChoiceEmptyAndEjectDoesNothing) {
     EXPECT_EQ(prompter.Messages(), QStringList{"Can't find DVD Drive."});
     EXPECT_FALSE(DialogShown());
     EXPECT_FALSE(QFile::exists(AppPaths::ConfigFile())) << "no folder made, nothing to save";
+}
+
+// A real drive takes seconds to eject: the recorder runs on a worker while
+// the page shows the drive busy and goes on answering.
+TEST_F(BurnPageTest, EjectRunsOffTheUiThreadWhileThePageShowsTheDriveBusy) {
+    Rescan("devices-two-drives.txt");
+    QComboBox* drives = Find<QComboBox>(page.get(), "Drive");
+    ASSERT_TRUE(WaitFor([&] { return drives->count() == 1; }, 10000));
+    const QString gate = files.filePath("the disc is out");
+    // Waits for the test to open the gate (five seconds at most).
+    tools.SetRecorder({{"-eject", "", 0,
+                        "i=0; while [ ! -e " + ShellQuoted(gate) +
+                            " ] && [ $i -lt 100 ]; do sleep 0.05; i=$((i+1)); done"}});
+    QPushButton* eject = Find<QPushButton>(page.get(), "Eject");
+    QLabel* status = Find<QLabel>(page.get(), "Drive status");
+    eject->click();
+    // Still ejecting: had the click waited for the recorder, all would be over.
+    EXPECT_FALSE(eject->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(page.get(), "Refresh")->isEnabled());
+    EXPECT_FALSE(drives->isEnabled());
+    EXPECT_EQ(status->text(), "Ejecting the disc...");
+    EXPECT_EQ(page->cursor().shape(), Qt::BusyCursor);
+    ASSERT_TRUE(QFile(gate).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(WaitFor([&] { return eject->isEnabled(); }, 10000));
+    EXPECT_EQ(status->text(), "");
+    EXPECT_EQ(page->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(tools.Calls("xorrecord").back(), (QStringList{"dev=/dev/sr0", "-eject"}));
+    EXPECT_TRUE(prompter.Messages().isEmpty());
+
+    // A recorder that fails is reported with its words.
+    tools.SetRecorder({{"-eject", "", 1, "echo 'xorriso : FAILURE : Cannot open drive'"}});
+    eject->click();
+    ASSERT_TRUE(WaitFor([&] { return eject->isEnabled(); }, 10000));
+    ASSERT_EQ(prompter.Messages().size(), 1);
+    EXPECT_TRUE(prompter.Messages()[0].startsWith("The disc could not be ejected.\n"))
+        << prompter.Messages()[0].toStdString();
 }
 
 // The wizard has a burn page of its own on the same burner: a scan's list
@@ -378,7 +416,12 @@ TEST_F(BurnPageTest, CancelAsksAndYesRemovesTheRunsFolder) {
 
     prompter.Script({"Yes"});
     Find<QPushButton>(dialog, "Cancel")->click();
-    EXPECT_FALSE(dialog->isVisible());
+    // Nothing waits on the UI thread: the dialog stays, with the wait
+    // pointer, until the run's end event closes it.
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    Find<QPushButton>(dialog, "Close")->click(); // asks nothing while cancelling
+    ASSERT_TRUE(WaitFor([&] { return !dialog->isVisible(); }, 60000));
     EXPECT_FALSE(production.Busy);
     ASSERT_EQ(prompter.ShownPrompts().size(), 2u);
     for (const ScriptedPrompter::Shown& shown : prompter.ShownPrompts()) {

@@ -6,9 +6,11 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TempEnvironment.h"
 #include "ui/TEffectForm.h"
+#include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -78,4 +80,34 @@ TEST_F(EffectFormTest, CancelAndTheCloseBoxDropTheChoiceButSetAllStays) {
     EXPECT_FALSE(form.Execute(0, 1));
     EXPECT_EQ(project.Albums[0].Transitions, QStringList({"6", "6"}));
     EXPECT_EQ(redrawn, std::vector<int>({0, 1}));
+}
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+TEST_F(EffectFormTest, ThePreviewIsPaintedForEveryFrameNotByATimer) {
+    project.FrameRate = 25;
+    int paints = 0;
+    WhenShown(&form, [&] {
+        auto* preview = FindControl<QLabel>(&form, "Effect preview");
+        ASSERT_TRUE(WaitUntil([&] { return !preview->pixmap().isNull(); }));
+        PaintCounter counter(preview);
+        QEventLoop wait;
+        QTimer::singleShot(1000, &wait, &QEventLoop::quit);
+        wait.exec();
+        paints = counter.paints;
+        Press("Cancel");
+    });
+    form.Execute(0, 0);
+    // A repaint timer of 100 ms painted at most 10 times a second.
+    EXPECT_GE(paints, 15);
+    EXPECT_LE(paints, 30);
 }

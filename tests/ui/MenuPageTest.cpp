@@ -21,6 +21,7 @@
 #include "ui/TTextsForm.h"
 #include "workflow/AlbumWorkspace.h"
 #include "workflow/MenuEditor.h"
+#include "workflow/MenuPictureFeed.h"
 #include "workflow/MenuPictureListModel.h"
 #include <QApplication>
 #include <QComboBox>
@@ -61,6 +62,8 @@ protected:
         project.LayOutMenuButtons();
         window->show();
         ASSERT_TRUE(window->Workspace().ShowPage(2));
+        firstButtonShown = Menu().Thumbnail(0);
+        ASSERT_TRUE(WaitUntil([&] { return window->MenuFeed().Pending() == 0; }));
         page = &window->MenuEditing();
         menuWidget = page->MenuWidget();
     }
@@ -92,7 +95,28 @@ protected:
     std::unique_ptr<TForm1> window;
     MenuPage* page = nullptr;
     TDVDMenuWidget* menuWidget = nullptr;
+    QImage firstButtonShown; // the first button as the page opened
 };
+
+QRgb Centre(const QImage& picture) {
+    return picture.pixel(picture.width() / 2, picture.height() / 2);
+}
+
+TEST_F(MenuPageTest, TheButtonPicturesArriveFromTheThumbnailWorkAfterThePageOpened) {
+    EXPECT_EQ(Centre(firstButtonShown), qRgb(128, 128, 128)); // a placeholder: nothing was decoded
+    EXPECT_EQ(Centre(Menu().Thumbnail(0)), QColor(Qt::yellow).rgb());
+
+    // Back on "Add Photos" the first album's photo changes: the menu shows
+    // the old picture until the new one arrives, and paints it.
+    ASSERT_TRUE(window->Workspace().ShowPage(1));
+    Project().Albums[0].Photos[0] = WriteFlatPhoto(env.File("red.png"), {64, 48}, Qt::red);
+    ASSERT_TRUE(window->Workspace().ShowPage(2));
+    EXPECT_EQ(Centre(Menu().Thumbnail(0)), QColor(Qt::yellow).rgb());
+    ASSERT_TRUE(WaitUntil([&] { return window->MenuFeed().Pending() == 0; }));
+    EXPECT_EQ(Centre(Menu().Thumbnail(0)), QColor(Qt::red).rgb());
+    const QPoint centre = ButtonCentre(0);
+    EXPECT_EQ(menuWidget->grab().toImage().pixel(centre), QColor(Qt::red).rgb());
+}
 
 TEST_F(MenuPageTest, ThePreviewAreaHoldsTheMenuWhereTheVideoFormatPutsIt) {
     QWidget* area = Control<QWidget>(page, "Menu preview");
@@ -286,6 +310,7 @@ TEST_F(MenuPageTest, TextAndAdjustEditTheBackgroundsSideFile) {
     ASSERT_TRUE(ReadSideFile(stored, background));
     EXPECT_EQ(stored.Texts[0].Caption, "Enter Your Text");
 
+    ASSERT_TRUE(WaitUntil([&] { return window->MenuFeed().Pending() == 0; }));
     const QImage beforeAdjust = Menu().Background();
     TAdjustForm& adjust = *window->findChild<TAdjustForm*>();
     WhenShown(&adjust, [&] {
@@ -297,6 +322,7 @@ TEST_F(MenuPageTest, TextAndAdjustEditTheBackgroundsSideFile) {
     ASSERT_TRUE(ReadSideFile(stored, background));
     EXPECT_EQ(stored.Brightness, 40);
     EXPECT_EQ(stored.Texts[0].Caption, "Enter Your Text");
+    ASSERT_TRUE(WaitUntil([&] { return window->MenuFeed().Pending() == 0; })); // the redrawn background
     EXPECT_NE(Menu().Background(), beforeAdjust);
     EXPECT_TRUE(prompter.Messages().isEmpty());
 }

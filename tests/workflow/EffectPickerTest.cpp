@@ -114,6 +114,29 @@ TEST_F(EffectPickerTest, PreviewShowsThePhotoAndRestartsAfterEachEnd) {
     EXPECT_EQ(picker.PreviewRuns(), runs);
 }
 
+TEST_F(EffectPickerTest, EveryFrameIsHandedOverAndTheLastStaysOnShowBetweenRuns) {
+    project.FrameRate = 25;
+    std::vector<int> framesPerRun(3, 0);
+    bool flashed = false;
+    const auto showsPhoto = [&] {
+        const QImage frame = picker.PreviewPicture();
+        const QColor centre = frame.pixelColor(frame.width() / 2, frame.height() / 2);
+        return centre.red() < 10 && std::abs(centre.green() - 128) < 10 && std::abs(centre.blue() - 128) < 10;
+    };
+    picker.OnFrame = [&] {
+        ++framesPerRun[size_t(std::min(picker.PreviewRuns(), 2))];
+        flashed = flashed || !showsPhoto();
+    };
+    picker.Open(0, 0); // no motion: the photo fills the middle of every frame
+    ASSERT_TRUE(Until([&] { return picker.PreviewRuns() >= 2; }));
+    // The new run has not made a frame yet: its predecessor's last one is shown.
+    EXPECT_TRUE(showsPhoto());
+    EXPECT_EQ(framesPerRun[1], 3 * 25); // photo and transition: three seconds
+    ASSERT_TRUE(Until([&] { return framesPerRun[2] > 0; }));
+    EXPECT_FALSE(flashed);
+    picker.Close();
+}
+
 TEST_F(EffectPickerTest, ChoosingRestartsAtOnceAndAnOldEndIsIgnored) {
     picker.Open(0, 0);
     picker.Choose(4);

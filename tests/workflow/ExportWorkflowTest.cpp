@@ -75,7 +75,7 @@ protected:
         production.MenuImage = Photo("menu back.png", Qt::darkBlue);
         SetAlbumPhotos(1);
         workflow.emplace(production, burner, prompter, queue.Poster());
-        workflow->KeepResponsive = [this] { queue.Drain(); };
+        workflow->OnCancelEnded = [this] { ++cancelsEnded; };
     }
     void TearDown() override { workflow.reset(); }
 
@@ -105,6 +105,15 @@ protected:
             },
             timeout);
     }
+    // "Yes" to the cancel question; the dialog stays until the run's end
+    // event has come and been dealt with. True when it came.
+    bool CancelAndWaitForTheEnd() {
+        prompter.Script({"Yes"});
+        const int before = cancelsEnded;
+        EXPECT_FALSE(workflow->CancelRun()) << "the dialog waits for the run's end";
+        EXPECT_TRUE(workflow->Cancelling());
+        return queue.DrainUntil([&] { return cancelsEnded > before; }, 60s);
+    }
     bool WaitForAlbumProgress(int row) {
         return queue.DrainUntil([&] { return workflow->Dialog().Rows().value(row).label.contains("%"); },
                                 60s);
@@ -118,6 +127,7 @@ protected:
     ScriptedPrompter prompter;
     PostQueue queue;
     std::optional<ExportWorkflow> workflow;
+    int cancelsEnded = 0;
 };
 
 } // namespace
@@ -227,6 +237,16 @@ TEST_F(ExportWorkflowTest, ChecksStopAStartWithTheirMessageInOrder) {
         EXPECT_FALSE(production.Busy) << c.name;
         EXPECT_TRUE(caseWorkflow.Dialog().Rows().isEmpty()) << c.name;
         EXPECT_EQ(caseWorkflow.Phase(), RunPhase::None) << c.name;
+
+        // The same through the window's Start, whose disc check runs on a worker.
+        ScriptedPrompter laterPrompter;
+        ExportWorkflow laterWorkflow(production, burner, laterPrompter, queue.Poster());
+        std::optional<bool> started;
+        laterWorkflow.StartAfterDiscCheck(c.choices, [&](bool ok, const ExportChoices&) { started = ok; });
+        ASSERT_TRUE(queue.DrainUntil([&] { return started.has_value(); }, 20s)) << c.name;
+        EXPECT_FALSE(*started) << c.name;
+        ASSERT_EQ(laterPrompter.ShownPrompts().size(), 1u) << c.name;
+        EXPECT_EQ(laterPrompter.ShownPrompts()[0].text, c.message) << c.name;
     }
     EXPECT_EQ(production.DVDNumber, 0);
     EXPECT_TRUE(QDir(WorkFolder()).isEmpty()) << "no output folder was made";
@@ -245,6 +265,36 @@ TEST_F(ExportWorkflowTest, ChecksStopAStartWithTheirMessageInOrder) {
                                                   files.filePath("gone/work/DVD1")))
         << prompter.Messages()[0].toStdString();
     EXPECT_EQ(production.DVDNumber, 0);
+}
+
+// A real drive takes seconds to answer `-atip`: the window's Start hands the
+// check to a worker and carries on with the result when it comes.
+TEST_F(ExportWorkflowTest, TheDiscCheckBeforeABurnRunsOffTheCallingThread) {
+    const QString gate = files.filePath("the drive answers");
+    tools.SetRecorder({{"-atip", "atip-no-disc.txt", 0,
+                        "i=0; while [ ! -e " + ShellQuoted(gate) +
+                            " ] && [ $i -lt 100 ]; do sleep 0.05; i=$((i+1)); done"}});
+    burner.SetDevices({"/dev/sr0"});
+    std::optional<bool> started;
+    EXPECT_TRUE(workflow->StartAfterDiscCheck({.type = ExportType::BurnVideoDvd},
+                                              [&](bool ok, const ExportChoices&) { started = ok; }));
+    queue.Drain();
+    // Back before the recorder answered: had it waited, the gate would have
+    // held it for five seconds and `started` would be set.
+    EXPECT_FALSE(started.has_value());
+    EXPECT_TRUE(prompter.Messages().isEmpty());
+    Touch(gate);
+    ASSERT_TRUE(queue.DrainUntil([&] { return started.has_value(); }, 20s));
+    EXPECT_FALSE(*started);
+    EXPECT_EQ(prompter.Messages(), QStringList{"Please insert a blank DVD disc."});
+    EXPECT_EQ(tools.Calls("xorrecord").size(), 1) << "the check ran once";
+
+    // A type without a disc check starts (or not) at once.
+    bool answered = false;
+    EXPECT_FALSE(workflow->StartAfterDiscCheck(
+        {.type = ExportType::MakeMpegFiles, .mpegOutputFolder = files.filePath("gone")},
+        [&](bool ok, const ExportChoices&) { answered = !ok; }));
+    EXPECT_TRUE(answered);
 }
 
 TEST_F(ExportWorkflowTest, DurationsOutOfRangeRefuseTheRunBeforeAnythingIsMade) {
@@ -426,8 +476,13 @@ TEST_F(ExportWorkflowTest, CancellingAFolderRunRemovesTheFolder) {
     EXPECT_TRUE(production.Busy);
     EXPECT_TRUE(workflow->Dialog().ClockRunning());
     prompter.Script({"Yes"});
-    EXPECT_TRUE(workflow->CancelRun());
+    EXPECT_FALSE(workflow->CancelRun()) << "the dialog waits for the run's end";
+    EXPECT_TRUE(workflow->Dialog().WaitCursor());
+    EXPECT_FALSE(workflow->CancelRun()) << "a second close while cancelling asks nothing";
+    ASSERT_TRUE(queue.DrainUntil([&] { return cancelsEnded == 1; }, 60s));
     EXPECT_FALSE(production.Busy);
+    EXPECT_FALSE(workflow->Cancelling());
+    EXPECT_FALSE(workflow->Dialog().WaitCursor());
     ASSERT_EQ(prompter.ShownPrompts().size(), 2u);
     for (const ScriptedPrompter::Shown& shown : prompter.ShownPrompts()) {
         EXPECT_EQ(shown.kind, "question");
@@ -466,8 +521,7 @@ TEST_F(ExportWorkflowTest, CancellingAnMpegRunDeletesNothing) {
     EXPECT_EQ(Labels(workflow->Dialog()), QStringList{"Make Album 1"});
     EXPECT_EQ(production.Albums[0].OutputFile, output + "/album0.mpg");
     ASSERT_TRUE(WaitForAlbumProgress(0));
-    prompter.Script({"Yes"});
-    EXPECT_TRUE(workflow->CancelRun());
+    ASSERT_TRUE(CancelAndWaitForTheEnd());
     EXPECT_TRUE(QFile::exists(output + "/keep.txt"));
     EXPECT_TRUE(QFile::exists(output + "/album0.mpg"));
     EXPECT_TRUE(QFileInfo(WorkFolder() + "/DVD3/VIDEO_TS").isDir());
@@ -524,8 +578,7 @@ TEST_F(ExportWorkflowTest, CancellingABurnEndsTheRecorder) {
     ExportChoices choices{.type = ExportType::BurnFolderOrIso, .sourceIsIso = true, .source = image};
     ASSERT_TRUE(workflow->Start(choices));
     ASSERT_TRUE(queue.DrainUntil([&] { return QFile::exists(started); }, 30s));
-    prompter.Script({"Yes"});
-    EXPECT_TRUE(workflow->CancelRun());
+    ASSERT_TRUE(CancelAndWaitForTheEnd());
     EXPECT_FALSE(QFile::exists(started + " to the end")) << "the recorder was ended, not waited for";
     queue.Drain();
     ASSERT_EQ(prompter.ShownPrompts().size(), 1u);
@@ -654,8 +707,7 @@ TEST_F(ExportWorkflowTest, HdVideoRunMakesItsFilesAndACancelLeavesNone) {
     ASSERT_TRUE(QDir().mkpath(choices.hdOutputFolder));
     ASSERT_TRUE(workflow->Start(choices));
     ASSERT_TRUE(WaitForAlbumProgress(0));
-    prompter.Script({"Yes"});
-    EXPECT_TRUE(workflow->CancelRun());
+    ASSERT_TRUE(CancelAndWaitForTheEnd());
     EXPECT_FALSE(production.Busy);
     EXPECT_TRUE(QDir(choices.hdOutputFolder).isEmpty()) << "no partial video is left";
 }

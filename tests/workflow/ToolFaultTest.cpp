@@ -214,7 +214,6 @@ protected:
         rowsShown.clear();
         ScriptedPrompter prompter;
         ExportWorkflow workflow(production, burner, prompter, queue.Poster());
-        workflow.KeepResponsive = [this] { queue.Drain(); };
         const bool started = workflow.Start(choices);
         if (c.ending == Ending::Refused) {
             EXPECT_FALSE(started);
@@ -225,7 +224,10 @@ protected:
         if (c.ending == Ending::Cancelled) {
             EXPECT_TRUE(queue.DrainUntil([&] { return QFile::exists(Marker()); }, 120s));
             prompter.Script({"Yes"});
-            EXPECT_TRUE(workflow.CancelRun());
+            bool ended = false;
+            workflow.OnCancelEnded = [&] { ended = true; };
+            EXPECT_FALSE(workflow.CancelRun()) << "the dialog stays until the run's end";
+            EXPECT_TRUE(queue.DrainUntil([&] { return ended; }, 120s));
             queue.Drain();
             EXPECT_EQ(workflow.Phase(), RunPhase::None);
             EXPECT_TRUE(prompter.Messages().isEmpty()) << "a cancelled run shows no end message";
