@@ -241,14 +241,16 @@ LoopWatch WatchAction(const std::function<void()>& action, const std::function<b
 // The paints of a widget: the rate over all of them, and the best rate
 // within a stretch of at least a second without a pause of more than 200 ms
 // (one loop of the effect preview, without the restart between two loops).
+// With `counts`, only the paints while it holds (from the first frame on,
+// without the wait for the photo's first decode).
 class PaintWatch : public QObject {
 public:
-    explicit PaintWatch(QWidget* widget) {
+    explicit PaintWatch(QWidget* widget, std::function<bool()> counts = {}) : counts_(std::move(counts)) {
         widget->installEventFilter(this);
         clock_.start();
     }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::Paint) return false;
+        if (event->type() != QEvent::Paint || (counts_ && !counts_())) return false;
         const qint64 now = clock_.elapsed();
         if (paints_ == 0) firstMs_ = now;
         if (paints_ == 0 || now - lastMs_ > 200) {
@@ -269,6 +271,7 @@ public:
     double LoopRate() const { return loopRate_; }
 
 private:
+    std::function<bool()> counts_;
     QElapsedTimer clock_;
     int paints_ = 0;
     int stretchPaints_ = 0;
@@ -302,6 +305,7 @@ void BM_NineAlbumsRound(benchmark::State& state) {
     };
     double load = 0;
     double previewRate = 0;
+    double previewRateFromOpen = 0;
     double previewLoopRate = 0;
     for (auto _ : state) {
         ProjectWindow window;
@@ -329,6 +333,13 @@ void BM_NineAlbumsRound(benchmark::State& state) {
         keep("burn_page", WatchAction(page(3), [&] { return settled() && form.ActivePage() == 3; }));
         auto* effects = form.findChild<TEffectForm*>();
         PaintWatch previewPaints(Find<QLabel>(effects, "Effect preview"));
+        // From the first frame: a picture other than the black one shown
+        // while the photo is decoded for the first time.
+        PaintWatch framePaints(Find<QLabel>(effects, "Effect preview"), [effects] {
+            const QImage picture = effects->Picker().PreviewPicture();
+            return !picture.isNull() &&
+                   picture.pixel(picture.width() / 2, picture.height() / 2) != qRgb(0, 0, 0);
+        });
         bool shown = false;
         keep("effect_dialog", WatchAction(
                                   [&] {
@@ -340,7 +351,8 @@ void BM_NineAlbumsRound(benchmark::State& state) {
                                       return shown && !effects->isVisible();
                                   },
                                   4100));
-        previewRate = std::max(previewRate, previewPaints.Rate());
+        previewRate = std::max(previewRate, framePaints.Rate());
+        previewRateFromOpen = std::max(previewRateFromOpen, previewPaints.Rate());
         previewLoopRate = std::max(previewLoopRate, previewPaints.LoopRate());
         load = std::max(load, LoadAverage());
     }
@@ -349,6 +361,7 @@ void BM_NineAlbumsRound(benchmark::State& state) {
         state.counters[action + "_busy_ms"] = watch.maxBusyMs;
     }
     state.counters["effect_preview_fps"] = previewRate;
+    state.counters["effect_preview_fps_from_open"] = previewRateFromOpen;
     state.counters["effect_preview_loop_fps"] = previewLoopRate;
     state.counters["effect_preview_fps_asked"] = TProject().FrameRate;
     state.counters["load_average"] = load;

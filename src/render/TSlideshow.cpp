@@ -77,6 +77,7 @@ void TSlideshow::Start() {
     trans.VideoBitRate = VideoBitRate;
     trans.HdVideo = HdVideo;
     trans.BlankMusicFile = BlankMusicFile;
+    trans.Compose = Compose;
     trans.OwnerStop = StopToken;
     trans.FrameCounter = &frameIndex_;
     trans.SetPause(pause_);

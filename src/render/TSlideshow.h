@@ -58,6 +58,9 @@ public:
     // instead of the DVD stream.
     bool HdVideo = false;
     QString BlankMusicFile; // the silent track; the data folder's "blank.mp3" by default
+    // How a slide is composed, when not as the timeline's settings say (a
+    // preview that keeps its composed slide from one loop to the next).
+    SlideFrameSource::ComposeFunction Compose;
     // The owner's run: a stop requested on it ends the renderer as Stop()
     // does, also one requested before Start (then no frame is made).
     std::stop_token StopToken;

@@ -110,7 +110,7 @@ void TTrans::RunPreview() {
     constexpr int kCatchUpFrames = 6;
     FrameCounter->store(0);
     int musicIndex = -1;
-    SlideFrameSource source(Slides);
+    SlideFrameSource source(Slides, Compose);
     const auto period = std::chrono::nanoseconds(1000000000LL / std::max(1, Slides.frameRate));
     qint64 index = 0;
     QImage frame;
@@ -140,7 +140,7 @@ void TTrans::RunPreview() {
 
 void TTrans::RunEncoder() {
     FrameCounter->store(0);
-    SlideFrameSource source(Slides);
+    SlideFrameSource source(Slides, Compose);
     const qint64 videoSeconds = qint64(Slides.photos.size()) * (Slides.photoDuration + Slides.transDuration);
     const QStringList music = EncoderMusicList::Build(Musics, AudioLoop, videoSeconds, BlankMusicFile);
 

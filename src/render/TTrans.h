@@ -27,6 +27,7 @@ public:
 
     // Inputs, set before Resume().
     SlideFrameSource::Input Slides;
+    SlideFrameSource::ComposeFunction Compose; // empty: as Slides' settings say
     QStringList Musics;
     bool AudioLoop = false;
     bool Preview = false;

@@ -2,6 +2,7 @@
 #include "core/EffectCodes.h"
 #include "core/Prompter.h"
 #include "core/TProject.h"
+#include "render/SlideComposer.h"
 #include "render/TSlideshow.h"
 #include "render/TransitionEffects.h"
 #include "workflow/PhotoLookup.h"
@@ -106,6 +107,7 @@ void EffectPicker::StartPreview() {
                       .cutting = kPreviewCutting,
                       .amplitude = kPreviewAmplitude,
                       .half = true});
+    show.Compose = ComposeKeepingTheSlide();
     show.OnScreen = true;
     show.Async = true;
     std::weak_ptr<bool> alive = alive_;
@@ -123,6 +125,29 @@ void EffectPicker::StartPreview() {
     };
     ++previewRuns_;
     show.Start();
+}
+
+std::function<bool(const QString&, QImage&, const TAdjust&)> EffectPicker::ComposeKeepingTheSlide() const {
+    return [composed = composed_, backColor = project_.BackColor](const QString& path, QImage& target,
+                                                                  const TAdjust& adjust) {
+        {
+            std::lock_guard lock(composed->mutex);
+            if (!composed->picture.isNull() && composed->path == path && composed->adjust == adjust &&
+                composed->backColor == backColor) {
+                target = composed->picture.copy();
+                return true;
+            }
+        }
+        if (!ComposeFrame(path, target, backColor, true, adjust, kPreviewSize.width(), kPreviewSize.height(),
+                          kPreviewCutting))
+            return false;
+        std::lock_guard lock(composed->mutex);
+        composed->path = path;
+        composed->adjust = adjust;
+        composed->backColor = backColor;
+        composed->picture = target.copy();
+        return true;
+    };
 }
 
 // On the UI thread: a frame of the renderer of `run`, kept until the next.

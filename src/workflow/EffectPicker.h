@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class Prompter;
 class TProject;
@@ -71,6 +72,18 @@ private:
     void StopPreview();
     void PreviewEnded(quint64 run);
     void FrameArrived(quint64 run, const QImage& picture);
+    // The renderer's slide composer, keeping the composed slide for the next
+    // loop: a large photo is decoded once, not at every restart.
+    std::function<bool(const QString&, QImage&, const TAdjust&)> ComposeKeepingTheSlide() const;
+
+    // The slide the preview composed last, shared with its renderers.
+    struct ComposedSlide {
+        std::mutex mutex;
+        QString path;
+        TAdjust adjust;
+        int32_t backColor = 0;
+        QImage picture;
+    };
 
     TProject& project_;
     Prompter& prompter_;
@@ -81,6 +94,7 @@ private:
     QString path_;
     TAdjust adjust_;
     std::unique_ptr<TSlideshow> preview_;
+    std::shared_ptr<ComposedSlide> composed_ = std::make_shared<ComposedSlide>();
     QImage lastPicture_;
     quint64 run_ = 0; // the preview run whose end counts; older ends are dropped
     int previewRuns_ = 0;

@@ -7,6 +7,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TempEnvironment.h"
 #include <QCoreApplication>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -134,6 +135,30 @@ TEST_F(EffectPickerTest, EveryFrameIsHandedOverAndTheLastStaysOnShowBetweenRuns)
     EXPECT_EQ(framesPerRun[1], 3 * 25); // photo and transition: three seconds
     ASSERT_TRUE(Until([&] { return framesPerRun[2] > 0; }));
     EXPECT_FALSE(flashed);
+    picker.Close();
+}
+
+// The loop's next run takes the slide composed by the first: a large photo
+// is not decoded again at every restart (here: it is gone by then).
+TEST_F(EffectPickerTest, TheNextLoopKeepsTheComposedSlide) {
+    project.FrameRate = 25;
+    const auto showsPhoto = [&] {
+        const QImage frame = picker.PreviewPicture();
+        const QColor centre = frame.pixelColor(frame.width() / 2, frame.height() / 2);
+        return centre.red() < 10 && std::abs(centre.green() - 128) < 10 && std::abs(centre.blue() - 128) < 10;
+    };
+    int secondRunFrames = 0;
+    bool secondRunShowedPhoto = true;
+    picker.OnFrame = [&] {
+        if (picker.PreviewRuns() < 2) return;
+        ++secondRunFrames;
+        secondRunShowedPhoto = secondRunShowedPhoto && showsPhoto();
+    };
+    picker.Open(0, 0);
+    ASSERT_TRUE(Until(showsPhoto));
+    ASSERT_TRUE(QFile::remove(project.Albums[0].Photos[0]));
+    ASSERT_TRUE(Until([&] { return secondRunFrames >= 10; }));
+    EXPECT_TRUE(secondRunShowedPhoto);
     picker.Close();
 }
 
