@@ -3,7 +3,8 @@
 // against libx264 alone on the same number of ready frames with the same
 // settings, and against the ffmpeg command line's Ken Burns slideshow
 // (zoompan + xfade on photos prescaled to 1080p, libx264 with the same preset
-// and quality), all on the same photographs in one run.
+// and quality), all on the same photographs in one run; then the file's SSIM
+// against the renderer's own frames.
 //   bench_hd_video WORKDIR [PHOTOS [ASPECT]]   (default 4 photos, 2 + 1 seconds, 4:3)
 // prints frames per second of each, the ratios and the peak resident memory
 // after the pipeline.
@@ -15,6 +16,7 @@
 #include "media/EncoderJob.h"
 #include "production/TDovodAZI.h"
 #include "render/SlideFrameSource.h"
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -83,6 +85,39 @@ double RenderFramesPerSecond(TDovodAZI& production) {
     return frames / (timer.nsecsElapsed() / 1e9);
 }
 
+// SSIM (luma) of the HD file against the renderer's own frames: the album
+// is rendered again at the HD size, written raw, converted by ffmpeg as the
+// encoder converts it (BT.709, limited range, 4:2:0) and compared with the
+// file's frames by the ssim filter. -1 on failure.
+double SsimAgainstRenderer(TDovodAZI& production, const QString& video, const QString& folder) {
+    const QString raw = folder + "/renderer.rgb";
+    {
+        QFile file(raw);
+        if (!file.open(QIODevice::WriteOnly)) return -1;
+        SlideFrameSource source(SlideFrameSource::ForAlbum(production.Albums[0],
+                                                           SlideFrameSource::ScaledLookOf(production, kHd)));
+        QImage frame;
+        while (source.NextFrame(frame)) {
+            const QImage rgb = frame.convertToFormat(QImage::Format_RGB888);
+            for (int y = 0; y < rgb.height(); ++y)
+                file.write(reinterpret_cast<const char*>(rgb.constScanLine(y)), qint64(rgb.width()) * 3);
+        }
+    }
+    QProcess ffmpeg;
+    ffmpeg.start(
+        "ffmpeg",
+        {"-hide_banner", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", "1920x1080", "-r",
+         QString::number(kRate), "-i", raw, "-i", video, "-lavfi",
+         "[0:v]scale=out_color_matrix=bt709:out_range=tv,format=yuv420p[rendered];[1:v][rendered]ssim", "-f",
+         "null", "-"});
+    if (!ffmpeg.waitForFinished(-1)) return -1;
+    // "... SSIM Y:0.99 (20.1) U:... V:... All:..."
+    const QString log = QString::fromUtf8(ffmpeg.readAllStandardError());
+    const qsizetype at = log.lastIndexOf("SSIM Y:");
+    QFile::remove(raw);
+    return at < 0 ? -1 : log.mid(at + 7).section(' ', 0, 0).toDouble();
+}
+
 bool RunFfmpeg(const QStringList& arguments) {
     QProcess ffmpeg;
     ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -131,7 +166,9 @@ double FfmpegFramesPerSecond(const QStringList& photos, const QString& music, co
                                                        "-c:v",
                                                        "libx264",
                                                        "-preset",
-                                                       "fast",
+                                                       "veryfast",
+                                                       "-tune",
+                                                       "stillimage",
                                                        "-crf",
                                                        "20",
                                                        "-profile:v",
@@ -193,6 +230,9 @@ int main(int argc, char** argv) {
     const double bare = BareEncoderFramesPerSecond(production, frames, folder + "/bare.mp4");
     const double ffmpeg = FfmpegFramesPerSecond(photos, music, folder);
     const double render = RenderFramesPerSecond(production);
+    const QStringList made = QDir(folder + "/hd").entryList({"*.mp4"});
+    const double ssim =
+        made.isEmpty() ? -1 : SsimAgainstRenderer(production, folder + "/hd/" + made.front(), folder);
     std::printf("photos %d, frames %lld at 1920x1080, %s project\n", count, frames,
                 qPrintable(production.Format.AspectName()));
     std::printf("HD pipeline %.2f fps (peak resident %ld MB)\nbare libx264 %.2f fps\nffmpeg zoompan + xfade "
@@ -200,5 +240,8 @@ int main(int argc, char** argv) {
                 pipeline, peak, bare, ffmpeg);
     std::printf("renderer alone (one thread, no encoding) %.2f fps\n", render);
     std::printf("pipeline / bare encoder %.3f\npipeline / ffmpeg %.2f\n", pipeline / bare, pipeline / ffmpeg);
+    std::printf("real time: %.2f of %d frames per second\nSSIM (luma) of the file against the renderer's "
+                "frames %.4f\n",
+                pipeline / kRate, kRate, ssim);
     return 0;
 }
