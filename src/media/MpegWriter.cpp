@@ -132,7 +132,6 @@ std::vector<qint64> MpegWriter::PlanKeyFrames(const std::vector<qint64>& chapter
 
 void MpegWriter::SetDvdVideo(AVCodecContext& c, const VideoFormat& video, int videoBitRate) const {
     const bool pal = video.IsPal();
-    const AVRational rate = FrameRate(video);
     // 4:3 display: 720x480 has pixels of 8:9, 720x576 of 16:15; 16:9 display
     // (anamorphic): 32:27 and 64:45. The sequence header carries the aspect.
     c.sample_aspect_ratio = {video.PixelAspect().width(), video.PixelAspect().height()};
