@@ -1,6 +1,7 @@
 """Drives the real desktop program as a user does: through the accessibility
 bus (AT-SPI) and the keyboard, under the X server and window manager the
 caller started. Used by scripts/help-screenshots."""
+import os
 import subprocess
 import time
 
@@ -71,3 +72,21 @@ def click(accessible):
     extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
     subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True)
+
+
+def make_sample_project(sources, home):
+    """The sample project (two albums, the second of five photos) made by
+    scripts/make-sample in the test's home; its path."""
+    return subprocess.run([os.path.join(sources, "scripts", "make-sample"), os.path.join(home, "sample")],
+                          check=True, capture_output=True, text=True).stdout.strip()
+
+
+def settings_without_wizard(data, home):
+    """The shipped settings (from the build's Data folder) as the user's own,
+    with the start wizard switched off."""
+    config = os.path.join(home, "config", "quendra-dvd-slideshow")
+    os.makedirs(config)
+    with open(os.path.join(data, "config.ini"), encoding="utf-8") as shipped:
+        settings = shipped.read().replace("ShowWizard=1", "ShowWizard=0")
+    with open(os.path.join(config, "config.ini"), "w", encoding="utf-8") as own:
+        own.write(settings)

@@ -15,16 +15,10 @@ data = sys.argv[1]     # the build's Data folder
 sources = sys.argv[2]  # the source tree, for scripts/make-sample
 home = os.environ["HOME"]
 # The sample project: two albums, the second (shown at start) of five photos.
-project = subprocess.run([os.path.join(sources, "scripts", "make-sample"), os.path.join(home, "sample")],
-                         check=True, capture_output=True, text=True).stdout.strip()
+project = ui.make_sample_project(sources, home)
 
 # The shipped settings without the start wizard.
-config = os.path.join(home, "config", "quendra-dvd-slideshow")
-os.makedirs(config)
-with open(os.path.join(data, "config.ini"), encoding="utf-8") as shipped:
-    settings = shipped.read().replace("ShowWizard=1", "ShowWizard=0")
-with open(os.path.join(config, "config.ini"), "w", encoding="utf-8") as own:
-    own.write(settings)
+ui.settings_without_wizard(data, home)
 recovery = os.path.join(home, "state", "quendra-dvd-slideshow", "recovery", "unsaved.ids")
 
 

@@ -25,8 +25,7 @@ program = os.environ["QUENDRA_E2E_PROGRAM"]
 data, sources = sys.argv[1], sys.argv[2]
 result_json = sys.argv[3] if len(sys.argv) > 3 else None
 home = os.environ["HOME"]
-sample = subprocess.run([os.path.join(sources, "scripts", "make-sample"), os.path.join(home, "sample")],
-                        check=True, capture_output=True, text=True).stdout.strip()
+sample = ui.make_sample_project(sources, home)
 spring = os.path.join(os.path.dirname(sample), "Spring")
 # A phone's photo beside them: HEIC, as an iPhone saves it.
 subprocess.run(["convert", os.path.join(spring, "photo4.jpg"), "-resize", "50%", os.path.join(spring, "phone.heic")],
