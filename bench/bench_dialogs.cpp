@@ -51,7 +51,7 @@ const QString& BigPhoto() {
 
 void BM_AdjustPreviewAfterSliderMove(benchmark::State& state) {
     TProject project;
-    project.Albums[0].AddPhoto(BigPhoto(), "9");
+    project.Albums[0].AddPhoto(BigPhoto(), 9);
     SilentPrompter prompter;
     AdjustEditor editor(project, prompter);
     editor.Open(0, 0);
@@ -66,7 +66,7 @@ BENCHMARK(BM_AdjustPreviewAfterSliderMove)->Unit(benchmark::kMillisecond);
 
 void BM_AdjustOpen24MP(benchmark::State& state) {
     TProject project;
-    project.Albums[0].AddPhoto(BigPhoto(), "9");
+    project.Albums[0].AddPhoto(BigPhoto(), 9);
     SilentPrompter prompter;
     AdjustEditor editor(project, prompter);
     for (auto _ : state)
@@ -81,14 +81,7 @@ void BM_EffectPreviewFrameRate(benchmark::State& state) {
     double shownRate = 0;
     for (auto _ : state) {
         TSlideshow show;
-        show.SetTimeline({.photos = {BigPhoto()},
-                          .transitions = {"18"},
-                          .adjusts =
-                              [] {
-                                  TAdjusts adjusts;
-                                  adjusts.Add();
-                                  return adjusts;
-                              }(),
+        show.SetTimeline({.slides = {TSlide{.Path = BigPhoto(), .Effect = 18}},
                           .photoDuration = EffectPicker::kPreviewPhotoSeconds,
                           .transDuration = EffectPicker::kPreviewTransitionSeconds,
                           .frameRate = askedRate,

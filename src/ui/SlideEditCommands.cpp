@@ -60,9 +60,11 @@ void SlideEditCommands::Text() {
     TSlideLists& slides = project_.Albums[size_t(album)];
     if (photo >= slides.PhotoCount()) return;
     const auto edited =
-        textsForm_->Execute(TextsEditor::SlidePicture(project_, album, photo), slides.Adjusts[photo]);
+        textsForm_->Execute(TextsEditor::SlidePicture(project_, album, photo), slides.Slide(photo).Adjust);
     if (!edited) return;
-    slides.Adjusts[photo] = *edited;
+    TSlide slide = slides.Slide(photo);
+    slide.Adjust = *edited;
+    slides.ReplaceSlide(photo, std::move(slide));
     workspace_.RefreshPhoto(photo);
     if (photo == slides.EffectiveThumbIndex()) workspace_.RefreshAlbumEntry(album);
 }

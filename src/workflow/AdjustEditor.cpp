@@ -80,8 +80,8 @@ void AdjustEditor::Open(int album, int photo) {
     const TSlideLists& slides = *found;
     album_ = album;
     photo_ = photo;
-    values_ = slides.Adjusts[photo];
-    LoadSource(slides.Photos[photo]);
+    values_ = slides.Slide(photo).Adjust;
+    LoadSource(slides.Slide(photo).Path);
 }
 
 void AdjustEditor::OpenRecord(const QString& picturePath, TAdjust& record) {
@@ -135,7 +135,9 @@ void AdjustEditor::ResetAllPhotos() {
     Reset();
     TSlideLists& slides = project_.Albums[size_t(album_)];
     for (int photo = 0; photo < slides.PhotoCount(); ++photo) {
-        CopyValues(TAdjust(), slides.Adjusts[photo]);
+        TSlide slide = slides.Slide(photo);
+        CopyValues(TAdjust(), slide.Adjust);
+        slides.ReplaceSlide(photo, std::move(slide));
         Changed(album_, photo);
     }
 }
@@ -148,13 +150,14 @@ void AdjustEditor::Accept(const QList<int>& selection) {
     }
     if (!IsOpen()) return;
     TSlideLists& slides = project_.Albums[size_t(album_)];
-    CopyValues(values_, slides.Adjusts[photo_]);
     QList<int> photos = selection;
     if (!photos.contains(photo_)) photos.append(photo_);
     for (int index = int(photos.size()) - 1; index >= 0; --index) {
         const int photo = photos[index];
         if (photo < 0 || photo >= slides.PhotoCount()) continue;
-        CopyValues(values_, slides.Adjusts[photo]);
+        TSlide slide = slides.Slide(photo);
+        CopyValues(values_, slide.Adjust);
+        slides.ReplaceSlide(photo, std::move(slide));
         Changed(album_, photo);
     }
     Close();

@@ -25,18 +25,14 @@ void TakeOver(TSlideLists& to, TSlideLists& from) {
     to.ThumbIndex = from.ThumbIndex;
     to.PhotoDuration = from.PhotoDuration;
     to.TransDuration = from.TransDuration;
-    to.Photos = std::move(from.Photos);
+    to.SetSlides({});
+    to.SwapSlides(from);
     to.Musics = std::move(from.Musics);
-    to.Transitions = std::move(from.Transitions);
-    to.Adjusts = std::move(from.Adjusts);
 }
 
 void Empty(TSlideLists& album) {
     album.ThumbIndex = 0;
-    album.Photos.clear();
-    album.Musics.clear();
-    album.Transitions.clear();
-    album.Adjusts.Clear();
+    album.ClearContents();
 }
 
 } // namespace
@@ -135,9 +131,7 @@ int AlbumWorkspace::NewAlbumEntry() {
     const int album = lastIsEmpty ? entries - 1 : entries;
     albumList_.SetEntryCount(album + 1);
     TSlideLists& slot = project_.Albums[size_t(album)];
-    slot.Photos.clear();
-    slot.Transitions.clear();
-    slot.Adjusts.Clear();
+    slot.SetSlides({});
     slot.ThumbIndex = 0;
     albumList_.SetPicture(album, {});
     albumList_.CaptionChanged(album);
@@ -222,8 +216,7 @@ void AlbumWorkspace::TakeAddedResults() {
         const int i = job.next++;
         QImage picture = std::exchange(*job.results[size_t(i)], QImage());
         TSlideLists& album = project_.Albums[size_t(job.album)];
-        if (!picture.isNull() &&
-            album.AddPhoto(job.files[i], EffectCodes::Text(EffectCodes::DrawForNewPhoto()))) {
+        if (!picture.isNull() && album.AddPhoto(job.files[i], EffectCodes::DrawForNewPhoto())) {
             if (current_ == job.album) photoGrid_.PhotoInserted(album.PhotoCount() - 1, picture);
             if (album.PhotoCount() == 1) RequestAlbumPicture(job.album);
             albumList_.CaptionChanged(job.album);
@@ -262,7 +255,7 @@ void AlbumWorkspace::OnThumbnail(RequestId request, const QImage& picture) {
             photoGrid_.SetPicture(row, picture);
         } else {
             // Kept in the album (a disk that is not plugged in): shown as such.
-            const bool exists = QFileInfo(photoGrid_.Album()->Photos[row]).isFile();
+            const bool exists = QFileInfo(photoGrid_.Album()->Slide(row).Path).isFile();
             photoGrid_.SetUnavailable(row, exists ? PhotoGridModel::kUnreadableText
                                                   : PhotoGridModel::kMissingText);
         }
@@ -286,8 +279,8 @@ void AlbumWorkspace::OnThumbnail(RequestId request, const QImage& picture) {
 void AlbumWorkspace::RequestGridPicture(int row) {
     const TSlideLists* album = photoGrid_.Album();
     if (!album || row < 0 || row >= album->PhotoCount()) return;
-    const RequestId request = thumbnails_->Request(album->Photos[row], ThumbnailService::kGridEntry,
-                                                   album->Adjusts[row], project_.Format.FrameSize());
+    const RequestId request = thumbnails_->Request(album->Slide(row).Path, ThumbnailService::kGridEntry,
+                                                   album->Slide(row).Adjust, project_.Format.FrameSize());
     wanted_[request] = {Target::GridRow, photoGrid_.RowKey(row)};
 }
 
@@ -307,8 +300,9 @@ void AlbumWorkspace::RequestAlbumPicture(int album) {
     const int thumb = slides.EffectiveThumbIndex();
     // Before the grid's pictures still queued: while a folder is being added,
     // the new album's entry would otherwise wait for every other file.
-    pending = thumbnails_->Request(slides.Photos[thumb], ThumbnailService::kAlbumEntry, slides.Adjusts[thumb],
-                                   project_.Format.FrameSize(), ThumbnailService::Order::First);
+    pending = thumbnails_->Request(slides.Slide(thumb).Path, ThumbnailService::kAlbumEntry,
+                                   slides.Slide(thumb).Adjust, project_.Format.FrameSize(),
+                                   ThumbnailService::Order::First);
     wanted_[pending] = {Target::AlbumEntry, quint64(album)};
 }
 
@@ -359,9 +353,7 @@ void AlbumWorkspace::DeleteAlbum() {
 void AlbumWorkspace::RemovePhoto(int albumIndex, int index) {
     TSlideLists& album = project_.Albums[size_t(albumIndex)];
     if (index < 0 || index >= album.PhotoCount()) return;
-    album.Photos.removeAt(index);
-    album.Transitions.removeAt(index);
-    album.Adjusts.Delete(index);
+    album.RemoveSlide(index);
     photoGrid_.PhotoRemoved(index);
     if (index == album.ThumbIndex) {
         album.ThumbIndex = 0;
@@ -405,10 +397,8 @@ void AlbumWorkspace::MoveAlbum(int direction) {
     std::swap(a.PhotoDuration, b.PhotoDuration);
     std::swap(a.TransDuration, b.TransDuration);
     std::swap(a.OutputFile, b.OutputFile);
-    std::swap(a.Photos, b.Photos);
+    a.SwapSlides(b);
     std::swap(a.Musics, b.Musics);
-    std::swap(a.Transitions, b.Transitions);
-    std::swap(a.Adjusts, b.Adjusts);
     albumList_.SwapPictures(selected, other);
     for (int album : {selected, other}) {
         if (entryRequests_[size_t(album)] != 0) RequestAlbumPicture(album);
@@ -428,9 +418,7 @@ void AlbumWorkspace::MovePhotos(const QList<int>& selection, int insertion) {
     if (first < 0 || first >= album.PhotoCount() || first == insertion) return;
     const int target = first > insertion ? insertion : insertion - 1;
     if (target == first) return;
-    album.Photos.move(first, target);
-    album.Transitions.move(first, target);
-    album.Adjusts.Move(first, target);
+    album.MoveSlide(first, target);
     int& thumb = album.ThumbIndex;
     if (thumb == first)
         thumb = target;

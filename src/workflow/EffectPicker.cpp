@@ -29,9 +29,10 @@ void EffectPicker::Open(int album, int photo) {
     const TSlideLists& slides = *found;
     album_ = album;
     photo_ = photo;
-    path_ = slides.Photos[photo];
-    adjust_ = slides.Adjusts[photo];
-    code_ = std::max(0, EffectCodeFromText(slides.Transitions.value(photo)));
+    const TSlide& slide = slides.Slide(photo);
+    path_ = slide.Path;
+    adjust_ = slide.Adjust;
+    code_ = slide.Effect;
     previewRuns_ = 0;
     lastPicture_ = QImage(kPreviewSize, QImage::Format_RGB32);
     lastPicture_.fill(Qt::black);
@@ -48,7 +49,9 @@ void EffectPicker::SetAllToCurrent() {
     if (!IsOpen() || !prompter_.question(kSetAllQuestion, "Note", Prompter::Icon::Warning)) return;
     TSlideLists& slides = project_.Albums[size_t(album_)];
     for (int photo = 0; photo < slides.PhotoCount(); ++photo) {
-        slides.Transitions[photo] = EffectCodes::Text(code_);
+        TSlide slide = slides.Slide(photo);
+        slide.Effect = code_;
+        slides.ReplaceSlide(photo, std::move(slide));
         if (OnPhotoChanged) OnPhotoChanged(photo);
     }
 }
@@ -64,8 +67,10 @@ void EffectPicker::RandomizeAll() {
 void EffectPicker::Accept() {
     if (!IsOpen()) return;
     TSlideLists& slides = project_.Albums[size_t(album_)];
-    if (photo_ < slides.Transitions.size()) {
-        slides.Transitions[photo_] = EffectCodes::Text(code_);
+    if (photo_ < slides.PhotoCount()) {
+        TSlide slide = slides.Slide(photo_);
+        slide.Effect = code_;
+        slides.ReplaceSlide(photo_, std::move(slide));
         if (OnPhotoChanged) OnPhotoChanged(photo_);
     }
     Close();
@@ -91,14 +96,7 @@ void EffectPicker::StartPreview() {
     const quint64 run = run_;
     preview_ = std::make_unique<TSlideshow>();
     TSlideshow& show = *preview_;
-    show.SetTimeline({.photos = {path_},
-                      .transitions = {EffectCodes::Text(code_)},
-                      .adjusts =
-                          [&] {
-                              TAdjusts adjusts;
-                              adjusts.AddCopy(adjust_);
-                              return adjusts;
-                          }(),
+    show.SetTimeline({.slides = {TSlide{.Path = path_, .Effect = code_, .Adjust = adjust_}},
                       .backColor = project_.BackColor,
                       .photoDuration = kPreviewPhotoSeconds,
                       .transDuration = kPreviewTransitionSeconds,

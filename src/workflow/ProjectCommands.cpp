@@ -68,11 +68,8 @@ bool ProjectCommands::New() {
     savedName_.clear();
     // The albums' music stays; the disc menu starts as at start-up, so that
     // nothing of the old project's menu ends up on the new disc.
-    for (TSlideLists& album : production_.Albums) {
-        album.Photos.clear();
-        album.Transitions.clear();
-        album.Adjusts.Clear();
-    }
+    for (TSlideLists& album : production_.Albums)
+        album.SetSlides({});
     production_.ApplyStartMenu(AppPaths::DataFolder());
     recovered_ = false;
     QString menuError;

@@ -86,7 +86,7 @@ TEST_F(ProjectCommandsMenuTest, SaveAsShowsTheFileNameInTheTitle) {
     EXPECT_EQ(prompter.Messages(), QStringList{"No Image in Project"});
 
     TProject& project = window->Production();
-    project.Albums[0].AddPhoto(WriteFlatPhoto(env.File("p.png"), {64, 48}, Qt::red), "9");
+    project.Albums[0].AddPhoto(WriteFlatPhoto(env.File("p.png"), {64, 48}, Qt::red), 9);
     window->Workspace().RebuildWorkspace();
     prompter.Script({env.File("holiday")});
     Trigger("File", "Save as...");
@@ -120,7 +120,7 @@ TEST_F(ProjectCommandsMenuTest, HelpOpensTheHelpPageMailAndHomePage) {
 TEST_F(ProjectCommandsMenuTest, SettingsAndWizardWaitUntilThePlayerIsSwitchedOff) {
     int settingsOpened = 0;
     menus->OpenSettings = [&] { ++settingsOpened; };
-    window->Production().Albums[0].AddPhoto(WriteFlatPhoto(env.File("p.png"), {64, 48}, Qt::red), "9");
+    window->Production().Albums[0].AddPhoto(WriteFlatPhoto(env.File("p.png"), {64, 48}, Qt::red), 9);
     window->Workspace().RebuildWorkspace();
     ASSERT_TRUE(window->Workspace().ShowPage(2));
     PreviewPlayer& player = window->Player();
