@@ -6,6 +6,7 @@
 #include "render/TSlideshow.h"
 #include "workflow/AdjustEditor.h"
 #include "workflow/EffectPicker.h"
+#include "workflow/ProjectHistory.h"
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -53,7 +54,8 @@ void BM_AdjustPreviewAfterSliderMove(benchmark::State& state) {
     TProject project;
     project.Albums[0].AddPhoto(BigPhoto(), 9);
     SilentPrompter prompter;
-    AdjustEditor editor(project, prompter);
+    ProjectHistory history(project);
+    AdjustEditor editor(history, prompter);
     editor.Open(0, 0);
     int value = 0;
     for (auto _ : state) {
@@ -68,7 +70,8 @@ void BM_AdjustOpen24MP(benchmark::State& state) {
     TProject project;
     project.Albums[0].AddPhoto(BigPhoto(), 9);
     SilentPrompter prompter;
-    AdjustEditor editor(project, prompter);
+    ProjectHistory history(project);
+    AdjustEditor editor(history, prompter);
     for (auto _ : state)
         editor.Open(0, 0);
 }

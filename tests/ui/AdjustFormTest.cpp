@@ -7,6 +7,7 @@
 #include "support/SlideEdits.h"
 #include "support/TempEnvironment.h"
 #include "ui/TAdjustForm.h"
+#include "workflow/ProjectHistory.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +35,8 @@ protected:
     TempEnvironment env;
     TProject project;
     ScriptedPrompter prompter;
-    TAdjustForm form{project, prompter, nullptr};
+    ProjectHistory history{project};
+    TAdjustForm form{history, prompter, nullptr};
     std::vector<int> albumsRedrawn;
 };
 

@@ -7,6 +7,7 @@
 #include "support/SlideEdits.h"
 #include "support/TempEnvironment.h"
 #include "ui/TEffectForm.h"
+#include "workflow/ProjectHistory.h"
 #include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
@@ -29,7 +30,8 @@ protected:
     TempEnvironment env;
     TProject project;
     ScriptedPrompter prompter;
-    TEffectForm form{project, prompter, nullptr};
+    ProjectHistory history{project};
+    TEffectForm form{history, prompter, nullptr};
     std::vector<int> redrawn;
 };
 

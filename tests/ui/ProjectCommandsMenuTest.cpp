@@ -4,6 +4,7 @@
 #include "support/FlatPhoto.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempEnvironment.h"
+#include "ui/AddPhotosPage.h"
 #include "ui/MainMenu.h"
 #include "ui/TForm1.h"
 #include "workflow/AlbumWorkspace.h"
@@ -11,6 +12,8 @@
 #include "workflow/PreviewPlayer.h"
 #include "workflow/ProjectCommands.h"
 #include <QAction>
+#include <QApplication>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -166,4 +169,46 @@ TEST_F(ProjectCommandsMenuTest, MenusHaveDistinctMnemonicsAndF10OpensTheMenuBar)
     EXPECT_TRUE(QTest::qWaitFor([&] { return file->menu()->isVisible(); }, 2000)) << "F10 opens \"File\"";
     EXPECT_EQ(window->menuBar()->activeAction(), file);
     QTest::keyClick(file->menu(), Qt::Key_Escape);
+}
+
+// Ctrl+A and the Delete key in the photo grid empty the album, which leaves
+// the list; Ctrl+Z brings it back with its photos selected, the "Edit" menu
+// names the steps, Ctrl+Y and Ctrl+Shift+Z redo; the title's changed mark
+// follows the history.
+TEST_F(ProjectCommandsMenuTest, CtrlZInThePhotoGridUndoesADeleteAndTheEditMenuNamesTheStep) {
+    TProject& project = window->Production();
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        project.Albums[0].AddPhoto(WriteFlatPhoto(env.File(name), {64, 48}, Qt::red), 9);
+    window->Workspace().RebuildWorkspace();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QListView* grid = window->findChild<AddPhotosPage*>()->PhotoGrid();
+    const auto press = [&](int key, Qt::KeyboardModifiers modifiers) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : window.get(), Qt::Key(key), modifiers);
+        QCoreApplication::processEvents(); // the menu command runs queued
+    };
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, 0)); // a photo clicked
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Delete, Qt::NoModifier);
+    ASSERT_EQ(window->Workspace().AlbumList().EntryCount(), 0);
+    EXPECT_TRUE(window->windowTitle().endsWith(" *"));
+    EXPECT_NE(Action("Edit", "Undo Delete 3 Photos"), nullptr);
+
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->Workspace().AlbumList().EntryCount(), 1);
+    ASSERT_EQ(grid->model()->rowCount(), 3);
+    EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), 3);
+    EXPECT_EQ(window->windowTitle(), TForm1::kCaption) << "back where it started: no mark";
+    EXPECT_EQ(Action("Edit", "Redo Delete 3 Photos")->shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+
+    press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(window->Workspace().AlbumList().EntryCount(), 0);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(grid->model()->rowCount(), 3);
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window->Workspace().AlbumList().EntryCount(), 0);
 }

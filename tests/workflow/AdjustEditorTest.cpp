@@ -7,6 +7,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/SlideEdits.h"
 #include "support/TempEnvironment.h"
+#include "workflow/ProjectHistory.h"
 #include <QProcess>
 #include <QTransform>
 #include <gtest/gtest.h>
@@ -33,7 +34,8 @@ protected:
     QString wide;
     TProject project;
     ScriptedPrompter prompter;
-    AdjustEditor editor{project, prompter};
+    ProjectHistory history{project};
+    AdjustEditor editor{history, prompter};
     std::vector<int> photosRedrawn;
     std::vector<int> albumsRedrawn;
 };

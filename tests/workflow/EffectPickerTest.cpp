@@ -7,6 +7,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/SlideEdits.h"
 #include "support/TempEnvironment.h"
+#include "workflow/ProjectHistory.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -39,7 +40,8 @@ protected:
     TProject project;
     ScriptedPrompter prompter;
     PostQueue queue;
-    EffectPicker picker{project, prompter, queue.Poster()};
+    ProjectHistory history{project};
+    EffectPicker picker{history, prompter, queue.Poster()};
     std::vector<int> changed;
 };
 
