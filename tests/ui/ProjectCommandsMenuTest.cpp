@@ -1,5 +1,6 @@
 // The main window's "File", "Edit" and "Help" menus over the project
 // commands, with real widgets offscreen and the scripted prompter.
+#include "DialogTestSupport.h"
 #include "production/TDovodAZI.h"
 #include "support/FlatPhoto.h"
 #include "support/ScriptedPrompter.h"
@@ -7,15 +8,18 @@
 #include "ui/AddPhotosPage.h"
 #include "ui/MainMenu.h"
 #include "ui/TForm1.h"
+#include "ui/TTextsForm.h"
 #include "workflow/AlbumWorkspace.h"
 #include "workflow/HelpLinks.h"
 #include "workflow/PreviewPlayer.h"
 #include "workflow/ProjectCommands.h"
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -211,4 +215,35 @@ TEST_F(ProjectCommandsMenuTest, CtrlZInThePhotoGridUndoesADeleteAndTheEditMenuNa
     EXPECT_EQ(grid->model()->rowCount(), 3);
     press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(window->Workspace().AlbumList().EntryCount(), 0);
+}
+
+// The texts dialog's OK is a step: "Undo Edit Texts" takes the new text off
+// the photo again, and "Redo Edit Texts" is offered.
+TEST_F(ProjectCommandsMenuTest, UndoTakesBackTheTextsDialogsOk) {
+    TProject& project = window->Production();
+    for (const char* name : {"a.png", "b.png"})
+        project.Albums[0].AddPhoto(WriteFlatPhoto(env.File(name), {64, 48}, Qt::red), 9);
+    window->Workspace().RebuildWorkspace();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* page = window->findChild<AddPhotosPage*>();
+    page->PhotoGrid()->setCurrentIndex(page->PhotoGrid()->model()->index(1, 0));
+    auto* texts = window->findChild<TTextsForm*>();
+    ASSERT_NE(texts, nullptr);
+    WhenShown(texts, [texts] {
+        FindControl<QPushButton>(texts, "Add")->click();
+        auto* caption = FindControl<QLineEdit>(texts, "Caption");
+        caption->selectAll();
+        caption->insert("Hello");
+        FindControl<QPushButton>(texts, "OK")->click();
+    });
+    FindControl<QPushButton>(page, "Text")->click();
+    ASSERT_TRUE(WaitUntil([&] { return !project.Albums[0].Slide(1).Adjust.HasNoTexts(); }));
+    EXPECT_EQ(project.Albums[0].Slide(1).Adjust.Texts[0].Caption, "Hello");
+
+    Trigger("Edit", "Undo Edit Texts");
+    ASSERT_TRUE(WaitUntil([&] { return project.Albums[0].Slide(1).Adjust.HasNoTexts(); }));
+    EXPECT_NE(Action("Edit", "Redo Edit Texts"), nullptr);
+    EXPECT_EQ(page->FocusedRow(), 1) << "the photo whose texts came back is selected";
 }
