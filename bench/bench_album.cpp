@@ -40,9 +40,9 @@ double AlbumFramesPerSecond(TDovodAZI& production, qint64* frames) {
 double BareEncoderFramesPerSecond(TDovodAZI& production, qint64 frames, const QString& output) {
     SlideFrameSource::Input input;
     const TSlideLists& album = production.Albums[0];
-    input.photos = QStringList{"0"} + album.Photos.mid(0, 4) + QStringList{"0"};
-    for (int i = 0; i < input.photos.size(); ++i)
-        input.transitions.append(QString::number(9 + i));
+    const QStringList photos = QStringList{"0"} + album.PhotoPaths().mid(0, 4) + QStringList{"0"};
+    for (int i = 0; i < photos.size(); ++i)
+        input.slides.push_back({.Path = photos[i], .Effect = 9 + i});
     input.photoDuration = album.PhotoDuration;
     input.transDuration = album.TransDuration;
     input.frameSize = production.Format.FrameSize();

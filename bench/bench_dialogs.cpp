@@ -6,6 +6,7 @@
 #include "render/TSlideshow.h"
 #include "workflow/AdjustEditor.h"
 #include "workflow/EffectPicker.h"
+#include "workflow/ProjectHistory.h"
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -51,9 +52,10 @@ const QString& BigPhoto() {
 
 void BM_AdjustPreviewAfterSliderMove(benchmark::State& state) {
     TProject project;
-    project.Albums[0].AddPhoto(BigPhoto(), "9");
+    project.Albums[0].AddPhoto(BigPhoto(), 9);
     SilentPrompter prompter;
-    AdjustEditor editor(project, prompter);
+    ProjectHistory history(project);
+    AdjustEditor editor(history, prompter);
     editor.Open(0, 0);
     int value = 0;
     for (auto _ : state) {
@@ -66,9 +68,10 @@ BENCHMARK(BM_AdjustPreviewAfterSliderMove)->Unit(benchmark::kMillisecond);
 
 void BM_AdjustOpen24MP(benchmark::State& state) {
     TProject project;
-    project.Albums[0].AddPhoto(BigPhoto(), "9");
+    project.Albums[0].AddPhoto(BigPhoto(), 9);
     SilentPrompter prompter;
-    AdjustEditor editor(project, prompter);
+    ProjectHistory history(project);
+    AdjustEditor editor(history, prompter);
     for (auto _ : state)
         editor.Open(0, 0);
 }
@@ -81,14 +84,7 @@ void BM_EffectPreviewFrameRate(benchmark::State& state) {
     double shownRate = 0;
     for (auto _ : state) {
         TSlideshow show;
-        show.SetTimeline({.photos = {BigPhoto()},
-                          .transitions = {"18"},
-                          .adjusts =
-                              [] {
-                                  TAdjusts adjusts;
-                                  adjusts.Add();
-                                  return adjusts;
-                              }(),
+        show.SetTimeline({.slides = {TSlide{.Path = BigPhoto(), .Effect = 18}},
                           .photoDuration = EffectPicker::kPreviewPhotoSeconds,
                           .transDuration = EffectPicker::kPreviewTransitionSeconds,
                           .frameRate = askedRate,

@@ -220,7 +220,7 @@ int main(int argc, char** argv) {
     production.Format = VideoFormat(VideoFormat::System::Ntsc, aspect);
     TSlideLists& album = production.Albums[0];
     for (int i = 0; i < photos.size(); ++i)
-        album.AddPhoto(photos[i], QString::number(9 + i % 12));
+        album.AddPhoto(photos[i], 9 + i % 12);
     production.SetDurations(kPhotoSeconds, kTransSeconds);
     const QString music = album.Musics.value(0);
 

@@ -39,7 +39,7 @@ void BM_PreviewAlbumOf24MpPhotos(benchmark::State& state) {
     project.Format =
         pal ? VideoFormat(VideoFormat::System::Pal, VideoFormat::Aspect::Standard) : VideoFormat();
     for (const QString& photo : photos)
-        project.Albums[0].AddPhoto(photo, "11");
+        project.Albums[0].AddPhoto(photo, 11);
     project.Albums[0].Musics = {AppPaths::MusicFile("a1.mp3")};
     project.SetDurations(3, 1);
     form.show();

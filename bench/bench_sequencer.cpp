@@ -43,9 +43,9 @@ QStringList Photos(int count) {
 
 SlideFrameSource::Input Album(int photos) {
     SlideFrameSource::Input input;
-    input.photos = QStringList{"0"} + Photos(photos) + QStringList{"0"};
-    for (int i = 0; i < input.photos.size(); ++i)
-        input.transitions.append(QString::number(i == 0 ? 0 : 9 + i % 12));
+    const QStringList paths = QStringList{"0"} + Photos(photos) + QStringList{"0"};
+    for (int i = 0; i < paths.size(); ++i)
+        input.slides.push_back({.Path = paths[i], .Effect = i == 0 ? 0 : 9 + i % 12});
     input.photoDuration = 3;
     input.transDuration = 2;
     input.frameRate = 30;
@@ -108,9 +108,9 @@ void BM_RendererOnReadySlides(benchmark::State& state) {
     QImage blank(size, QImage::Format_RGB32);
     blank.fill(Qt::black);
     SlideFrameSource::Input input;
-    input.photos = QStringList{"0", "a", "b", "c", "d", "0"};
-    const QString code = QString::number(state.range(1));
-    input.transitions = QStringList{"0", code, code, code, code, "0"};
+    const int code = int(state.range(1));
+    for (const char* path : {"0", "a", "b", "c", "d", "0"})
+        input.slides.push_back({.Path = path, .Effect = QString(path) == "0" ? 0 : code});
     input.photoDuration = 3;
     input.transDuration = 2;
     input.frameRate = 30;

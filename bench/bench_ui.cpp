@@ -120,8 +120,8 @@ void BM_ShowAlbumOf500Again(benchmark::State& state) {
     Window window;
     TDovodAZI& production = window.form.Production();
     for (int i = 0; i < 500; ++i)
-        production.Albums[0].AddPhoto(photos[i % photos.size()], "9");
-    production.Albums[1].AddPhoto(photos[0], "9");
+        production.Albums[0].AddPhoto(photos[i % photos.size()], 9);
+    production.Albums[1].AddPhoto(photos[0], 9);
     AlbumWorkspace& workspace = window.form.Workspace();
     QListView* albumList = window.form.findChild<AddPhotosPage*>()->AlbumList();
     auto select = [&](int album) {
@@ -161,7 +161,7 @@ void BM_ProduceSmallAlbum(benchmark::State& state) {
         production.ToolFolder = QFileInfo(QStandardPaths::findExecutable("dvdauthor")).absolutePath();
         production.SetDurations(2, 1);
         for (int i = 0; i < 5; ++i)
-            production.Albums[0].AddPhoto(photos[i * 37], "9");
+            production.Albums[0].AddPhoto(photos[i * 37], 9);
         window.form.Workspace().RebuildWorkspace();
         window.form.findChild<QPushButton*>("MorvikButton3")->click();
         Find<QComboBox>(&window.form, "Export Type")->setCurrentIndex(int(ExportType::MakeMpegFiles));
@@ -213,9 +213,9 @@ QString NineAlbumProject(const QTemporaryDir& folder) {
     if (photos.size() != kBenchPhotoCount || !QFile::exists(large.last())) return {};
     TProject project;
     for (int album = 0; album < 9; ++album) {
-        project.Albums[album].AddPhoto(large[album], "9");
+        project.Albums[album].AddPhoto(large[album], 9);
         for (int i = 1; i <= 4; ++i)
-            project.Albums[album].AddPhoto(photos[(album * 4 + i) * 5], "9");
+            project.Albums[album].AddPhoto(photos[(album * 4 + i) * 5], 9);
     }
     const QString path = folder.filePath("nine-albums.ids");
     QString error;

@@ -33,9 +33,8 @@ void DrawFrames(const TProject& project) {
         const TSlideLists& album = project.Albums[i];
         if (album.PhotoCount() == 0) continue;
         QImage frame;
-        const TAdjust adjust = album.Adjusts.Count() > 0 ? album.Adjusts[0] : TAdjust{};
-        ComposeFrame(album.Photos[0], frame, project.BackColor, false, adjust, kFrame.width(),
-                     kFrame.height(), project.Cutting);
+        ComposeFrame(album.Slide(0).Path, frame, project.BackColor, false, album.Slide(0).Adjust,
+                     kFrame.width(), kFrame.height(), project.Cutting);
     }
 }
 

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QString error;
     if (!Settings::Load(project, path, &error)) return 0;
     for (int photo = 0; photo < 3; ++photo)
-        project.Albums[0].AddPhoto(QString("photo%1.jpg").arg(photo), "0");
+        project.Albums[0].AddPhoto(QString("photo%1.jpg").arg(photo), 0);
     ProjectSummary::AlbumCaption(project.Albums[0]);
     ProjectSummary::EstimateText(project);
     ProjectSummary::EstimateMegabytes(project);

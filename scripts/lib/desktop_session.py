@@ -45,6 +45,30 @@ def wait_for(app, name, role=None, timeout=20.0):
     raise RuntimeError(f"no \"{name}\" ({role or 'any role'}) appeared")
 
 
+def wait_until(condition, timeout, what):
+    """Waits until `condition()` holds; fails with `what` after `timeout` s."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if condition():
+            return
+        time.sleep(0.2)
+    raise AssertionError(what)
+
+
+def photo_names(app):
+    """The file names in the grid (each photo is read as "name, effect")."""
+    photos = wait_for(app, "Photos", "list")
+    return [photos.getChildAtIndex(i).name.split(", ")[0] for i in range(photos.childCount)]
+
+
+def photo(app, name):
+    """The grid's entry of the photo called `name`."""
+    photos = wait_for(app, "Photos", "list")
+    for i in range(photos.childCount):
+        if photos.getChildAtIndex(i).name.split(", ")[0] == name:
+            return photos.getChildAtIndex(i)
+    raise AssertionError(f"no photo {name} in the grid")
+
 def press(app, name, role="push button"):
     """Presses the button called `name`, as a screen reader user does."""
     wait_for(app, name, role).queryAction().doAction(0)

@@ -1,5 +1,6 @@
 #include "cli/CliCommandLine.h"
 #include "cli/CliCommands.h"
+#include "core/EffectCodes.h"
 #include "core/ProjectFile.h"
 #include "core/ProjectSummary.h"
 #include "production/DiscPlanner.h"
@@ -15,15 +16,18 @@ namespace {
 // slides every album is rendered with. A photo that fails to compose when the
 // video is made gives no frames, so the video can come out shorter.
 qint64 VideoFrames(const TSlideLists& album, int frameRate) {
-    const qsizetype slides = SlideFrameSource::FramedWithBlanks(album).photos.size();
+    const qsizetype slides = SlideFrameSource::FramedWithBlanks(album).size();
     return SlideFrameSource::FrameCount(static_cast<int>(slides), album.PhotoDuration, album.TransDuration,
                                         frameRate);
 }
 
 QJsonObject AlbumJson(const TSlideLists& album) {
     QJsonObject json;
-    json["photos"] = QJsonArray::fromStringList(album.Photos);
-    json["effects"] = QJsonArray::fromStringList(album.Transitions);
+    QStringList effects;
+    for (const TSlide& slide : album.Slides())
+        effects.append(EffectCodes::Text(slide.Effect));
+    json["photos"] = QJsonArray::fromStringList(album.PhotoPaths());
+    json["effects"] = QJsonArray::fromStringList(effects);
     json["music"] = QJsonArray::fromStringList(album.Musics);
     json["thumbIndex"] = album.ThumbIndex;
     json["caption"] = ProjectSummary::AlbumCaption(album);
@@ -69,8 +73,8 @@ void PrintText(const TProject& project) {
                     i + 1, qPrintable(album.ThumbText), qPrintable(ProjectSummary::AlbumCaption(album)),
                     album.ThumbIndex, VideoFrames(album, project.FrameRate),
                     ProjectSummary::EstimatedFrames(album, project.FrameRate));
-        for (int j = 0; j < album.PhotoCount(); ++j)
-            std::printf("  %s [effect %s]\n", qPrintable(album.Photos[j]), qPrintable(album.Transitions[j]));
+        for (const TSlide& slide : album.Slides())
+            std::printf("  %s [effect %d]\n", qPrintable(slide.Path), slide.Effect);
         for (const QString& music : album.Musics)
             std::printf("  music: %s\n", qPrintable(music));
     }

@@ -46,7 +46,7 @@ int RunNewCommand(const QStringList& arguments) {
                 std::fprintf(stderr, "quendra-cli: %s\n",
                              qPrintable(ProjectFile::UnstorablePathMessage(paths[i])));
             else if (PictureLoader::Load(paths[i], probe, kProbeSize, &why))
-                album.AddPhoto(paths[i], EffectCodes::Text(EffectCodes::DrawForNewPhoto()));
+                album.AddPhoto(paths[i], EffectCodes::DrawForNewPhoto());
             progress.Report(label, static_cast<int>((i + 1) * 100 / paths.size()));
         }
         progress.Finish();

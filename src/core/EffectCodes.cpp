@@ -10,6 +10,15 @@ int EffectCodes::DrawForAnyPhoto(QRandomGenerator& generator) {
 }
 
 void EffectCodes::RandomizeAll(TSlideLists& album, QRandomGenerator& generator) {
-    for (QString& code : album.Transitions)
-        code = Text(DrawForAnyPhoto(generator));
+    for (int photo = 0; photo < album.PhotoCount(); ++photo) {
+        TSlide slide = album.Slide(photo);
+        slide.Effect = DrawForAnyPhoto(generator);
+        album.ReplaceSlide(photo, std::move(slide));
+    }
+}
+
+int EffectCodes::FromText(const QString& text) {
+    bool ok = false;
+    const int code = text.trimmed().toInt(&ok, 10);
+    return ok && code >= kNone && code <= kLast ? code : kNone;
 }

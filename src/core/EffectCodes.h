@@ -4,8 +4,8 @@
 
 struct TSlideLists;
 
-// The transition effect codes of the photos: 0 "None" to 20, kept as decimal
-// text in an album's Transitions, and the random draws that give them.
+// The motion effect codes of the photos: 0 "None" to 20, a number in a
+// slide and decimal text in a project file, and the random draws that give them.
 class EffectCodes {
 public:
     static constexpr int kNone = 0;
@@ -20,6 +20,9 @@ public:
     // "Random All Photos Effect": every photo of `album` gets its own
     // DrawForAnyPhoto code.
     static void RandomizeAll(TSlideLists& album, QRandomGenerator& generator = *QRandomGenerator::global());
-    // A code as Transitions holds it.
+    // A code as a project file holds it.
     static QString Text(int code) { return QString::number(code); }
+    // The code a project file's text stands for: a whole number 0..20
+    // (blanks around it allowed); anything else is "None".
+    static int FromText(const QString& text);
 };

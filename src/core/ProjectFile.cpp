@@ -1,4 +1,5 @@
 #include "core/ProjectFile.h"
+#include "core/EffectCodes.h"
 #include "core/IMenuButtons.h"
 #include "core/IniFile.h"
 #include "core/IntegerText.h"
@@ -90,11 +91,10 @@ void WriteAlbum(IniFile& ini, int index, const TSlideLists& album) {
     ini.WriteInteger(section, "ThumbFontCharset", album.ThumbFont.Charset);
     ini.WriteInteger(section, "ThumbFontStyle", album.ThumbFont.StyleCode());
     for (int j = 0; j < album.PhotoCount(); ++j) {
-        ini.WriteExactString(section, QString("Photo%1").arg(j), album.Photos[j]);
-        ini.WriteString(section, QString("Trans%1").arg(j), album.Transitions.value(j, "0"));
-        // A record list shorter than the photos (a model edited out of step)
-        // saves the missing records as neutral ones.
-        const TAdjust adjust = j < album.Adjusts.Count() ? album.Adjusts[j] : TAdjust{};
+        const TSlide& slide = album.Slide(j);
+        ini.WriteExactString(section, QString("Photo%1").arg(j), slide.Path);
+        ini.WriteString(section, QString("Trans%1").arg(j), EffectCodes::Text(slide.Effect));
+        const TAdjust& adjust = slide.Adjust;
         for (const AdjustKey& key : kAdjustKeys)
             if (adjust.*key.field != key.neutral)
                 ini.WriteInteger(section, QString("%1%2").arg(key.name).arg(j), adjust.*key.field);
@@ -197,11 +197,22 @@ private:
         if (!exists) NoteMissing(path);
         // A path with a line break in it (a carriage return inside a line)
         // could not be written back: the entry is left out and named.
-        if (!album.AddPhoto(path, Text(name, QString("Trans%1").arg(j)))) {
+        if (!ProjectFile::CanStorePath(path)) {
             if (exists) NoteMissing(path);
             return;
         }
-        TAdjust& adjust = album.Adjusts[album.Adjusts.Count() - 1];
+        TSlide slide{.Path = path, .Effect = EffectCodes::FromText(Text(name, QString("Trans%1").arg(j)))};
+        try {
+            ReadAdjust(name, j, slide.Adjust);
+        } catch (const ConversionError&) {
+            // The load ends here; the photo keeps what was read of it.
+            album.InsertSlide(album.PhotoCount(), std::move(slide));
+            throw;
+        }
+        album.InsertSlide(album.PhotoCount(), std::move(slide));
+    }
+
+    void ReadAdjust(const QString& name, int j, TAdjust& adjust) {
         for (const AdjustKey& adjustKey : kAdjustKeys) {
             const int value = IntegerText::ParseOr(Text(name, QString("%1%2").arg(adjustKey.name).arg(j)), 0);
             if (value != 0) adjust.*adjustKey.field = value;

@@ -14,7 +14,7 @@ TProject::TProject() {
 
 int TProject::AlbumCount() const {
     int count = 0;
-    while (count < kAlbumSlots && !Albums[count].Photos.isEmpty())
+    while (count < kAlbumSlots && Albums[count].PhotoCount() > 0)
         ++count;
     return count;
 }

@@ -39,7 +39,7 @@ DiscPlan::Input DiscPlanner::InputOf(const TProject& project) {
     input.titleCount = project.AlbumCount();
     for (int i = 0; i < project.AlbumCount(); ++i) {
         const TSlideLists& album = project.Albums[i];
-        const qsizetype slides = SlideFrameSource::FramedWithBlanks(album).photos.size();
+        const qsizetype slides = SlideFrameSource::FramedWithBlanks(album).size();
         input.titleFrames += SlideFrameSource::FrameCount(static_cast<int>(slides), album.PhotoDuration,
                                                           album.TransDuration, project.FrameRate);
         // The leading blank slide's half second and the trailing one's photo time.

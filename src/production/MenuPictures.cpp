@@ -34,8 +34,7 @@ QSize ButtonSize(const VideoFormat& format, const TSlideLists& album, int diviso
 }
 
 TAdjust ThumbAdjust(const TSlideLists& album) {
-    const int index = album.EffectiveThumbIndex();
-    return index < album.Adjusts.Count() ? album.Adjusts[index] : TAdjust{};
+    return album.PhotoCount() > 0 ? album.Slide(album.EffectiveThumbIndex()).Adjust : TAdjust{};
 }
 
 // What a button or the background shows until the picture source delivers:
@@ -52,7 +51,7 @@ constexpr QRgb kButtonPlaceholder = 0xFF808080;
 // The album's thumbnail photo composed at `size`; black when it fails.
 QImage ButtonPicture(const TProject& project, const TSlideLists& album, QSize size, const TAdjust& adjust) {
     QImage picture = Black(size);
-    ComposeSlide(album.Photos[album.EffectiveThumbIndex()], picture, project.BackColor, 0, adjust,
+    ComposeSlide(album.Slide(album.EffectiveThumbIndex()).Path, picture, project.BackColor, 0, adjust,
                  size.height(), size.width());
     return picture;
 }
@@ -101,7 +100,7 @@ void RebuildMenu(TProject& project, TDVDMenu& menu, QString* error) {
         QImage picture;
         if (MenuPictureSource* source = menu.PictureSource) {
             picture = Placeholder(old[size_t(i)], size, kButtonPlaceholder);
-            source->RequestButton(i, album.Photos[album.EffectiveThumbIndex()], size, project.BackColor,
+            source->RequestButton(i, album.Slide(album.EffectiveThumbIndex()).Path, size, project.BackColor,
                                   adjust, project.Format.FrameSize());
         } else {
             picture = ButtonPicture(project, album, size, adjust);

@@ -227,10 +227,10 @@ bool TDovodAZI::PrepareRunFolders(RunFolder& work, RunFolder& folderStage, RunFo
 // answers.
 bool TDovodAZI::CheckAlbumsHavePhotos() {
     for (int i = 0; i < AlbumCount() && !Cancelled; ++i) {
-        const QStringList& photos = Albums[i].Photos;
-        const bool loads = std::any_of(photos.begin(), photos.end(), [](const QString& photo) {
+        const std::vector<TSlide>& photos = Albums[i].Slides();
+        const bool loads = std::any_of(photos.begin(), photos.end(), [](const TSlide& photo) {
             QImage probe;
-            return PictureLoader::Load(photo, probe, QSize(50, 50));
+            return PictureLoader::Load(photo.Path, probe, QSize(50, 50));
         });
         if (loads) continue;
         Fail(QString("Album %1 has no photo that can be read (%2 photos, none loads); nothing was made.")

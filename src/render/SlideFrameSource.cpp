@@ -4,22 +4,17 @@
 
 #include <utility>
 
-SlideFrameSource::Slides SlideFrameSource::FramedWithBlanks(const TSlideLists& album) {
-    Slides slides{QStringList{"0"} + album.Photos + QStringList{"0"},
-                  QStringList{"0"} + album.Transitions + QStringList{"0"},
-                  {}};
-    slides.adjusts.Add();
-    for (int i = 0; i < album.Adjusts.Count(); ++i)
-        slides.adjusts.AddCopy(album.Adjusts[i]);
-    slides.adjusts.Add();
+std::vector<TSlide> SlideFrameSource::FramedWithBlanks(const TSlideLists& album) {
+    std::vector<TSlide> slides;
+    slides.reserve(album.Slides().size() + 2);
+    slides.push_back(BlankSlide());
+    slides.insert(slides.end(), album.Slides().begin(), album.Slides().end());
+    slides.push_back(BlankSlide());
     return slides;
 }
 
 SlideFrameSource::Input SlideFrameSource::ForAlbum(const TSlideLists& album, const Look& look) {
-    Slides slides = FramedWithBlanks(album);
-    return {.photos = std::move(slides.photos),
-            .transitions = std::move(slides.transitions),
-            .adjusts = std::move(slides.adjusts),
+    return {.slides = FramedWithBlanks(album),
             .backColor = look.backColor,
             .photoDuration = album.PhotoDuration,
             .transDuration = album.TransDuration,
@@ -61,10 +56,6 @@ SlideFrameSource::SlideFrameSource(Input input, ComposeFunction compose)
             return ComposeFrame(path, target, backColor, half, adjust, size.width(), size.height(), cutting);
         };
     }
-    for (int i = 0; i < SlideCount(); ++i) {
-        codes_.push_back(EffectCodeFromText(input_.transitions.value(i, "0")));
-        if (input_.adjusts.Count() <= i) input_.adjusts.Add();
-    }
 }
 
 SlideFrameSource::~SlideFrameSource() {
@@ -83,10 +74,10 @@ qint64 SlideFrameSource::FrameCount() const {
 std::vector<qint64> SlideFrameSource::ChapterFrames(const Input& input) {
     std::vector<qint64> frames{0};
     const qint64 segment = qint64(input.photoDuration + input.transDuration) * input.frameRate;
-    const bool leadingBlank = !input.photos.isEmpty() && input.photos[0] == "0";
+    const bool leadingBlank = !input.slides.empty() && IsBlank(input.slides[0]);
     bool first = true; // the first photo's chapter is the title's start
-    for (qsizetype slide = leadingBlank ? 1 : 0; slide < input.photos.size(); ++slide) {
-        if (input.photos[slide] == "0") continue;
+    for (qint64 slide = leadingBlank ? 1 : 0; slide < qint64(input.slides.size()); ++slide) {
+        if (IsBlank(input.slides[size_t(slide)])) continue;
         if (std::exchange(first, false)) continue;
         const qint64 start = leadingBlank ? input.frameRate / 2 + (slide - 1) * segment : slide * segment;
         if (start > frames.back()) frames.push_back(start);
@@ -111,15 +102,17 @@ bool SlideFrameSource::NextFrame(QImage& frame) {
     if (frameInSlide_ < FadeFrames() && slide_ > 0) {
         // Both slides' frames are drawn (or, standing still, taken as they
         // are) into pictures of their own, then blended into the frame.
-        RenderEffectFrame(current_, incoming_, frameInSlide_, input_.backColor, codes_[slide_], effectFrames,
-                          input_.frameSize, input_.amplitude, MotionScale());
+        RenderEffectFrame(current_, incoming_, frameInSlide_, input_.backColor,
+                          input_.slides[size_t(slide_)].Effect, effectFrames, input_.frameSize,
+                          input_.amplitude, MotionScale());
         RenderEffectFrame(previous_, outgoing_, SegmentFrames() + frameInSlide_, input_.backColor,
-                          codes_[slide_ - 1], effectFrames, input_.frameSize, input_.amplitude,
-                          MotionScale());
+                          input_.slides[size_t(slide_ - 1)].Effect, effectFrames, input_.frameSize,
+                          input_.amplitude, MotionScale());
         CrossFade(incoming_, outgoing_, frame, frameInSlide_ * 255 / FadeFrames());
     } else {
-        RenderEffectFrame(current_, frame, frameInSlide_, input_.backColor, codes_[slide_], effectFrames,
-                          input_.frameSize, input_.amplitude, MotionScale());
+        RenderEffectFrame(current_, frame, frameInSlide_, input_.backColor,
+                          input_.slides[size_t(slide_)].Effect, effectFrames, input_.frameSize,
+                          input_.amplitude, MotionScale());
     }
     if (++frameInSlide_ >= SegmentFrames()) {
         ++slide_;
@@ -163,10 +156,12 @@ void SlideFrameSource::ComposeCurrentSlide() {
         }
         // A slide that does not compose gives no frames; the last good slide
         // goes on with its effect into the next cross-fade.
-        skipped_.append(input_.photos[slide_]);
+        TSlide& failed = input_.slides[size_t(slide_)];
+        skipped_.append(failed.Path);
         if (slide_ > 0) {
-            codes_[slide_] = codes_[slide_ - 1];
-            input_.adjusts[slide_] = input_.adjusts[slide_ - 1];
+            const TSlide& before = input_.slides[size_t(slide_ - 1)];
+            failed.Effect = before.Effect;
+            failed.Adjust = before.Adjust;
         }
         ++slide_;
     }
@@ -178,7 +173,8 @@ void SlideFrameSource::StartPrefetch(int slide) {
     prefetch_.slide = slide;
     prefetch_.picture = QImage();
     prefetch_.done = std::async(std::launch::async, [this, slide] {
-        return compose_(input_.photos[slide], prefetch_.picture, input_.adjusts[slide]);
+        const TSlide& next = input_.slides[size_t(slide)];
+        return compose_(next.Path, prefetch_.picture, next.Adjust);
     });
 }
 
@@ -190,5 +186,6 @@ bool SlideFrameSource::TakeComposed(int slide, QImage& target) {
         prefetch_.picture = QImage();
         return true;
     }
-    return compose_(input_.photos[slide], target, input_.adjusts[slide]);
+    const TSlide& current = input_.slides[size_t(slide)];
+    return compose_(current.Path, target, current.Adjust);
 }

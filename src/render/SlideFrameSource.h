@@ -1,5 +1,4 @@
 #pragma once
-#include "core/TAdjusts.h"
 #include "core/TProject.h"
 #include "core/TSlideLists.h"
 #include "render/SlideComposer.h"
@@ -22,9 +21,7 @@ public:
     using ComposeFunction = std::function<bool(const QString& path, QImage& target, const TAdjust& adjust)>;
 
     struct Input {
-        QStringList photos; // "0" is a blank slide
-        QStringList transitions;
-        TAdjusts adjusts;
+        std::vector<TSlide> slides; // a slide whose path is "0" is blank
         int32_t backColor = 0;
         int photoDuration = 2;
         int transDuration = 1;
@@ -40,12 +37,9 @@ public:
 
     // An album's slides framed by a blank slide ("0", effect 0, neutral
     // record) at both ends, as every album is rendered.
-    struct Slides {
-        QStringList photos;
-        QStringList transitions;
-        TAdjusts adjusts;
-    };
-    static Slides FramedWithBlanks(const TSlideLists& album);
+    static std::vector<TSlide> FramedWithBlanks(const TSlideLists& album);
+    static TSlide BlankSlide() { return TSlide{.Path = "0"}; }
+    static bool IsBlank(const TSlide& slide) { return slide.Path == "0"; }
 
     // What every frame of a run shares, whatever the album.
     struct Look {
@@ -88,12 +82,12 @@ public:
     const QStringList& SkippedPhotos() const { return skipped_; }
 
 private:
-    int SlideCount() const { return static_cast<int>(input_.photos.size()); }
+    int SlideCount() const { return static_cast<int>(input_.slides.size()); }
     int SegmentFrames() const { return (input_.transDuration + input_.photoDuration) * input_.frameRate; }
     int EffectFrames() const { return (2 * input_.transDuration + input_.photoDuration) * input_.frameRate; }
     int FadeFrames() const { return input_.transDuration * input_.frameRate; }
     double MotionScale() const { return LayoutScale(input_.frameSize, input_.layoutSize); }
-    bool LeadingBlank() const { return SlideCount() > 0 && input_.photos[0] == "0"; }
+    bool LeadingBlank() const { return SlideCount() > 0 && IsBlank(input_.slides[0]); }
 
     void StartPrefetch(int slide);
     void RecycleFrame(QImage& frame);
@@ -102,7 +96,6 @@ private:
 
     Input input_;
     ComposeFunction compose_;
-    std::vector<int> codes_;
     QStringList skipped_;
     int slide_ = 0;
     int frameInSlide_ = 0;

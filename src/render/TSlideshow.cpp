@@ -12,14 +12,12 @@ TSlideshow::~TSlideshow() {
 }
 
 qint64 TSlideshow::FrameCount() const {
-    return SlideFrameSource::FrameCount(static_cast<int>(Photos.size()), PhotoDuration, TransDuration,
+    return SlideFrameSource::FrameCount(static_cast<int>(Slides.size()), PhotoDuration, TransDuration,
                                         FrameRate);
 }
 
 void TSlideshow::SetTimeline(const SlideFrameSource::Input& timeline) {
-    Photos = timeline.photos;
-    Transitions = timeline.transitions;
-    Adjusts = timeline.adjusts;
+    Slides = timeline.slides;
     BackColor = timeline.backColor;
     PhotoDuration = timeline.photoDuration;
     TransDuration = timeline.transDuration;
@@ -32,9 +30,7 @@ void TSlideshow::SetTimeline(const SlideFrameSource::Input& timeline) {
 }
 
 SlideFrameSource::Input TSlideshow::Timeline() const {
-    return {.photos = Photos,
-            .transitions = Transitions,
-            .adjusts = Adjusts,
+    return {.slides = Slides,
             .backColor = BackColor,
             .photoDuration = PhotoDuration,
             .transDuration = TransDuration,

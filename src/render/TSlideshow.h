@@ -1,5 +1,5 @@
 #pragma once
-#include "core/TAdjusts.h"
+#include "core/TSlide.h"
 #include "core/VideoFormat.h"
 #include "media/EncoderJob.h"
 #include "render/CallbackGate.h"
@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <stop_token>
+#include <vector>
 
 // An album as a timed sequence of frames. Without OnScreen it feeds an
 // encoding job that writes OutputFile (the album video); with OnScreen it
@@ -35,9 +36,7 @@ public:
     TSlideshow(const TSlideshow&) = delete;
     TSlideshow& operator=(const TSlideshow&) = delete;
 
-    QStringList Photos; // "0" is a blank slide
-    QStringList Transitions;
-    TAdjusts Adjusts;
+    std::vector<TSlide> Slides; // a slide whose path is "0" is blank
     QStringList Musics;
     int32_t BackColor = 0;
     int PhotoDuration = 3;

@@ -141,7 +141,7 @@ void TTrans::RunPreview() {
 void TTrans::RunEncoder() {
     FrameCounter->store(0);
     SlideFrameSource source(Slides, Compose);
-    const qint64 videoSeconds = qint64(Slides.photos.size()) * (Slides.photoDuration + Slides.transDuration);
+    const qint64 videoSeconds = qint64(Slides.slides.size()) * (Slides.photoDuration + Slides.transDuration);
     const QStringList music = EncoderMusicList::Build(Musics, AudioLoop, videoSeconds, BlankMusicFile);
 
     EncoderJob job;

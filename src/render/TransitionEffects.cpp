@@ -59,12 +59,6 @@ void FillAround(QImage& frame, const QRect& keep, QRgb colour) {
 
 } // namespace
 
-int EffectCodeFromText(const QString& text) {
-    bool ok = false;
-    const int code = text.trimmed().toInt(&ok, 10);
-    return ok && code >= 0 && code <= kLastCode ? code : -1;
-}
-
 QString EffectName(int code) {
     return code >= 0 && code <= kLastCode ? kEffectNames[code] : QString();
 }

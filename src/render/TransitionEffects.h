@@ -15,8 +15,6 @@ struct EffectPlacement {
     bool valid = false;      // false for codes outside 0..20
 };
 
-// Effect code from its stored text; -1 when the text is not a code 0..20.
-int EffectCodeFromText(const QString& text);
 // Display name of an effect code ("None", "Right" ... "Turn Right, Zoom-").
 QString EffectName(int code);
 // Geometry of frame k of an effect of `frameCount` frames over a slide of

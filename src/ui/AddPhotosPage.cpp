@@ -194,6 +194,13 @@ void AddPhotosPage::FocusPhoto(int row) {
     if (index.isValid()) photoGrid_->scrollTo(index);
 }
 
+void AddPhotosPage::SelectPhotos(const QList<int>& rows) {
+    FocusPhoto(rows.isEmpty() ? -1 : rows.front());
+    QItemSelectionModel* selection = photoGrid_->selectionModel();
+    for (int row : rows)
+        selection->select(workspace_.PhotoGrid().index(row), QItemSelectionModel::Select);
+}
+
 QList<int> AddPhotosPage::SelectedRows() const {
     QList<int> rows;
     for (const QModelIndex& index : photoGrid_->selectionModel()->selectedIndexes())

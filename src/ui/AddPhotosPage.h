@@ -18,6 +18,8 @@ public:
 
     void SelectAlbumEntry(int album);
     void FocusPhoto(int row);
+    // `rows` selected, the first one focused and scrolled to.
+    void SelectPhotos(const QList<int>& rows);
     QListView* AlbumList() const { return albumList_; }
     QListView* PhotoGrid() const { return photoGrid_; }
     // The "Add Pictures" / "Add Directory" menu of "Add Album" and "Add Photo".

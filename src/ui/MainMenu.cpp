@@ -3,6 +3,7 @@
 #include "workflow/HelpLinks.h"
 #include "workflow/PreviewPlayer.h"
 #include "workflow/ProjectCommands.h"
+#include "workflow/ProjectHistory.h"
 #include <QAction>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -48,6 +49,15 @@ MainMenu::MainMenu(TForm1& window, ProjectCommands& commands)
 
     QMenu* edit = bar->addMenu("&Edit");
     edit->setToolTipsVisible(true); // says why a command waits for the player
+    undo_ = AddAction(
+        edit, tr("&Undo"), [this] { commands_.History().Undo(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo_ = AddAction(edit, tr("&Redo"), [this] { commands_.History().Redo(); });
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    edit->addSeparator();
+    connect(edit, &QMenu::aboutToShow, this, [this] { FollowHistory(); });
+    QUndoStack& stack = commands_.History().Stack();
+    connect(&stack, &QUndoStack::indexChanged, this, [this] { FollowHistory(); });
+    connect(&stack, &QUndoStack::cleanChanged, this, [this] { Refresh(); });
     options_ = AddAction(edit, "&Options...", [this] {
         if (OpenSettings) OpenSettings();
     });
@@ -78,6 +88,17 @@ MainMenu::MainMenu(TForm1& window, ProjectCommands& commands)
     FollowPlayer();
 }
 
+void MainMenu::FollowHistory() {
+    const ProjectHistory& history = commands_.History();
+    const QUndoStack& stack = const_cast<ProjectHistory&>(history).Stack();
+    const bool open = !history.Locked();
+    undo_->setText(stack.canUndo() ? tr("&Undo %1").arg(stack.undoText()) : tr("&Undo"));
+    redo_->setText(stack.canRedo() ? tr("&Redo %1").arg(stack.redoText()) : tr("&Redo"));
+    undo_->setEnabled(open && stack.canUndo());
+    redo_->setEnabled(open && stack.canRedo());
+    Refresh();
+}
+
 // While the preview player is on, the page is a disc being watched: the
 // settings (video format, durations, the menu rebuilt from the albums) and
 // the wizard (another project, another page) wait until it is switched off.
@@ -89,15 +110,19 @@ void MainMenu::FollowPlayer() {
         action->setEnabled(enabled);
         action->setToolTip(tip); // empty: the caption, which the menu does not show
     }
+    FollowHistory();
 }
 
 void MainMenu::Refresh() {
     const QString file = commands_.CurrentFile();
+    // The mark of a project with steps since it was opened or saved.
+    const QString changed = commands_.History().IsClean() ? QString() : QStringLiteral(" *");
     if (commands_.Recovered() && file.isEmpty())
         window_.setWindowTitle(TForm1::kCaption + "- recovered, not saved");
     else
-        window_.setWindowTitle(file.isEmpty() ? TForm1::kCaption
-                                              : TForm1::kCaption + "- " + QFileInfo(file).fileName());
+        window_.setWindowTitle(
+            (file.isEmpty() ? TForm1::kCaption : TForm1::kCaption + "- " + QFileInfo(file).fileName()) +
+            changed);
     recentMenu_->setEnabled(!commands_.RecentFiles().isEmpty());
 }
 

@@ -14,6 +14,8 @@ class TForm1;
 //
 // Threads: UI thread only.
 class MainMenu : public QObject {
+    Q_OBJECT
+
 public:
     MainMenu(TForm1& window, ProjectCommands& commands);
 
@@ -30,10 +32,15 @@ private:
     void FillRecentMenu();
     // "Options..." and "Wizard..." follow the preview player's power.
     void FollowPlayer();
+    // "Undo <step>" and "Redo <step>" follow the history, and are off while
+    // the project may not change.
+    void FollowHistory();
 
     TForm1& window_;
     ProjectCommands& commands_;
     QMenu* recentMenu_ = nullptr;
     QAction* options_ = nullptr;
     QAction* wizard_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
 };

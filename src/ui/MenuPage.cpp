@@ -238,7 +238,7 @@ void MenuPage::setEditingEnabled(bool enabled) {
 
 void MenuPage::Music() {
     if (const auto edited = dialogs_.audio.Execute("Menu Background Music", project_.MenuAudios))
-        project_.MenuAudios = *edited;
+        editor_.SetMenuMusic(*edited);
 }
 
 void MenuPage::Text() {

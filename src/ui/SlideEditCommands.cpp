@@ -19,11 +19,11 @@ SlideEditCommands::SlideEditCommands(TProject& project, AlbumWorkspace& workspac
         QTimer::singleShot(0, this, [&prompter, status] { prompter.message(status); });
     connect(page_.AddCommandButton("Music", "Choose the music of the selected album"), &QPushButton::clicked,
             this, &SlideEditCommands::Music);
-    effectForm_ = new TEffectForm(project_, prompter, dialogParent);
+    effectForm_ = new TEffectForm(workspace_.History(), prompter, dialogParent);
     effectForm_->Picker().OnPhotoChanged = [this](int photo) { workspace_.RefreshPhoto(photo); };
     connect(page_.AddCommandButton("Effect", "Choose the motion effect of the focused photo"),
             &QPushButton::clicked, this, &SlideEditCommands::Effect);
-    adjustForm_ = new TAdjustForm(project_, prompter, dialogParent);
+    adjustForm_ = new TAdjustForm(workspace_.History(), prompter, dialogParent);
     adjustForm_->Editor().OnPhotoChanged = [this](int photo) { workspace_.RefreshPhoto(photo); };
     adjustForm_->Editor().OnAlbumEntryChanged = [this](int album) { workspace_.RefreshAlbumEntry(album); };
     connect(page_.AddCommandButton("Adjust", "Rotate, flip and adjust the colours of the selected photos"),
@@ -48,21 +48,18 @@ void SlideEditCommands::Adjust() {
 void SlideEditCommands::Music() {
     const int album = workspace_.CurrentAlbum();
     if (workspace_.Adding() || album < 0) return;
-    QStringList& musics = project_.Albums[size_t(album)].Musics;
+    const QStringList& musics = project_.Albums[size_t(album)].Musics;
     if (const auto edited = audioForm_->Execute(QString("Album %1 Background Music").arg(album + 1), musics))
-        musics = *edited;
+        workspace_.SetMusic(album, *edited);
 }
 
 void SlideEditCommands::Text() {
     const int album = workspace_.CurrentAlbum();
     const int photo = page_.FocusedRow();
     if (workspace_.Adding() || album < 0 || photo < 0) return;
-    TSlideLists& slides = project_.Albums[size_t(album)];
+    const TSlideLists& slides = project_.Albums[size_t(album)];
     if (photo >= slides.PhotoCount()) return;
     const auto edited =
-        textsForm_->Execute(TextsEditor::SlidePicture(project_, album, photo), slides.Adjusts[photo]);
-    if (!edited) return;
-    slides.Adjusts[photo] = *edited;
-    workspace_.RefreshPhoto(photo);
-    if (photo == slides.EffectiveThumbIndex()) workspace_.RefreshAlbumEntry(album);
+        textsForm_->Execute(TextsEditor::SlidePicture(project_, album, photo), slides.Slide(photo).Adjust);
+    if (edited) workspace_.SetSlideRecord(album, photo, *edited);
 }

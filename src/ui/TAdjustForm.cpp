@@ -36,8 +36,8 @@ QComboBox* List(const QString& name, const QStringList& items, QWidget* parent) 
 }
 } // namespace
 
-TAdjustForm::TAdjustForm(TProject& project, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), editor_(project, prompter) {
+TAdjustForm::TAdjustForm(ProjectHistory& history, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), editor_(history, prompter) {
     setWindowTitle("Adjust");
     setAccessibleName("Adjust");
     setModal(true);

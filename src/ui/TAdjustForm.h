@@ -19,7 +19,7 @@ class TProject;
 class TAdjustForm : public QDialog {
     Q_OBJECT
 public:
-    TAdjustForm(TProject& project, Prompter& prompter, QWidget* parent);
+    TAdjustForm(ProjectHistory& history, Prompter& prompter, QWidget* parent);
 
     AdjustEditor& Editor() { return editor_; }
     // Opens modally on a photo; OK copies the values to it and to every photo

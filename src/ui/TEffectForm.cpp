@@ -16,8 +16,8 @@ constexpr int kIconSize = 32;
 
 } // namespace
 
-TEffectForm::TEffectForm(TProject& project, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), picker_(project, prompter, [this](std::function<void()> work) {
+TEffectForm::TEffectForm(ProjectHistory& history, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), picker_(history, prompter, [this](std::function<void()> work) {
           QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
       }) {
     setWindowTitle("Photo Effect");

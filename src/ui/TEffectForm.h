@@ -14,7 +14,7 @@ class TProject;
 class TEffectForm : public QDialog {
     Q_OBJECT
 public:
-    TEffectForm(TProject& project, Prompter& prompter, QWidget* parent);
+    TEffectForm(ProjectHistory& history, Prompter& prompter, QWidget* parent);
     ~TEffectForm() override;
 
     EffectPicker& Picker() { return picker_; }

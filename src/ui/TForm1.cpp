@@ -50,6 +50,7 @@ TForm1::TForm1(std::unique_ptr<Prompter> ownPrompter, Prompter* prompter, QWidge
         *production_, *menu_, *prompter_, [this](std::function<void()> work) { Post(std::move(work)); },
         AppPaths::MenuBackFolder());
     AppPaths::SeedMenuBackFolder();
+    menuEditor_->History = &workspace_->History();
     menuEditor_->LoadPictures();
 
     auto* central = new QWidget(this);
@@ -153,6 +154,10 @@ void TForm1::AddingFinished() {
 
 void TForm1::CurrentAlbumChanged(int album) {
     addPhotosPage_->SelectAlbumEntry(album);
+}
+
+void TForm1::SelectPhotos(const QList<int>& rows) {
+    addPhotosPage_->SelectPhotos(rows);
 }
 
 void TForm1::FocusPhoto(int row) {

@@ -72,6 +72,7 @@ private:
     void AddingFinished() override;
     void CurrentAlbumChanged(int album) override;
     void FocusPhoto(int row) override;
+    void SelectPhotos(const QList<int>& rows) override;
     void SizeEstimateChanged(const QString& hint, int megabytes) override;
     void PageChanged(int page) override;
 

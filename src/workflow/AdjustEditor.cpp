@@ -4,6 +4,8 @@
 #include "render/Adjustments.h"
 #include "render/PictureLoader.h"
 #include "workflow/PhotoLookup.h"
+#include "workflow/ProjectHistory.h"
+#include "workflow/SlideCommands.h"
 #include <algorithm>
 
 namespace {
@@ -71,7 +73,16 @@ QStringList AdjustEditor::FlipItems() {
     return {"None", "Flip Horizontal", "Flip Vertical"};
 }
 
-AdjustEditor::AdjustEditor(TProject& project, Prompter& prompter) : project_(project), prompter_(prompter) {}
+AdjustEditor::AdjustEditor(ProjectHistory& history, Prompter& prompter)
+    : history_(history), project_(history.Project()), prompter_(prompter) {}
+
+void AdjustEditor::SetRecords(const QList<int>& photos, const QList<TAdjust>& records, const QString& name) {
+    if (QUndoCommand* command = SlideValuesCommand::Records(history_, album_, photos, records, name)) {
+        if (!history_.Push(command)) return;
+    }
+    for (int photo : photos)
+        Changed(album_, photo);
+}
 
 void AdjustEditor::Open(int album, int photo) {
     Close();
@@ -80,8 +91,8 @@ void AdjustEditor::Open(int album, int photo) {
     const TSlideLists& slides = *found;
     album_ = album;
     photo_ = photo;
-    values_ = slides.Adjusts[photo];
-    LoadSource(slides.Photos[photo]);
+    values_ = slides.Slide(photo).Adjust;
+    LoadSource(slides.Slide(photo).Path);
 }
 
 void AdjustEditor::OpenRecord(const QString& picturePath, TAdjust& record) {
@@ -133,11 +144,16 @@ void AdjustEditor::Reset() {
 void AdjustEditor::ResetAllPhotos() {
     if (album_ < 0 || !prompter_.question(kResetAllQuestion, "Note", Prompter::Icon::Warning)) return;
     Reset();
-    TSlideLists& slides = project_.Albums[size_t(album_)];
+    const TSlideLists& slides = project_.Albums[size_t(album_)];
+    QList<int> photos;
+    QList<TAdjust> records;
     for (int photo = 0; photo < slides.PhotoCount(); ++photo) {
-        CopyValues(TAdjust(), slides.Adjusts[photo]);
-        Changed(album_, photo);
+        TAdjust record = slides.Slide(photo).Adjust;
+        CopyValues(TAdjust(), record);
+        photos.append(photo);
+        records.append(record);
     }
+    SetRecords(photos, records, tr("Reset All Photos"));
 }
 
 void AdjustEditor::Accept(const QList<int>& selection) {
@@ -147,16 +163,20 @@ void AdjustEditor::Accept(const QList<int>& selection) {
         return;
     }
     if (!IsOpen()) return;
-    TSlideLists& slides = project_.Albums[size_t(album_)];
-    CopyValues(values_, slides.Adjusts[photo_]);
+    const TSlideLists& slides = project_.Albums[size_t(album_)];
     QList<int> photos = selection;
     if (!photos.contains(photo_)) photos.append(photo_);
+    QList<int> changed;
+    QList<TAdjust> records;
     for (int index = int(photos.size()) - 1; index >= 0; --index) {
         const int photo = photos[index];
-        if (photo < 0 || photo >= slides.PhotoCount()) continue;
-        CopyValues(values_, slides.Adjusts[photo]);
-        Changed(album_, photo);
+        if (photo < 0 || photo >= slides.PhotoCount() || changed.contains(photo)) continue;
+        TAdjust record = slides.Slide(photo).Adjust;
+        CopyValues(values_, record);
+        changed.append(photo);
+        records.append(record);
     }
+    SetRecords(changed, records, tr("Adjust"));
     Close();
 }
 

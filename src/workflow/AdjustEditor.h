@@ -1,5 +1,6 @@
 #pragma once
 #include "core/TAdjust.h"
+#include <QCoreApplication>
 #include <QImage>
 #include <QList>
 #include <QSize>
@@ -7,6 +8,7 @@
 #include <functional>
 
 class Prompter;
+class ProjectHistory;
 class TProject;
 
 // The "Adjust" dialog without widgets: the two lists and six sliders of one
@@ -17,6 +19,8 @@ class TProject;
 //
 // Threads: the UI thread.
 class AdjustEditor {
+    Q_DECLARE_TR_FUNCTIONS(AdjustEditor)
+
 public:
     enum class Control { Rotate, Flip, Brightness, Contrast, Gamma, Red, Green, Blue };
     static constexpr QSize kPreviewSize{273, 217};
@@ -31,7 +35,7 @@ public:
     static QStringList RotateItems();
     static QStringList FlipItems();
 
-    AdjustEditor(TProject& project, Prompter& prompter);
+    AdjustEditor(ProjectHistory& history, Prompter& prompter);
 
     // A photo of the current album whose record changed: its grid entry is
     // redrawn; the album's entry is redrawn when its thumbnail photo changed.
@@ -69,6 +73,10 @@ private:
     void Changed(int album, int photo);
     void LoadSource(const QString& picturePath);
 
+    // The records go to the photos as one step of the history.
+    void SetRecords(const QList<int>& photos, const QList<TAdjust>& records, const QString& name);
+
+    ProjectHistory& history_;
     TProject& project_;
     Prompter& prompter_;
     int album_ = -1;

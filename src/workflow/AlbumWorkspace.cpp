@@ -8,7 +8,9 @@
 #include "production/MenuPictures.h"
 #include "production/TDVDMenu.h"
 #include "render/PictureLoader.h"
+#include "workflow/AlbumCommands.h"
 #include "workflow/AlbumWorkspaceView.h"
+#include "workflow/SlideCommands.h"
 #include <QFileInfo>
 #include <algorithm>
 
@@ -18,26 +20,6 @@ const QString kMaxAlbums = "Max 9 slideshow";
 const QString kNoAlbum = "Please add photo to album";
 const QString kMakingDvd = "Making dvd now...";
 const QString kPreviewOn = "Please click \"Power OFF\" to stop preview";
-
-// Moves what an album holds, not what belongs to its slot (output file,
-// menu button).
-void TakeOver(TSlideLists& to, TSlideLists& from) {
-    to.ThumbIndex = from.ThumbIndex;
-    to.PhotoDuration = from.PhotoDuration;
-    to.TransDuration = from.TransDuration;
-    to.Photos = std::move(from.Photos);
-    to.Musics = std::move(from.Musics);
-    to.Transitions = std::move(from.Transitions);
-    to.Adjusts = std::move(from.Adjusts);
-}
-
-void Empty(TSlideLists& album) {
-    album.ThumbIndex = 0;
-    album.Photos.clear();
-    album.Musics.clear();
-    album.Transitions.clear();
-    album.Adjusts.Clear();
-}
 
 } // namespace
 
@@ -57,6 +39,39 @@ AlbumWorkspace::AlbumWorkspace(TProject& project, TDVDMenu& menu, Prompter& prom
         MovePhotos(rows, insertion);
     };
     photoGrid_.OnFilesDropped = [this](const QStringList& files) { AddDroppedFiles(files); };
+    history_.EditingLocked = [this] {
+        return Adding() || (ProductionRunning && ProductionRunning()) ||
+               (PlayerPoweredOn && PlayerPoweredOn());
+    };
+    history_.OnStep = [this](const HistoryStep& step) { FollowHistory(step); };
+}
+
+// After a step of the history: the album it changed is shown, with the
+// photos it changed selected; lists and pictures follow.
+void AlbumWorkspace::FollowHistory(const HistoryStep& step) {
+    if (step.album == HistoryStep::kMenuOnly) return;
+    // An album emptied by an undo (photos added to a new album) leaves the
+    // list as a deleted one does.
+    const bool listChanged = step.albumList || albumList_.EntryCount() != project_.AlbumCount();
+    if (listChanged) {
+        albumList_.SetEntryCount(project_.AlbumCount());
+        for (int album = 0; album < TProject::kAlbumSlots; ++album) {
+            RequestAlbumPicture(album);
+            albumList_.CaptionChanged(album);
+        }
+    }
+    const int album = std::min(step.album, albumList_.EntryCount() - 1);
+    if (album != current_ || step.photoList || listChanged) {
+        current_ = -1;
+        SetCurrent(album);
+        FillGrid();
+    } else {
+        for (int row : step.selection)
+            RefreshPhoto(row);
+    }
+    if (album >= 0) RefreshAlbumEntry(album);
+    if (album >= 0 && !step.selection.isEmpty()) view_.SelectPhotos(step.selection);
+    UpdateSizeEstimate();
 }
 
 void AlbumWorkspace::AddDroppedFiles(const QStringList& files) {
@@ -135,9 +150,7 @@ int AlbumWorkspace::NewAlbumEntry() {
     const int album = lastIsEmpty ? entries - 1 : entries;
     albumList_.SetEntryCount(album + 1);
     TSlideLists& slot = project_.Albums[size_t(album)];
-    slot.Photos.clear();
-    slot.Transitions.clear();
-    slot.Adjusts.Clear();
+    slot.SetSlides({});
     slot.ThumbIndex = 0;
     albumList_.SetPicture(album, {});
     albumList_.CaptionChanged(album);
@@ -195,6 +208,8 @@ void AlbumWorkspace::StartAdding(int album, bool newAlbum, const QStringList& fi
     AddingJob job;
     job.album = album;
     job.newAlbum = newAlbum;
+    job.firstAdded = project_.Albums[size_t(album)].PhotoCount();
+    job.thumbBefore = project_.Albums[size_t(album)].ThumbIndex;
     job.files = files;
     job.results.resize(size_t(files.size()));
     for (qsizetype i = 0; i < files.size(); ++i) {
@@ -222,8 +237,7 @@ void AlbumWorkspace::TakeAddedResults() {
         const int i = job.next++;
         QImage picture = std::exchange(*job.results[size_t(i)], QImage());
         TSlideLists& album = project_.Albums[size_t(job.album)];
-        if (!picture.isNull() &&
-            album.AddPhoto(job.files[i], EffectCodes::Text(EffectCodes::DrawForNewPhoto()))) {
+        if (!picture.isNull() && album.AddPhoto(job.files[i], EffectCodes::DrawForNewPhoto())) {
             if (current_ == job.album) photoGrid_.PhotoInserted(album.PhotoCount() - 1, picture);
             if (album.PhotoCount() == 1) RequestAlbumPicture(job.album);
             albumList_.CaptionChanged(job.album);
@@ -246,6 +260,14 @@ void AlbumWorkspace::FinishAdding() {
     view_.AddingFinished();
     UpdateSizeEstimate();
     UpdateAlbumCaption(job.album);
+    // The photos that joined are one step, however many files there were.
+    const TSlideLists& album = project_.Albums[size_t(job.album)];
+    std::vector<SlideListCommand::Entry> added;
+    for (int index = job.firstAdded; index < album.PhotoCount(); ++index)
+        added.push_back({index, album.Slide(index)});
+    if (QUndoCommand* command =
+            SlideListCommand::Added(history_, job.album, std::move(added), job.thumbBefore))
+        history_.Push(command);
     if (!job.refused.isEmpty()) prompter_.message(job.refused.join('\n'));
 }
 
@@ -262,7 +284,7 @@ void AlbumWorkspace::OnThumbnail(RequestId request, const QImage& picture) {
             photoGrid_.SetPicture(row, picture);
         } else {
             // Kept in the album (a disk that is not plugged in): shown as such.
-            const bool exists = QFileInfo(photoGrid_.Album()->Photos[row]).isFile();
+            const bool exists = QFileInfo(photoGrid_.Album()->Slide(row).Path).isFile();
             photoGrid_.SetUnavailable(row, exists ? PhotoGridModel::kUnreadableText
                                                   : PhotoGridModel::kMissingText);
         }
@@ -286,8 +308,8 @@ void AlbumWorkspace::OnThumbnail(RequestId request, const QImage& picture) {
 void AlbumWorkspace::RequestGridPicture(int row) {
     const TSlideLists* album = photoGrid_.Album();
     if (!album || row < 0 || row >= album->PhotoCount()) return;
-    const RequestId request = thumbnails_->Request(album->Photos[row], ThumbnailService::kGridEntry,
-                                                   album->Adjusts[row], project_.Format.FrameSize());
+    const RequestId request = thumbnails_->Request(album->Slide(row).Path, ThumbnailService::kGridEntry,
+                                                   album->Slide(row).Adjust, project_.Format.FrameSize());
     wanted_[request] = {Target::GridRow, photoGrid_.RowKey(row)};
 }
 
@@ -307,8 +329,9 @@ void AlbumWorkspace::RequestAlbumPicture(int album) {
     const int thumb = slides.EffectiveThumbIndex();
     // Before the grid's pictures still queued: while a folder is being added,
     // the new album's entry would otherwise wait for every other file.
-    pending = thumbnails_->Request(slides.Photos[thumb], ThumbnailService::kAlbumEntry, slides.Adjusts[thumb],
-                                   project_.Format.FrameSize(), ThumbnailService::Order::First);
+    pending = thumbnails_->Request(slides.Slide(thumb).Path, ThumbnailService::kAlbumEntry,
+                                   slides.Slide(thumb).Adjust, project_.Format.FrameSize(),
+                                   ThumbnailService::Order::First);
     wanted_[pending] = {Target::AlbumEntry, quint64(album)};
 }
 
@@ -326,7 +349,7 @@ void AlbumWorkspace::SelectAlbum(int album) {
 }
 
 void AlbumWorkspace::DeleteSelectedAlbum() {
-    if (Adding() || current_ < 0) return;
+    if (Adding() || current_ < 0 || history_.Locked()) return;
     if (!prompter_.question("Do you want to delete the album?", "Note")) return;
     DeleteAlbum();
     UpdateSizeEstimate();
@@ -336,88 +359,39 @@ void AlbumWorkspace::DeleteAlbum() {
     const int selected = current_;
     const int entries = albumList_.EntryCount();
     if (selected < 0 || selected >= entries) return;
-    if (entries == 1) {
-        Empty(project_.Albums[0]);
-        albumList_.RemoveEntry(0);
-        SetCurrent(-1);
-        return;
-    }
-    for (int album = selected; album < entries - 1; ++album)
-        TakeOver(project_.Albums[size_t(album)], project_.Albums[size_t(album + 1)]);
-    Empty(project_.Albums[size_t(entries - 1)]);
-    albumList_.RemoveEntry(selected);
-    for (int album = selected; album < entries - 1; ++album) {
-        RequestAlbumPicture(album);
-        albumList_.CaptionChanged(album);
-    }
-    RequestAlbumPicture(entries - 1); // forgets a request still under way for the emptied slot
-    current_ = -1;
-    SetCurrent(std::min(selected, entries - 2));
-    FillGrid();
-}
-
-void AlbumWorkspace::RemovePhoto(int albumIndex, int index) {
-    TSlideLists& album = project_.Albums[size_t(albumIndex)];
-    if (index < 0 || index >= album.PhotoCount()) return;
-    album.Photos.removeAt(index);
-    album.Transitions.removeAt(index);
-    album.Adjusts.Delete(index);
-    photoGrid_.PhotoRemoved(index);
-    if (index == album.ThumbIndex) {
-        album.ThumbIndex = 0;
-        if (album.PhotoCount() > 0) RequestAlbumPicture(albumIndex);
-    } else if (index < album.ThumbIndex) {
-        --album.ThumbIndex; // still the same photo
-    }
+    history_.Push(new DeleteAlbumCommand(history_, selected, entries));
 }
 
 void AlbumWorkspace::DeletePhotos(const QList<int>& selection) {
-    if (Adding() || current_ < 0 || selection.isEmpty()) return;
-    QList<int> highestFirst = selection;
-    std::sort(highestFirst.begin(), highestFirst.end(), std::greater<>());
-    highestFirst.erase(std::unique(highestFirst.begin(), highestFirst.end()), highestFirst.end());
-    for (int index : highestFirst)
-        RemovePhoto(current_, index);
-    if (project_.Albums[size_t(current_)].PhotoCount() == 0) DeleteAlbum();
-    AfterPhotosChanged();
-}
-
-void AlbumWorkspace::AfterPhotosChanged() {
-    UpdateSizeEstimate();
-    if (current_ >= 0) UpdateAlbumCaption(current_);
+    if (Adding() || current_ < 0 || selection.isEmpty() || history_.Locked()) return;
+    const int album = current_;
+    SlideListCommand* remove = SlideListCommand::Remove(history_, album, selection);
+    if (!remove) return;
+    // Every photo gone: the album goes too, in the same step.
+    const int entries = albumList_.EntryCount();
+    QUndoStack& stack = history_.Stack();
+    stack.beginMacro(remove->text());
+    stack.push(remove);
+    if (project_.Albums[size_t(album)].PhotoCount() == 0)
+        stack.push(new DeleteAlbumCommand(history_, album, entries));
+    stack.endMacro();
 }
 
 void AlbumWorkspace::SetThumbPhoto(int row) {
     if (Adding() || current_ < 0) return;
     TSlideLists& album = project_.Albums[size_t(current_)];
     if (row < 0 || row >= album.PhotoCount()) return;
-    album.ThumbIndex = row;
-    RequestAlbumPicture(current_);
+    AlbumFieldsCommand::Fields after = AlbumFieldsCommand::FieldsOf(album);
+    after.ThumbIndex = row;
+    if (QUndoCommand* command = AlbumFieldsCommand::Make(history_, current_, after, tr("Set Thumbnail")))
+        history_.Push(command);
 }
 
 void AlbumWorkspace::MoveAlbum(int direction) {
     const int selected = current_;
     const int other = selected + (direction < 0 ? -1 : 1);
     if (Adding() || selected < 0 || other < 0 || other >= albumList_.EntryCount()) return;
-    TSlideLists& a = project_.Albums[size_t(selected)];
-    TSlideLists& b = project_.Albums[size_t(other)];
-    std::swap(a.ThumbIndex, b.ThumbIndex);
-    std::swap(a.PhotoDuration, b.PhotoDuration);
-    std::swap(a.TransDuration, b.TransDuration);
-    std::swap(a.OutputFile, b.OutputFile);
-    std::swap(a.Photos, b.Photos);
-    std::swap(a.Musics, b.Musics);
-    std::swap(a.Transitions, b.Transitions);
-    std::swap(a.Adjusts, b.Adjusts);
-    albumList_.SwapPictures(selected, other);
-    for (int album : {selected, other}) {
-        if (entryRequests_[size_t(album)] != 0) RequestAlbumPicture(album);
-        albumList_.CaptionChanged(album);
-    }
-    // The grid shows the same photos, now those of the other slot.
-    current_ = other;
-    photoGrid_.FollowAlbum(&b);
-    view_.CurrentAlbumChanged(other);
+    history_.Push(new MoveAlbumCommand(history_, selected, other));
 }
 
 void AlbumWorkspace::MovePhotos(const QList<int>& selection, int insertion) {
@@ -428,18 +402,22 @@ void AlbumWorkspace::MovePhotos(const QList<int>& selection, int insertion) {
     if (first < 0 || first >= album.PhotoCount() || first == insertion) return;
     const int target = first > insertion ? insertion : insertion - 1;
     if (target == first) return;
-    album.Photos.move(first, target);
-    album.Transitions.move(first, target);
-    album.Adjusts.Move(first, target);
-    int& thumb = album.ThumbIndex;
-    if (thumb == first)
-        thumb = target;
-    else if (first < insertion && first < thumb && thumb < insertion)
-        --thumb;
-    else if (first > insertion && insertion <= thumb && thumb < first)
-        ++thumb;
-    photoGrid_.PhotoMoved(first, target);
-    view_.FocusPhoto(target);
+    history_.Push(new MoveSlideCommand(history_, current_, first, target));
+}
+
+void AlbumWorkspace::SetSlideRecord(int album, int photo, const TAdjust& record) {
+    if (Adding() || album < 0 || album >= TProject::kAlbumSlots) return;
+    if (QUndoCommand* command =
+            SlideValuesCommand::Records(history_, album, {photo}, {record}, tr("Edit Texts")))
+        history_.Push(command);
+}
+
+void AlbumWorkspace::SetMusic(int album, const QStringList& musics) {
+    if (Adding() || album < 0 || album >= TProject::kAlbumSlots) return;
+    AlbumFieldsCommand::Fields after = AlbumFieldsCommand::FieldsOf(project_.Albums[size_t(album)]);
+    after.Musics = musics;
+    if (QUndoCommand* command = AlbumFieldsCommand::Make(history_, album, after, tr("Change Music")))
+        history_.Push(command);
 }
 
 void AlbumWorkspace::KeepMenuEdits() {

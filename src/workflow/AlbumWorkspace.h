@@ -3,6 +3,8 @@
 #include "render/ThumbnailService.h"
 #include "workflow/AlbumListModel.h"
 #include "workflow/PhotoGridModel.h"
+#include "workflow/ProjectHistory.h"
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -33,6 +35,8 @@ class TProject;
 //
 // Threads: everything here runs on the UI thread.
 class AlbumWorkspace {
+    Q_DECLARE_TR_FUNCTIONS(AlbumWorkspace)
+
 public:
     using Post = std::function<void(std::function<void()> work)>;
     // Where "Add Photo" adds.
@@ -49,6 +53,10 @@ public:
     std::function<bool()> ProductionRunning;
     std::function<bool()> PlayerPoweredOn;
 
+    // The project's undo history: every edit made here, and by the dialogs
+    // that edit albums and photos, is a step of it. Refused while pictures
+    // are being added, a production run works or the player is powered on.
+    ProjectHistory& History() { return history_; }
     AlbumListModel& AlbumList() { return albumList_; }
     PhotoGridModel& PhotoGrid() { return photoGrid_; }
     int CurrentAlbum() const { return current_; }
@@ -92,6 +100,10 @@ public:
     // Photos dragged inside the grid: the first of the selection goes before
     // the photo at `insertion` (the photo count for the end).
     void MovePhotos(const QList<int>& selection, int insertion);
+    // The texts dialog's OK: the slide record of one photo.
+    void SetSlideRecord(int album, int photo, const TAdjust& record);
+    // The music dialog's "Close": the album's music list.
+    void SetMusic(int album, const QStringList& musics);
 
     // The step buttons "1 Photos", "2 Menu" and "3 Burn": false when a rule
     // keeps the page (after its message) or while pictures are being added.
@@ -129,6 +141,8 @@ private:
         std::vector<RequestId> requests;
         QStringList refused;
         int next = 0;
+        int firstAdded = 0; // where the album's new photos start
+        int thumbBefore = 0;
     };
 
     void OnThumbnail(RequestId request, const QImage& picture);
@@ -140,11 +154,11 @@ private:
     void StartAdding(int album, bool newAlbum, const QStringList& files);
     void TakeAddedResults();
     void FinishAdding();
-    void RemovePhoto(int album, int index);
-    void AfterPhotosChanged();
+    void FollowHistory(const HistoryStep& step);
     bool LeaveMenuPage();
 
     TProject& project_;
+    ProjectHistory history_{project_};
     TDVDMenu& menu_;
     Prompter& prompter_;
     AlbumWorkspaceView& view_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 
 // What the main window shows of the album workspace besides its two lists
@@ -16,6 +17,9 @@ public:
     virtual void CurrentAlbumChanged(int album) = 0;
     // The grid's focused photo, the only one selected; -1 for none.
     virtual void FocusPhoto(int row) = 0;
+    // The grid's selection after an undo or redo: `rows` selected, the
+    // first one focused and scrolled to.
+    virtual void SelectPhotos(const QList<int>& rows) { FocusPhoto(rows.isEmpty() ? -1 : rows.front()); }
     // The disc-size bar: its hint ("0.09 GB of 4.70 GB", with the lowered video
     // rate or the minutes to remove when the plan has them) and its position
     // in megabytes of 1,000,000 bytes (a full disc is 4700).

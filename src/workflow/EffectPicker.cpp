@@ -6,6 +6,8 @@
 #include "render/TSlideshow.h"
 #include "render/TransitionEffects.h"
 #include "workflow/PhotoLookup.h"
+#include "workflow/ProjectHistory.h"
+#include "workflow/SlideCommands.h"
 #include <QTimer>
 
 namespace {
@@ -14,8 +16,16 @@ const char* const kSetAllQuestion =
 const char* const kRandomQuestion = "All photos effect will be using random effect\nDo you want to continue?";
 } // namespace
 
-EffectPicker::EffectPicker(TProject& project, Prompter& prompter, Post post)
-    : project_(project), prompter_(prompter), post_(std::move(post)) {}
+EffectPicker::EffectPicker(ProjectHistory& history, Prompter& prompter, Post post)
+    : history_(history), project_(history.Project()), prompter_(prompter), post_(std::move(post)) {}
+
+void EffectPicker::SetEffects(const QList<int>& photos, const QList<int>& codes, const QString& name) {
+    if (QUndoCommand* command = SlideValuesCommand::Effects(history_, album_, photos, codes, name)) {
+        if (!history_.Push(command)) return;
+    }
+    for (int photo : photos)
+        if (OnPhotoChanged) OnPhotoChanged(photo);
+}
 
 EffectPicker::~EffectPicker() {
     *alive_ = false;
@@ -29,9 +39,10 @@ void EffectPicker::Open(int album, int photo) {
     const TSlideLists& slides = *found;
     album_ = album;
     photo_ = photo;
-    path_ = slides.Photos[photo];
-    adjust_ = slides.Adjusts[photo];
-    code_ = std::max(0, EffectCodeFromText(slides.Transitions.value(photo)));
+    const TSlide& slide = slides.Slide(photo);
+    path_ = slide.Path;
+    adjust_ = slide.Adjust;
+    code_ = slide.Effect;
     previewRuns_ = 0;
     lastPicture_ = QImage(kPreviewSize, QImage::Format_RGB32);
     lastPicture_.fill(Qt::black);
@@ -46,28 +57,28 @@ void EffectPicker::Choose(int code) {
 
 void EffectPicker::SetAllToCurrent() {
     if (!IsOpen() || !prompter_.question(kSetAllQuestion, "Note", Prompter::Icon::Warning)) return;
-    TSlideLists& slides = project_.Albums[size_t(album_)];
-    for (int photo = 0; photo < slides.PhotoCount(); ++photo) {
-        slides.Transitions[photo] = EffectCodes::Text(code_);
-        if (OnPhotoChanged) OnPhotoChanged(photo);
-    }
+    const int count = project_.Albums[size_t(album_)].PhotoCount();
+    QList<int> photos;
+    for (int photo = 0; photo < count; ++photo)
+        photos.append(photo);
+    SetEffects(photos, QList<int>(count, code_), tr("Set All Photos Effect"));
 }
 
 void EffectPicker::RandomizeAll() {
     if (!IsOpen() || !prompter_.question(kRandomQuestion, "Note", Prompter::Icon::Warning)) return;
-    TSlideLists& slides = project_.Albums[size_t(album_)];
-    EffectCodes::RandomizeAll(slides);
-    for (int photo = 0; photo < slides.PhotoCount(); ++photo)
-        if (OnPhotoChanged) OnPhotoChanged(photo);
+    const int count = project_.Albums[size_t(album_)].PhotoCount();
+    QList<int> photos, codes;
+    for (int photo = 0; photo < count; ++photo) {
+        photos.append(photo);
+        codes.append(EffectCodes::DrawForAnyPhoto());
+    }
+    SetEffects(photos, codes, tr("Random All Photos Effect"));
 }
 
 void EffectPicker::Accept() {
     if (!IsOpen()) return;
-    TSlideLists& slides = project_.Albums[size_t(album_)];
-    if (photo_ < slides.Transitions.size()) {
-        slides.Transitions[photo_] = EffectCodes::Text(code_);
-        if (OnPhotoChanged) OnPhotoChanged(photo_);
-    }
+    if (photo_ < project_.Albums[size_t(album_)].PhotoCount())
+        SetEffects({photo_}, {code_}, tr("Photo Effect"));
     Close();
 }
 
@@ -91,14 +102,7 @@ void EffectPicker::StartPreview() {
     const quint64 run = run_;
     preview_ = std::make_unique<TSlideshow>();
     TSlideshow& show = *preview_;
-    show.SetTimeline({.photos = {path_},
-                      .transitions = {EffectCodes::Text(code_)},
-                      .adjusts =
-                          [&] {
-                              TAdjusts adjusts;
-                              adjusts.AddCopy(adjust_);
-                              return adjusts;
-                          }(),
+    show.SetTimeline({.slides = {TSlide{.Path = path_, .Effect = code_, .Adjust = adjust_}},
                       .backColor = project_.BackColor,
                       .photoDuration = kPreviewPhotoSeconds,
                       .transDuration = kPreviewTransitionSeconds,

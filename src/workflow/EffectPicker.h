@@ -1,6 +1,8 @@
 #pragma once
 #include "core/TAdjust.h"
+#include <QCoreApplication>
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -9,6 +11,7 @@
 #include <mutex>
 
 class Prompter;
+class ProjectHistory;
 class TProject;
 class TSlideshow;
 
@@ -27,6 +30,8 @@ class TSlideshow;
 //
 // Threads: everything here runs on the UI thread (the restart timer too).
 class EffectPicker {
+    Q_DECLARE_TR_FUNCTIONS(EffectPicker)
+
 public:
     using Post = std::function<void(std::function<void()> work)>;
     static constexpr QSize kPreviewSize{249, 241};
@@ -36,7 +41,7 @@ public:
     static constexpr int kPreviewCutting = 20;
     static constexpr int kPreviewAmplitude = 80;
 
-    EffectPicker(TProject& project, Prompter& prompter, Post post);
+    EffectPicker(ProjectHistory& history, Prompter& prompter, Post post);
     ~EffectPicker();
     EffectPicker(const EffectPicker&) = delete;
     EffectPicker& operator=(const EffectPicker&) = delete;
@@ -85,6 +90,10 @@ private:
         QImage picture;
     };
 
+    // The codes go to the photos as one step of the history.
+    void SetEffects(const QList<int>& photos, const QList<int>& codes, const QString& name);
+
+    ProjectHistory& history_;
     TProject& project_;
     Prompter& prompter_;
     Post post_;

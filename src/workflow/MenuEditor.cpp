@@ -6,7 +6,9 @@
 #include "production/TDVDMenu.h"
 #include "render/Adjustments.h"
 #include "render/SlideComposer.h"
+#include "workflow/AlbumCommands.h"
 #include "workflow/AlbumWorkspace.h"
+#include "workflow/ProjectHistory.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +32,14 @@ MenuEditor::MenuEditor(TProject& project, TDVDMenu& menu, Prompter& prompter, Po
             });
         },
         thumbnailCacheFolder);
+}
+
+void MenuEditor::SetMenuMusic(const QStringList& musics) {
+    if (!History) {
+        project_.MenuAudios = musics;
+        return;
+    }
+    if (QUndoCommand* command = MenuMusicCommand::Make(*History, musics)) History->Push(command);
 }
 
 MenuEditor::~MenuEditor() {

@@ -26,6 +26,8 @@ class TProject;
 // through `post`.
 //
 // Threads: everything here runs on the UI thread.
+class ProjectHistory;
+
 class MenuEditor {
 public:
     using Post = std::function<void(std::function<void()> work)>;
@@ -35,6 +37,12 @@ public:
     ~MenuEditor();
     MenuEditor(const MenuEditor&) = delete;
     MenuEditor& operator=(const MenuEditor&) = delete;
+
+    // The project's history, when edits here are to be undoable steps of
+    // it (the main window's); unset, they change the project directly.
+    ProjectHistory* History = nullptr;
+    // The menu music dialog's "Close": the menu's music list.
+    void SetMenuMusic(const QStringList& musics);
 
     // The list wants `row` selected and scrolled into view (after "Add
     // Picture" and "Delete Picture").

@@ -82,11 +82,11 @@ QVariant PhotoGridModel::data(const QModelIndex& index, int role) const {
     case Qt::DecorationRole:
         return rows_[size_t(row)].picture;
     case Qt::DisplayRole:
-        return QFileInfo(album_->Photos[row]).fileName();
+        return QFileInfo(album_->Slide(row).Path).fileName();
     case Qt::AccessibleTextRole: {
         // Read out as the file name and its effect: "photo1.jpg, Zoom+".
-        const QString name = QFileInfo(album_->Photos[row]).fileName();
-        const QString effect = EffectName(album_->Transitions.value(row).toInt());
+        const QString name = QFileInfo(album_->Slide(row).Path).fileName();
+        const QString effect = EffectName(album_->Slide(row).Effect);
         const QString& why = rows_[size_t(row)].unavailable;
         const QString text = effect.isEmpty() ? name : QString("%1, %2").arg(name, effect);
         return why.isEmpty() ? text : QString("%1 (%2)").arg(text, why);
@@ -95,9 +95,9 @@ QVariant PhotoGridModel::data(const QModelIndex& index, int role) const {
         return rows_[size_t(row)].unavailable;
     case Qt::ToolTipRole:
     case PathRole:
-        return album_->Photos[row];
+        return album_->Slide(row).Path;
     case EffectCodeRole:
-        return album_->Transitions.value(row).toInt();
+        return album_->Slide(row).Effect;
     default:
         return {};
     }

@@ -68,11 +68,9 @@ bool ProjectCommands::New() {
     savedName_.clear();
     // The albums' music stays; the disc menu starts as at start-up, so that
     // nothing of the old project's menu ends up on the new disc.
-    for (TSlideLists& album : production_.Albums) {
-        album.Photos.clear();
-        album.Transitions.clear();
-        album.Adjusts.Clear();
-    }
+    for (TSlideLists& album : production_.Albums)
+        album.SetSlides({});
+    workspace_.History().Clear();
     production_.ApplyStartMenu(AppPaths::DataFolder());
     recovered_ = false;
     QString menuError;
@@ -118,13 +116,27 @@ bool ProjectCommands::LoadUnsaved(const QString& path) {
     openedName_.clear();
     savedName_.clear();
     unchanged_.clear(); // changes until saved
+    workspace_.History().Clear();
+    workspace_.History().Stack().resetClean(); // no state is the saved one
     recovered_ = true;
     if (OnFileChanged) OnFileChanged();
     return true;
 }
 
+ProjectHistory& ProjectCommands::History() {
+    return workspace_.History();
+}
+
+void ProjectCommands::MarkUnchanged() {
+    unchanged_ = Snapshot();
+    workspace_.History().MarkClean();
+}
+
 bool ProjectCommands::HasChanges() const {
-    return Snapshot() != unchanged_;
+    // The history knows every album and photo edit; the menu page's button
+    // moves and caption edits live in the menu control until they are
+    // stored, so they are found by what a save would write.
+    return !workspace_.History().IsClean() || Snapshot() != unchanged_;
 }
 
 QByteArray ProjectCommands::Snapshot() const {
@@ -159,6 +171,7 @@ bool ProjectCommands::ReadInto(const QString& path) {
         return false;
     }
     static_cast<TProject&>(production_) = loaded;
+    workspace_.History().Clear();  // its steps were the old project's
     workspace_.RebuildWorkspace(); // the size estimate included
     if (!missing.isEmpty()) prompter_.message(MissingFilesNote(missing), "Note", Prompter::Icon::Warning);
     return true;

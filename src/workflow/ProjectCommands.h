@@ -6,6 +6,7 @@
 #include <functional>
 
 class AlbumWorkspace;
+class ProjectHistory;
 class Prompter;
 class TDovodAZI;
 class TDVDMenu;
@@ -14,8 +15,10 @@ class TDVDMenu;
 // question before a project with changes is dropped, and the recent projects.
 // The project file is the name last chosen in the save dialog, else the name
 // last opened. A project has changes when what a save would write differs
-// from what was last opened, saved or started by New. Talks to the user only
-// through the Prompter.
+// from what was last opened, saved or started by New: the undo history is
+// not at its clean state (every edit of albums and photos is a step of it),
+// or, for the edits made on the menu page, what a save would write differs.
+// Talks to the user only through the Prompter.
 //
 // Threads: UI thread only.
 class ProjectCommands {
@@ -38,6 +41,8 @@ public:
     // The file a save writes without asking; empty before any open or save.
     QString CurrentFile() const { return savedName_.isEmpty() ? openedName_ : savedName_; }
     QStringList RecentFiles() const { return recent_.Files(); }
+    // The project's undo history (the workspace's).
+    ProjectHistory& History();
 
     // Each returns false when it ended without doing its work (the user
     // cancelled, nothing to save, a file error that was shown).
@@ -80,7 +85,7 @@ private:
     bool RefuseEmptyProject();
     void Remember(const QString& path);
     bool ReadInto(const QString& path);
-    void MarkUnchanged() { unchanged_ = Snapshot(); }
+    void MarkUnchanged();
 
     TDovodAZI& production_;
     TDVDMenu& menu_;

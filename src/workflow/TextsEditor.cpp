@@ -33,8 +33,9 @@ QImage TextsEditor::SlidePicture(const TProject& project, int album, int photo) 
     const TSlideLists& slides = project.Albums[size_t(album)];
     QImage picture(project.Format.FrameSize(), QImage::Format_RGB32);
     picture.fill(Qt::black);
-    if (!ComposeSlide(slides.Photos.value(photo), picture, project.BackColor, project.Cutting,
-                      slides.Adjusts[photo], picture.height(), picture.width()))
+    const TSlide slide = photo >= 0 && photo < slides.PhotoCount() ? slides.Slide(photo) : TSlide{};
+    if (!ComposeSlide(slide.Path, picture, project.BackColor, project.Cutting, slide.Adjust, picture.height(),
+                      picture.width()))
         ComposeSlide(kBlankSlide, picture, project.BackColor, project.Cutting, TAdjust(), picture.height(),
                      picture.width());
     return picture;

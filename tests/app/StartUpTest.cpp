@@ -69,7 +69,7 @@ protected:
                 project.Albums[album].AddPhoto(
                     WriteFlatPhoto(env.File(QString("%1-%2-%3.png").arg(name).arg(album).arg(photo)),
                                    {320, 240}, QColor(60 * album, 100, 40 * photo)),
-                    "9");
+                    9);
         const QString path = env.File(name + ".ids");
         QString error;
         EXPECT_TRUE(ProjectFile::Save(project, path, nullptr, &error)) << error.toStdString();
@@ -341,7 +341,7 @@ TEST_F(StartUpTest, ClosingDuringAProductionRunDoesNotHang) {
     Start();
     ASSERT_TRUE(startUp->LoadProject(WriteProject("long", 1)));
     for (int i = 0; i < 20; ++i)
-        Production().Albums[0].AddPhoto(Production().Albums[0].Photos[i % 2], "9");
+        Production().Albums[0].AddPhoto(Production().Albums[0].Slide(i % 2).Path, 9);
     Production().SetWorkFolder(env.File("work"));
     QDir().mkpath(env.File("work"));
     std::atomic<bool> rendering{false};

@@ -54,7 +54,7 @@ protected:
         ASSERT_TRUE(photo.save(env.File("photo.png")));
         ASSERT_TRUE(WriteToneWav(env.File("menu.wav"), 2.0));
         TProject project;
-        project.Albums[0].AddPhoto(env.File("photo.png"), "1");
+        project.Albums[0].AddPhoto(env.File("photo.png"), 1);
         project.Albums[0].Musics.clear();
         project.MenuAudios = {env.File("menu.wav")};
         project.MenuImage = env.File("photo.png");

@@ -30,17 +30,24 @@ TEST(EffectCodes, DrawsCoverExactlyTheirRanges) {
 TEST(EffectCodes, RandomizeAllDrawsEveryPhotoItsOwnCodeAndNeverNone) {
     TSlideLists album;
     for (int i = 0; i < 200; ++i)
-        album.AddPhoto(QString("photo%1.jpg").arg(i), "0");
+        album.AddPhoto(QString("photo%1.jpg").arg(i), 0);
     QRandomGenerator generator(11);
     EffectCodes::RandomizeAll(album, generator);
-    ASSERT_EQ(album.Transitions.size(), 200);
+    ASSERT_EQ(album.PhotoCount(), 200) << "the photos stay";
     std::set<int> codes;
-    for (const QString& code : album.Transitions) {
-        bool isNumber = false;
-        codes.insert(code.toInt(&isNumber));
-        EXPECT_TRUE(isNumber) << code.toStdString();
-    }
+    for (const TSlide& slide : album.Slides())
+        codes.insert(slide.Effect);
     EXPECT_EQ(*codes.begin(), 1);
     EXPECT_EQ(*codes.rbegin(), 20);
-    EXPECT_EQ(album.Photos.size(), 200) << "the photos stay";
+    EXPECT_EQ(album.Slide(7).Path, "photo7.jpg");
+}
+
+TEST(EffectCodes, TextOfAProjectFileGivesACodeAndAnythingElseIsNone) {
+    const struct {
+        const char* text;
+        int code;
+    } cases[] = {{"0", 0},  {"7", 7},   {" 7 ", 7}, {"20", 20}, {"21", 0},
+                 {"-1", 0}, {"abc", 0}, {"", 0},    {"0x5", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(EffectCodes::FromText(c.text), c.code) << c.text;
 }

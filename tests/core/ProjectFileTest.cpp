@@ -2,6 +2,7 @@
 #include "core/IMenuButtons.h"
 #include "core/IniFile.h"
 #include "core/TProject.h"
+#include "support/SlideEdits.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -53,9 +54,9 @@ public:
 } // namespace
 
 TEST_F(ProjectFileTest, SectionsFollowTheWriteOrder) {
-    project.Albums[0].AddPhoto(Touch("a.jpg"), "9");
-    project.Albums[1].AddPhoto(Touch("b.jpg"), "10");
-    project.Albums[3].AddPhoto(Touch("ignored.jpg"), "11"); // after the empty album 3
+    project.Albums[0].AddPhoto(Touch("a.jpg"), 9);
+    project.Albums[1].AddPhoto(Touch("b.jpg"), 10);
+    project.Albums[3].AddPhoto(Touch("ignored.jpg"), 11); // after the empty album 3
     const IniFile ini = SaveAndRead(project);
     EXPECT_EQ(ini.Sections(),
               (QStringList{"Slides", "Slides0", "Audios0", "Slides1", "Audios1", "MenuAudio", "Menu"}));
@@ -68,16 +69,16 @@ TEST_F(ProjectFileTest, SectionsFollowTheWriteOrder) {
 
 TEST_F(ProjectFileTest, WritesOnlyWhatIsNotNeutral) {
     TSlideLists& album = project.Albums[0];
-    album.AddPhoto(Touch("neutral.jpg"), "9");
-    album.AddPhoto(Touch("gamma.jpg"), "12");
-    album.Adjusts[1].Gamma = 12;
-    album.AddPhoto(Touch("second-caption.jpg"), "13");
-    album.Adjusts[2].Texts[1].Caption = "hidden";
-    album.AddPhoto(Touch("texts.jpg"), "14");
-    album.Adjusts[3].Brightness = -5;
-    album.Adjusts[3].Blue = 7;
-    album.Adjusts[3].Texts[0].Caption = "Hello";
-    album.Adjusts[3].Texts[0].FColor = 255;
+    album.AddPhoto(Touch("neutral.jpg"), 9);
+    album.AddPhoto(Touch("gamma.jpg"), 12);
+    EditSlide(album, 1, [&](TSlide& slide) { slide.Adjust.Gamma = 12; });
+    album.AddPhoto(Touch("second-caption.jpg"), 13);
+    EditSlide(album, 2, [&](TSlide& slide) { slide.Adjust.Texts[1].Caption = "hidden"; });
+    album.AddPhoto(Touch("texts.jpg"), 14);
+    EditSlide(album, 3, [&](TSlide& slide) { slide.Adjust.Brightness = -5; });
+    EditSlide(album, 3, [&](TSlide& slide) { slide.Adjust.Blue = 7; });
+    EditSlide(album, 3, [&](TSlide& slide) { slide.Adjust.Texts[0].Caption = "Hello"; });
+    EditSlide(album, 3, [&](TSlide& slide) { slide.Adjust.Texts[0].FColor = 255; });
 
     const IniFile ini = SaveAndRead(project);
     const QStringList keys = ini.Keys("Slides0").mid(12);
@@ -101,7 +102,7 @@ TEST_F(ProjectFileTest, RoundTripKeepsTheWholeModel) {
                                  "ends in a blank.jpg "};
     TSlideLists& album = project.Albums[0];
     for (const QString& name : awkward)
-        album.AddPhoto(Touch(name), "17");
+        album.AddPhoto(Touch(name), 17);
     album.ThumbIndex = 3;
     album.ThumbText = QString::fromUtf8("Sommer = Süd");
     album.ThumbFont.Name = "Liberation Serif";
@@ -110,7 +111,8 @@ TEST_F(ProjectFileTest, RoundTripKeepsTheWholeModel) {
     album.ThumbFont.Charset = 238;
     album.ThumbFont.Bold = album.ThumbFont.Underline = true;
     album.Musics = {Touch("music/song one.mp3"), Touch("music/two.ogg "), Touch(" music/three.mp3")};
-    TAdjust& adjust = album.Adjusts[2];
+    TSlide slide = album.Slide(2);
+    TAdjust& adjust = slide.Adjust;
     adjust.Rotate = 3;
     adjust.Flip = 2;
     adjust.Contrast = -40;
@@ -130,7 +132,8 @@ TEST_F(ProjectFileTest, RoundTripKeepsTheWholeModel) {
         text.FColor = 0xFF00FF;
         text.FStyle = 15;
     }
-    project.Albums[1].AddPhoto(Touch("album two.png"), "0");
+    album.ReplaceSlide(2, slide);
+    project.Albums[1].AddPhoto(Touch("album two.png"), 0);
     project.Albums[1].Musics.clear();
     project.MenuAudios = {Touch("menu music.wav")};
     project.MenuImage = Touch("menu back.jpg ");
@@ -142,10 +145,8 @@ TEST_F(ProjectFileTest, RoundTripKeepsTheWholeModel) {
     for (int i = 0; i < 2; ++i) {
         const TSlideLists& a = project.Albums[i];
         const TSlideLists& b = loaded.Albums[i];
-        EXPECT_EQ(a.Photos, b.Photos);
-        EXPECT_EQ(a.Transitions, b.Transitions);
+        EXPECT_TRUE(a.Slides() == b.Slides());
         EXPECT_EQ(a.Musics, b.Musics);
-        EXPECT_TRUE(a.Adjusts == b.Adjusts);
         EXPECT_EQ(a.ThumbIndex, b.ThumbIndex);
         EXPECT_EQ(a.ThumbText, b.ThumbText);
         EXPECT_TRUE(a.ThumbFont == b.ThumbFont);
@@ -165,8 +166,8 @@ TEST_F(ProjectFileTest, RoundTripKeepsTheWholeModel) {
 }
 
 TEST_F(ProjectFileTest, SavingCopiesTheMenuButtonsFirst) {
-    project.Albums[0].AddPhoto(Touch("a.jpg"), "9");
-    project.Albums[1].AddPhoto(Touch("b.jpg"), "9");
+    project.Albums[0].AddPhoto(Touch("a.jpg"), 9);
+    project.Albums[1].AddPhoto(Touch("b.jpg"), 9);
     FakeMenu menu;
     QString error;
     ASSERT_TRUE(ProjectFile::Save(project, path, &menu, &error));
@@ -203,18 +204,18 @@ TEST_F(ProjectFileTest, MissingPhotoKeepsItsEntryAndMissingMusicIsSkipped) {
     const QString gone = dir.filePath("missing.jpg");
     EXPECT_EQ(missing, (QStringList{gone, dir.filePath("missing.mp3")}));
     const TSlideLists& album = project.Albums[0];
-    EXPECT_EQ(album.Photos, (QStringList{first, gone, third}));
-    EXPECT_EQ(album.Transitions, (QStringList{"9", "10", "11"}));
+    EXPECT_EQ(album.PhotoPaths(), (QStringList{first, gone, third}));
+    EXPECT_EQ(EffectsOf(album), (QList<int>{9, 10, 11}));
     EXPECT_EQ(album.ThumbIndex, 1);
-    EXPECT_EQ(album.Adjusts[1].Red, 5); // the missing photo keeps its records
-    EXPECT_EQ(album.Adjusts[1].Texts[0].Caption, "gone");
-    EXPECT_EQ(album.Adjusts[2].Gamma, 10);
-    EXPECT_EQ(album.Adjusts[2].Blue, 0);
-    EXPECT_EQ(album.Adjusts[2].Contrast, -7);
-    EXPECT_EQ(album.Adjusts[2].Texts[0].Caption, "kept");
-    EXPECT_EQ(album.Adjusts[2].Texts[0].FSize, 11);
-    EXPECT_EQ(album.Adjusts[2].Texts[0].FStyle, 2);
-    EXPECT_EQ(album.Adjusts[0].Red, 0);
+    EXPECT_EQ(album.Slide(1).Adjust.Red, 5); // the missing photo keeps its records
+    EXPECT_EQ(album.Slide(1).Adjust.Texts[0].Caption, "gone");
+    EXPECT_EQ(album.Slide(2).Adjust.Gamma, 10);
+    EXPECT_EQ(album.Slide(2).Adjust.Blue, 0);
+    EXPECT_EQ(album.Slide(2).Adjust.Contrast, -7);
+    EXPECT_EQ(album.Slide(2).Adjust.Texts[0].Caption, "kept");
+    EXPECT_EQ(album.Slide(2).Adjust.Texts[0].FSize, 11);
+    EXPECT_EQ(album.Slide(2).Adjust.Texts[0].FStyle, 2);
+    EXPECT_EQ(album.Slide(0).Adjust.Red, 0);
     EXPECT_FALSE(album.ThumbFont.Bold || album.ThumbFont.Italic || album.ThumbFont.Underline);
     EXPECT_EQ(album.Musics, QStringList{dir.filePath("m.mp3")});
     EXPECT_TRUE(project.MenuAudios.isEmpty());
@@ -231,11 +232,11 @@ TEST_F(ProjectFileTest, MissingPhotoKeepsItsEntryAndMissingMusicIsSkipped) {
     missing.clear();
     ASSERT_TRUE(ProjectFile::Load(again, path, &error, &missing)) << error.toStdString();
     EXPECT_TRUE(missing.isEmpty());
-    EXPECT_EQ(again.Albums[0].Photos, (QStringList{first, gone, third}));
+    EXPECT_EQ(again.Albums[0].PhotoPaths(), (QStringList{first, gone, third}));
 }
 
 TEST_F(ProjectFileTest, StrikeOutCaptionFontSavesAsPlain) {
-    project.Albums[0].AddPhoto(Touch("a.jpg"), "9");
+    project.Albums[0].AddPhoto(Touch("a.jpg"), 9);
     project.Albums[0].ThumbFont.Bold = project.Albums[0].ThumbFont.StrikeOut = true;
     const IniFile ini = SaveAndRead(project);
     EXPECT_EQ(ini.ReadString("Slides0", "ThumbFontStyle", ""), "0");
@@ -255,8 +256,8 @@ TEST_F(ProjectFileTest, ConversionErrorEndsTheLoadNamingFileSectionAndKey) {
     EXPECT_TRUE(error.contains("Slides1"));
     EXPECT_TRUE(error.contains("ThumbX"));
     EXPECT_TRUE(error.contains(path));
-    EXPECT_EQ(project.Albums[0].Photos, QStringList{photo}); // read before the error
-    EXPECT_TRUE(project.Albums[1].Photos.isEmpty());
+    EXPECT_EQ(project.Albums[0].PhotoPaths(), QStringList{photo}); // read before the error
+    EXPECT_TRUE(project.Albums[1].PhotoPaths().isEmpty());
 }
 
 TEST_F(ProjectFileTest, HostileFilesLoadWhatTheyCanOrFailCleanly) {
@@ -312,7 +313,7 @@ TEST_F(ProjectFileTest, WindowsMadeFileConvertsToTheSameModel) {
     TProject original;
     QString error;
     ASSERT_TRUE(ProjectFile::Load(original, path, &error)) << error.toStdString();
-    EXPECT_EQ(original.Albums[0].Photos, QStringList{photo});
+    EXPECT_EQ(original.Albums[0].PhotoPaths(), QStringList{photo});
     EXPECT_EQ(original.Albums[0].ThumbText, QString::fromUtf8("Été €"));
     EXPECT_TRUE(original.Albums[0].ThumbFont.Bold && original.Albums[0].ThumbFont.Italic);
 
@@ -320,9 +321,9 @@ TEST_F(ProjectFileTest, WindowsMadeFileConvertsToTheSameModel) {
     ASSERT_TRUE(ProjectFile::Save(original, converted, nullptr, &error));
     TProject again;
     ASSERT_TRUE(ProjectFile::Load(again, converted, &error));
-    EXPECT_EQ(again.Albums[0].Photos, original.Albums[0].Photos);
+    EXPECT_EQ(again.Albums[0].PhotoPaths(), original.Albums[0].PhotoPaths());
     EXPECT_EQ(again.Albums[0].ThumbText, original.Albums[0].ThumbText);
-    EXPECT_TRUE(again.Albums[0].Adjusts == original.Albums[0].Adjusts);
+    EXPECT_TRUE(again.Albums[0].Slides() == original.Albums[0].Slides());
     EXPECT_TRUE(again.Albums[0].ThumbFont == original.Albums[0].ThumbFont);
 }
 
@@ -334,17 +335,16 @@ TEST_F(ProjectFileTest, OneStrayWindowsByteSpoilsOnlyItsOwnValue) {
                  photo.toUtf8() + "\n[Audios0]\nCount=1\nAudio0=" + music.toUtf8() + "\n");
     QString error;
     ASSERT_TRUE(ProjectFile::Load(project, path, &error)) << error.toStdString();
-    EXPECT_EQ(project.Albums[0].Photos, QStringList{photo});
+    EXPECT_EQ(project.Albums[0].PhotoPaths(), QStringList{photo});
     EXPECT_EQ(project.Albums[0].Musics, QStringList{music});
     EXPECT_EQ(project.Albums[0].ThumbText, QString::fromUtf8("Café"));
 }
 
-TEST_F(ProjectFileTest, RecordListShorterThanThePhotosSavesNeutralRecords) {
+TEST_F(ProjectFileTest, NeutralSlideSavesOnlyItsPhotoAndEffect) {
     TSlideLists& album = project.Albums[0];
-    album.AddPhoto(Touch("a.jpg"), "9");
-    album.Adjusts[0].Gamma = 12;
-    album.Photos.append(Touch("b.jpg")); // added without its record
-    album.Transitions.append("10");
+    album.AddPhoto(Touch("a.jpg"), 9);
+    EditSlide(album, 0, [&](TSlide& slide) { slide.Adjust.Gamma = 12; });
+    album.AddPhoto(Touch("b.jpg"), 10);
     const IniFile ini = SaveAndRead(project);
     EXPECT_EQ(ini.Keys("Slides0").mid(12),
               (QStringList{"Photo0", "Trans0", "AdjustGamma0", "Photo1", "Trans1"}));

@@ -5,6 +5,7 @@
 #include "core/ProjectSummary.h"
 #include "core/TProject.h"
 #include "core/VideoFormat.h"
+#include "support/SlideEdits.h"
 #include "support/TempEnvironment.h"
 #include <QDir>
 #include <QFile>
@@ -15,10 +16,10 @@
 TEST(ProjectModel, AlbumCountStopsAtTheFirstEmptyAlbum) {
     TProject project;
     EXPECT_EQ(project.AlbumCount(), 0);
-    project.Albums[0].AddPhoto("/a.jpg", "9");
-    project.Albums[2].AddPhoto("/c.jpg", "9");
+    project.Albums[0].AddPhoto("/a.jpg", 9);
+    project.Albums[2].AddPhoto("/c.jpg", 9);
     EXPECT_EQ(project.AlbumCount(), 1);
-    project.Albums[1].AddPhoto("/b.jpg", "9");
+    project.Albums[1].AddPhoto("/b.jpg", 9);
     EXPECT_EQ(project.AlbumCount(), 3);
 }
 
@@ -40,77 +41,82 @@ TEST(ProjectModel, TextCountNeutralityAndReset) {
     EXPECT_TRUE(adjust == TAdjust());
 }
 
-TEST(ProjectModel, AdjustListsHoldCopies) {
-    TAdjusts list;
-    TAdjust red;
-    red.Red = 10;
-    red.Texts[0].Caption = "copy me";
-    list.Add();
-    list.AddCopy(red);
-    list.InsertCopy(0, red);
-    red.Texts[0].Caption = "changed later";
-    ASSERT_EQ(list.Count(), 3);
-    EXPECT_EQ(list[0].Texts[0].Caption, "copy me");
-    EXPECT_TRUE(list[1].IsNeutral());
-    TAdjusts other;
-    other.Assign(list);
-    list.Clear();
-    EXPECT_EQ(other.Count(), 3);
-    EXPECT_EQ(other[2].Red, 10);
+TEST(ProjectModel, AlbumHoldsCopiesOfItsSlides) {
+    TSlideLists album;
+    TSlide red{.Path = "/red.jpg", .Effect = 4};
+    red.Adjust.Red = 10;
+    red.Adjust.Texts[0].Caption = "copy me";
+    album.AddPhoto("/neutral.jpg", 9);
+    album.InsertSlide(0, red);
+    red.Adjust.Texts[0].Caption = "changed later";
+    ASSERT_EQ(album.PhotoCount(), 2);
+    EXPECT_EQ(album.Slide(0).Adjust.Texts[0].Caption, "copy me");
+    EXPECT_EQ(album.Slide(0).Effect, 4);
+    EXPECT_TRUE(album.Slide(1).Adjust.IsNeutral());
+    EXPECT_EQ(album.PhotoPaths(), (QStringList{"/red.jpg", "/neutral.jpg"}));
 }
 
-TEST(ProjectModel, AdjustListEditsWithABadIndexChangeNothing) {
-    auto listOfThree = [] {
-        TAdjusts list;
-        for (int red : {1, 2, 3})
-            list.Add().Red = red;
-        return list;
+TEST(ProjectModel, SlideEditsWithABadIndexOrPathChangeNothing) {
+    auto albumOfThree = [] {
+        TSlideLists album;
+        for (int effect : {1, 2, 3})
+            album.AddPhoto(QString("/%1.jpg").arg(effect), effect);
+        return album;
     };
-    auto reds = [](const TAdjusts& list) {
-        std::vector<int> values;
-        for (int i = 0; i < list.Count(); ++i)
-            values.push_back(list[i].Red);
-        return values;
-    };
-    TAdjust copy;
-    copy.Red = 9;
+    const TSlide nine{.Path = "/9.jpg", .Effect = 9};
+    const TSlide unstorable{.Path = "/two\nlines.jpg", .Effect = 9};
     struct Case {
         const char* edit;
-        std::function<bool(TAdjusts&)> run;
+        std::function<bool(TSlideLists&)> run;
         bool done;
-        std::vector<int> after;
+        QList<int> after;
     };
     const Case cases[] = {
-        {"insert at the end", [&](TAdjusts& l) { return l.InsertCopy(3, copy); }, true, {1, 2, 3, 9}},
-        {"insert past the end", [&](TAdjusts& l) { return l.InsertCopy(4, copy); }, false, {1, 2, 3}},
-        {"insert before the start", [&](TAdjusts& l) { return l.InsertCopy(-1, copy); }, false, {1, 2, 3}},
-        {"delete the last", [](TAdjusts& l) { return l.Delete(2); }, true, {1, 2}},
-        {"delete past the end", [](TAdjusts& l) { return l.Delete(3); }, false, {1, 2, 3}},
-        {"delete a negative index", [](TAdjusts& l) { return l.Delete(INT_MIN); }, false, {1, 2, 3}},
-        {"move first to last", [](TAdjusts& l) { return l.Move(0, 2); }, true, {2, 3, 1}},
-        {"move last to first", [](TAdjusts& l) { return l.Move(2, 0); }, true, {3, 1, 2}},
-        {"move from past the end", [](TAdjusts& l) { return l.Move(3, 0); }, false, {1, 2, 3}},
-        {"move to past the end", [](TAdjusts& l) { return l.Move(0, 3); }, false, {1, 2, 3}},
-        {"move to a negative index", [](TAdjusts& l) { return l.Move(1, -1); }, false, {1, 2, 3}},
+        {"insert at the end", [&](TSlideLists& a) { return a.InsertSlide(3, nine); }, true, {1, 2, 3, 9}},
+        {"insert at the start", [&](TSlideLists& a) { return a.InsertSlide(0, nine); }, true, {9, 1, 2, 3}},
+        {"insert past the end", [&](TSlideLists& a) { return a.InsertSlide(4, nine); }, false, {1, 2, 3}},
+        {"insert before the start",
+         [&](TSlideLists& a) { return a.InsertSlide(-1, nine); },
+         false,
+         {1, 2, 3}},
+        {"insert a line break",
+         [&](TSlideLists& a) { return a.InsertSlide(0, unstorable); },
+         false,
+         {1, 2, 3}},
+        {"remove the last", [](TSlideLists& a) { return a.RemoveSlide(2); }, true, {1, 2}},
+        {"remove past the end", [](TSlideLists& a) { return a.RemoveSlide(3); }, false, {1, 2, 3}},
+        {"remove a negative index", [](TSlideLists& a) { return a.RemoveSlide(INT_MIN); }, false, {1, 2, 3}},
+        {"move first to last", [](TSlideLists& a) { return a.MoveSlide(0, 2); }, true, {2, 3, 1}},
+        {"move last to first", [](TSlideLists& a) { return a.MoveSlide(2, 0); }, true, {3, 1, 2}},
+        {"move to the middle", [](TSlideLists& a) { return a.MoveSlide(2, 1); }, true, {1, 3, 2}},
+        {"move from past the end", [](TSlideLists& a) { return a.MoveSlide(3, 0); }, false, {1, 2, 3}},
+        {"move to past the end", [](TSlideLists& a) { return a.MoveSlide(0, 3); }, false, {1, 2, 3}},
+        {"move to a negative index", [](TSlideLists& a) { return a.MoveSlide(1, -1); }, false, {1, 2, 3}},
+        {"replace the middle", [&](TSlideLists& a) { return a.ReplaceSlide(1, nine); }, true, {1, 9, 3}},
+        {"replace past the end", [&](TSlideLists& a) { return a.ReplaceSlide(3, nine); }, false, {1, 2, 3}},
+        {"replace by a line break",
+         [&](TSlideLists& a) { return a.ReplaceSlide(1, unstorable); },
+         false,
+         {1, 2, 3}},
     };
     for (const Case& c : cases) {
-        TAdjusts list = listOfThree();
-        EXPECT_EQ(c.run(list), c.done) << c.edit;
-        EXPECT_EQ(reds(list), c.after) << c.edit;
+        TSlideLists album = albumOfThree();
+        EXPECT_EQ(c.run(album), c.done) << c.edit;
+        EXPECT_EQ(EffectsOf(album), c.after) << c.edit;
     }
-    TAdjusts empty;
-    EXPECT_FALSE(empty.Move(0, 0));
-    EXPECT_FALSE(empty.Delete(0));
+    TSlideLists empty;
+    EXPECT_FALSE(empty.MoveSlide(0, 0));
+    EXPECT_FALSE(empty.RemoveSlide(0));
+    empty.SetSlides({nine, unstorable, nine});
+    EXPECT_EQ(EffectsOf(empty), (QList<int>{9, 9})) << "what a file cannot store is left out";
 }
 
 TEST(ProjectModel, PhotoWhoseNameHoldsALineBreakIsRefused) {
     TSlideLists album;
-    EXPECT_TRUE(album.AddPhoto("/photos/ends in a blank .jpg", "9"));
-    EXPECT_FALSE(album.AddPhoto("/photos/two\nlines.jpg", "9"));
-    EXPECT_FALSE(album.AddPhoto("/photos/carriage\rreturn.jpg", "9"));
-    EXPECT_EQ(album.Photos, QStringList{"/photos/ends in a blank .jpg"});
-    EXPECT_EQ(album.Transitions.size(), 1);
-    EXPECT_EQ(album.Adjusts.Count(), 1);
+    EXPECT_TRUE(album.AddPhoto("/photos/ends in a blank .jpg", 9));
+    EXPECT_FALSE(album.AddPhoto("/photos/two\nlines.jpg", 9));
+    EXPECT_FALSE(album.AddPhoto("/photos/carriage\rreturn.jpg", 9));
+    EXPECT_EQ(album.PhotoPaths(), QStringList{"/photos/ends in a blank .jpg"});
     EXPECT_TRUE(ProjectFile::UnstorablePathMessage("/photos/two\nlines.jpg").contains("line break"));
 }
 
@@ -143,8 +149,8 @@ TEST(ProjectModel, StoreMenuIntoAlbumsDoublesPositions) {
         TFontDesc Font(int) const override { return TFontDesc{"Liberation Sans", 14, 255, 0, true}; }
     } menu;
     TProject project;
-    project.Albums[0].AddPhoto("/a.jpg", "9");
-    project.Albums[1].AddPhoto("/b.jpg", "9");
+    project.Albums[0].AddPhoto("/a.jpg", 9);
+    project.Albums[1].AddPhoto("/b.jpg", 9);
     project.StoreMenuIntoAlbums(menu);
     EXPECT_EQ(project.Albums[1].ThumbX, 102);
     EXPECT_EQ(project.Albums[1].ThumbY, 66);
@@ -159,11 +165,11 @@ TEST(ProjectSummary, CaptionsDurationsAndEstimate) {
     EXPECT_EQ(ProjectSummary::DurationText(360000), "100:00:00");
     TProject project;
     for (int i = 0; i < 12; ++i)
-        project.Albums[0].AddPhoto("/p.jpg", "9");
+        project.Albums[0].AddPhoto("/p.jpg", 9);
     EXPECT_EQ(ProjectSummary::AlbumCaption(project.Albums[0]), "12 files - 00:01:00");
     for (int i = 0; i < 100; ++i)
-        project.Albums[1].AddPhoto("/p.jpg", "9");
-    project.Albums[3].AddPhoto("/not-counted.jpg", "9");
+        project.Albums[1].AddPhoto("/p.jpg", 9);
+    project.Albums[3].AddPhoto("/not-counted.jpg", 9);
     EXPECT_EQ(ProjectSummary::EstimatedFrames(project), 112 * 5 * 30);
     EXPECT_EQ(ProjectSummary::EstimateText(project), "0.33 GB");
     EXPECT_EQ(ProjectSummary::EstimateMegabytes(project), 336);

@@ -23,7 +23,7 @@ TEST(ReaderRegressions, SettingsWithHugeDurationsGiveWholeFigures) {
     ASSERT_TRUE(Settings::Load(project, Fixture("fuzz-settings/settings-duration-sum-overflow.ini"), &error))
         << error.toStdString();
     for (int photo = 0; photo < 3; ++photo)
-        project.Albums[0].AddPhoto(QString("photo%1.jpg").arg(photo), "0");
+        project.Albums[0].AddPhoto(QString("photo%1.jpg").arg(photo), 0);
     // 3 x (2147483647 + 2147483647) s = 12884901882 s.
     EXPECT_EQ(ProjectSummary::AlbumCaption(project.Albums[0]), "3 files - 3579139:24:42");
     EXPECT_EQ(ProjectSummary::EstimatedFrames(project), 12884901882LL * 30);
@@ -55,7 +55,7 @@ TEST(ReaderRegressions, PhotoPathWithACarriageReturnIsLeftOutAndNamed) {
     QStringList missing;
     ProjectFile::Load(project, path, &error, &missing);
     for (int i = 0; i < project.AlbumCount(); ++i)
-        for (const QString& photo : project.Albums[i].Photos)
+        for (const QString& photo : project.Albums[i].PhotoPaths())
             EXPECT_FALSE(photo.contains('\r')) << photo.toStdString();
     EXPECT_TRUE(std::any_of(missing.begin(), missing.end(), [](const QString& name) {
         return name.endsWith("m\r\r\r\r\renu.png");

@@ -44,13 +44,7 @@ def showing(node):
         return False
 
 
-def wait_until(condition, timeout, what):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        if condition():
-            return
-        time.sleep(0.2)
-    raise AssertionError(what)
+wait_until = ui.wait_until
 
 
 def shown_window(app, name, role="dialog", timeout=20):

@@ -26,37 +26,17 @@ def start(*arguments):
     return subprocess.Popen([program, *arguments], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def photo_names(app):
-    """The file names in the grid (each photo is read as "name, effect")."""
-    photos = ui.wait_for(app, "Photos", "list")
-    return [photos.getChildAtIndex(i).name.split(", ")[0] for i in range(photos.childCount)]
 
-
-def photo(app, name):
-    photos = ui.wait_for(app, "Photos", "list")
-    for i in range(photos.childCount):
-        if photos.getChildAtIndex(i).name.split(", ")[0] == name:
-            return photos.getChildAtIndex(i)
-    raise AssertionError(f"no photo {name} in the grid")
-
-
-def wait_until(condition, timeout, what):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        if condition():
-            return
-        time.sleep(0.2)
-    raise AssertionError(what)
 
 
 first = start(project)
 app = ui.application("Quendra DVD Slideshow")
-wait_until(lambda: len(photo_names(app)) == 5, 20, "the second album's five photos are not shown")
-ui.click(photo(app, "photo1.jpg"))
+ui.wait_until(lambda: len(ui.photo_names(app)) == 5, 20, "the second album's five photos are not shown")
+ui.click(ui.photo(app, "photo1.jpg"))
 ui.press(app, "Delete Photo")
-wait_until(lambda: photo_names(app) == ["photo2.jpg", "photo3.jpg", "photo4.jpg", "photo5.jpg"], 10,
+ui.wait_until(lambda: ui.photo_names(app) == ["photo2.jpg", "photo3.jpg", "photo4.jpg", "photo5.jpg"], 10,
            "Delete Photo did not delete the selected photo")
-wait_until(lambda: os.path.isfile(recovery), 15, "no recovery copy was written after the edit")
+ui.wait_until(lambda: os.path.isfile(recovery), 15, "no recovery copy was written after the edit")
 first.send_signal(signal.SIGKILL)
 first.wait()
 
@@ -64,11 +44,11 @@ second = start()
 app = ui.application("Quendra DVD Slideshow")
 question = ui.wait_for(app, "Yes", "push button", timeout=20)
 question.queryAction().doAction(0)
-wait_until(lambda: any("recovered" in app.getChildAtIndex(i).name for i in range(app.childCount)), 20,
+ui.wait_until(lambda: any("recovered" in app.getChildAtIndex(i).name for i in range(app.childCount)), 20,
            "the restored project's title does not say it is recovered")
 albums = ui.wait_for(app, "Albums", "list")
 ui.click(albums.getChildAtIndex(1))
-wait_until(lambda: photo_names(app) == ["photo2.jpg", "photo3.jpg", "photo4.jpg", "photo5.jpg"], 20,
+ui.wait_until(lambda: ui.photo_names(app) == ["photo2.jpg", "photo3.jpg", "photo4.jpg", "photo5.jpg"], 20,
            "the restored project does not hold the edit")
 second.send_signal(signal.SIGKILL)
 second.wait()

@@ -37,7 +37,7 @@ TEST(SubpictureDescriptionTest, OneButtonIsTheWholeLine) {
 TEST(SubpictureDescriptionTest, NineAlbumsGiveNineButtonsInAlbumOrder) {
     TProject project;
     for (TSlideLists& album : project.Albums)
-        album.AddPhoto("photo.jpg", "0");
+        album.AddPhoto("photo.jpg", 0);
     const auto buttons =
         ButtonNumbers(AuthoringTexts::SubpictureDescription(AuthoringTexts::LayoutOf(project), "p"));
     ASSERT_EQ(buttons.size(), 9u);
@@ -65,7 +65,7 @@ TEST(SubpictureDescriptionTest, ScalesPalVerticallyAndEndsButtonsAtThePictureEdg
 TEST(SubpictureDescriptionTest, NoButtonIsAuthoredOffThePictureOrOfZeroSize) {
     TProject project;
     for (int i = 0; i < 3; ++i)
-        project.Albums[i].AddPhoto("photo.jpg", "0");
+        project.Albums[i].AddPhoto("photo.jpg", 0);
     project.Albums[0].ThumbX = -400;
     project.Albums[0].ThumbY = 900;
     project.Albums[1].ThumbX = 5000;
@@ -156,8 +156,8 @@ TEST(AuthoringDescriptionTest, ThreeAlbumsInOrderAndFormatChangesOnlyTheVideoEle
     TProject project;
     project.SetWorkFolder("/w");
     for (int i = 0; i < 3; ++i)
-        project.Albums[i].AddPhoto("photo.jpg", "0");
-    project.Albums[4].AddPhoto("after a gap.jpg", "0");
+        project.Albums[i].AddPhoto("photo.jpg", 0);
+    project.Albums[4].AddPhoto("after a gap.jpg", 0);
     const QString ntsc = AuthoringTexts::AuthoringDescription(project);
     EXPECT_TRUE(ntsc.contains("<button>jump title 1; </button><button>jump title 2; </button>"
                               "<button>jump title 3; </button><post>"));
@@ -217,7 +217,7 @@ TEST(AuthoringDescriptionTest, ChapterTimesAreTheNextHundredthAtTheFormatsRate) 
     TProject project;
     project.SetDurations(3, 2);
     for (int i = 0; i < 3; ++i)
-        project.Albums[0].AddPhoto("photo.jpg", "0");
+        project.Albums[0].AddPhoto("photo.jpg", 0);
     EXPECT_EQ(AuthoringTexts::AlbumChapterFrames(project, 0), (std::vector<qint64>{0, 15 + 150, 15 + 300}));
 }
 

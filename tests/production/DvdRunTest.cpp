@@ -68,8 +68,7 @@ protected:
     void AddAlbum(int album, int photos) {
         for (int i = 0; i < photos; ++i)
             production.Albums[album].AddPhoto(
-                Photo(QString("a%1 p%2.png").arg(album).arg(i), QColor(60 * i, 120, 30)),
-                QString::number(i + 1));
+                Photo(QString("a%1 p%2.png").arg(album).arg(i), QColor(60 * i, 120, 30)), i + 1);
         production.Albums[album].Musics.clear();
     }
     void Run(bool iso) {
@@ -156,7 +155,7 @@ TEST_F(DvdRunTest, AnAlbumWithoutALoadablePhotoIsRefusedBeforeAnythingIsMade) {
         QFile file(output.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("not a picture at all");
-        production.Albums[1].AddPhoto(file.fileName(), "1");
+        production.Albums[1].AddPhoto(file.fileName(), 1);
     }
     int menuReports = 0;
     production.OnMenuProgress = [&](TDovodAZI&, int) { ++menuReports; };

@@ -23,11 +23,11 @@ protected:
     void SetUp() override {
         project.BackColor = 0x00FF00FF; // magenta, never drawn by a picture here
         project.MenuImage = Picture("back.png", 400, 300, kRed);
-        project.Albums[0].AddPhoto(Picture("green.png", 200, 160, kGreen), "0");
-        project.Albums[1].AddPhoto(Picture("other.png", 40, 40, kRed), "0");
-        project.Albums[1].AddPhoto(Picture("blue.png", 200, 160, kBlue), "0");
+        project.Albums[0].AddPhoto(Picture("green.png", 200, 160, kGreen), 0);
+        project.Albums[1].AddPhoto(Picture("other.png", 40, 40, kRed), 0);
+        project.Albums[1].AddPhoto(Picture("blue.png", 200, 160, kBlue), 0);
         project.Albums[1].ThumbIndex = 1;
-        project.Albums[2].AddPhoto(dir.filePath("missing.png"), "0");
+        project.Albums[2].AddPhoto(dir.filePath("missing.png"), 0);
         project.Albums[1].ThumbText = "Second";
         project.Albums[1].ThumbFont.Name = "Liberation Serif";
     }
@@ -65,7 +65,7 @@ TEST_F(MenuPicturesTest, RebuildFillsTheControlAtHalfScale) {
     EXPECT_EQ(menu.Font(1).Name, "Liberation Serif");
     EXPECT_EQ(menu.Composite().pixel(135 + 10, 32 + 10), kBlue);
 
-    project.Albums[0].Photos.clear(); // now no album at all
+    project.Albums[0].SetSlides({}); // now no album at all
     RebuildMenu(project, menu);
     EXPECT_EQ(menu.GetCount(), 0);
     EXPECT_EQ(menu.Composite(), menu.Background());
@@ -91,7 +91,7 @@ TEST_F(MenuPicturesTest, WideMenuHasTheWideFrameAndAWiderLayoutInsideIt) {
         // The right column sits two thirds across the wider frame.
         EXPECT_EQ(wide.Albums[2].ThumbX, 2 * frame.width() / 3);
         // A button dragged past the right edge is kept inside the 16:9 frame.
-        wide.Albums[0].AddPhoto("p.jpg", "0");
+        wide.Albums[0].AddPhoto("p.jpg", 0);
         wide.Albums[0].ThumbX = frame.width() + 50;
         wide.KeepMenuButtonsInside();
         EXPECT_EQ(wide.Albums[0].ThumbX, frame.width() - wide.Albums[0].ThumbW);
@@ -191,7 +191,7 @@ TEST_F(MenuPicturesTest, BadSideFileValueKeepsWhatWasReadBeforeItAndIsReported) 
 }
 
 TEST_F(MenuPicturesTest, MenuFrameHasWhiteFramedButtonsOverTheTextsAndLargeCaptions) {
-    project.Albums[2].Photos.clear();
+    project.Albums[2].SetSlides({});
     project.MenuAdjust.Texts[0].Caption = "HIDDEN";
     project.MenuAdjust.Texts[0].X = 113;
     project.MenuAdjust.Texts[0].Y = 65;
@@ -249,7 +249,7 @@ TEST_F(MenuPicturesTest, TheStartCaptionIsLightWithADarkShadow) {
             }
         return std::pair{light, dark};
     };
-    project.Albums[2].Photos.clear();
+    project.Albums[2].SetSlides({});
     RebuildMenu(project, menu);
     const auto [menuLight, menuDark] = inks(menu.Composite(), QRect(30, 73, 95, 30));
     EXPECT_GT(menuLight, 20);

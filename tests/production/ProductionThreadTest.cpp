@@ -70,8 +70,7 @@ protected:
     void FillAlbum(int album, int photos) {
         for (int i = 0; i < photos; ++i)
             production.Albums[album].AddPhoto(
-                Photo(QString("a%1p%2.png").arg(album).arg(i), QColor(40 * i, 90, 200)),
-                QString::number(9 + i));
+                Photo(QString("a%1p%2.png").arg(album).arg(i), QColor(40 * i, 90, 200)), 9 + i);
         production.Albums[album].Musics.clear();
     }
 
@@ -122,8 +121,8 @@ TEST_F(ProductionThreadTest, AlbumVideosFollowThePlannedRate) {
             grain.setPixel(x, y, 0xff404040u + (random.generate() & 0x3f3f3fu));
     const QString photo = work.filePath("grain.png");
     ASSERT_TRUE(grain.save(photo));
-    production.Albums[0].AddPhoto(photo, "9");
-    production.Albums[0].AddPhoto(photo, "14");
+    production.Albums[0].AddPhoto(photo, 9);
+    production.Albums[0].AddPhoto(photo, 14);
     production.RunMode = 1;
     const auto albumBytes = [&](int videoBitRate, const QString& folder) {
         QDir(work.path()).mkpath(folder);
@@ -197,7 +196,7 @@ TEST_F(ProductionThreadTest, WidescreenAlbumsAreAnamorphicSixteenNine) {
     const QString photoPath = work.filePath("circle.png");
     ASSERT_TRUE(photo.save(photoPath));
     production.Amplitude = 0; // a still photo, so the frame picked shows it whole
-    production.Albums[0].AddPhoto(photoPath, "0");
+    production.Albums[0].AddPhoto(photoPath, 0);
     production.Albums[0].Musics.clear();
     for (const Case& c : cases) {
         const VideoFormat format(c.system, VideoFormat::Aspect::Wide);
@@ -236,7 +235,7 @@ TEST_F(ProductionThreadTest, WidescreenHdFileHasNoBarsForAWidePhoto) {
     production.Format = VideoFormat(VideoFormat::System::Ntsc, VideoFormat::Aspect::Wide);
     production.Cutting = 0;
     production.Amplitude = 0;
-    production.Albums[0].AddPhoto(photoPath, "0");
+    production.Albums[0].AddPhoto(photoPath, 0);
     production.Albums[0].Musics.clear();
     production.RunMode = 2;
     production.HdFolder = hd.path();
@@ -340,7 +339,7 @@ TEST(ProductionThread, DestructionWhileIdleOrRunningEnds) {
     photo.fill(Qt::red);
     photo.save(work.filePath("p.png"));
     for (int i = 0; i < 20; ++i)
-        running.Albums[0].AddPhoto(work.filePath("p.png"), "5");
+        running.Albums[0].AddPhoto(work.filePath("p.png"), 5);
     running.SetWorkFolder(work.path());
     running.RunMode = 1;
     running.Resume();

@@ -205,7 +205,7 @@ TEST(CaptionFontTest, FamiliesThatAreNotInstalledDrawInTheDefaultCaptionFace) {
 
 TEST(MenuButtonsTest, ProjectTakesTheControlsButtonsAtFullScale) {
     TProject project;
-    project.Albums[0].AddPhoto("a.jpg", "0");
+    project.Albums[0].AddPhoto("a.jpg", 0);
     TDVDMenu menu;
     TFontDesc font;
     font.Name = "Liberation Serif";

@@ -49,14 +49,13 @@ protected:
     }
     // A small album: preview at 80x60 or encoding to an MPEG file.
     void SetUp(TSlideshow& show, bool preview, int photos = 2) {
-        show.Photos = {"0"};
+        QStringList paths{"0"};
         for (int i = 0; i < photos; ++i)
-            show.Photos.append(Photo(QString("p%1.png").arg(i), 60 + 40 * i));
-        show.Photos.append("0");
-        for (int i = 0; i < show.Photos.size(); ++i) {
-            show.Transitions.append(QString::number(i % 21));
-            show.Adjusts.Add();
-        }
+            paths.append(Photo(QString("p%1.png").arg(i), 60 + 40 * i));
+        paths.append("0");
+        show.Slides.clear();
+        for (int i = 0; i < paths.size(); ++i)
+            show.Slides.push_back({.Path = paths[i], .Effect = i % 21});
         show.PhotoDuration = 1;
         show.TransDuration = preview ? 0 : 1;
         show.OnScreen = preview;
@@ -191,10 +190,9 @@ TEST_F(SlideshowLifecycleTest, DetachedEventsAreNeverRaisedAgain) {
 // paused (the instant of a pause or a resume) keeps the same song.
 TEST_F(SlideshowLifecycleTest, PausedSongIsNotSkippedAtASlideStart) {
     TTrans trans;
-    trans.Slides.photos = {"0", Photo("a.png", 50), Photo("b.png", 90), Photo("c.png", 130), "0"};
-    trans.Slides.transitions = QStringList(5, "0");
-    for (int i = 0; i < 5; ++i)
-        trans.Slides.adjusts.Add();
+    for (const QString& path :
+         {QString("0"), Photo("a.png", 50), Photo("b.png", 90), Photo("c.png", 130), QString("0")})
+        trans.Slides.slides.push_back({.Path = path});
     trans.Slides.photoDuration = 1;
     trans.Slides.transDuration = 0;
     trans.Slides.frameRate = 20;

@@ -29,9 +29,8 @@ protected:
 
     SlideFrameSource::Input Album(const QStringList& photos, int photo, int trans, int rate) {
         SlideFrameSource::Input input;
-        input.photos = photos;
-        for (int i = 0; i < photos.size(); ++i)
-            input.transitions.append("0");
+        for (const QString& path : photos)
+            input.slides.push_back({.Path = path});
         input.photoDuration = photo;
         input.transDuration = trans;
         input.frameRate = rate;
@@ -151,7 +150,7 @@ TEST_F(SlideshowTest, StillSlidesAreHandedOnAndHeldFramesKeepTheirPixels) {
         return true;
     };
     SlideFrameSource::Input input = Album({"0", "a", "b", "c", "d", "0"}, 1, 1, 10);
-    input.transitions = QStringList{"0", "0", "0", "1", "0", "0"}; // c pans; a, b and d stand still
+    input.slides[3].Effect = 1; // c pans; a, b and d stand still
     input.amplitude = 9;
 
     std::vector<QImage> held; // shallow copies, as a queue keeps them
@@ -190,7 +189,8 @@ TEST_F(SlideshowTest, StillSlidesAreHandedOnAndHeldFramesKeepTheirPixels) {
 // being made for every frame, and those it still holds keep their pixels.
 TEST_F(SlideshowTest, FramesReleasedByTheReaderAreReused) {
     SlideFrameSource::Input input = Album({"0", "a", "b", "0"}, 2, 1, 10);
-    input.transitions = QStringList{"0", "5", "1", "0"}; // a zoom and a pan: every frame drawn
+    input.slides[1].Effect = 5; // a zoom and a pan: every frame drawn
+    input.slides[2].Effect = 1;
     SlideFrameSource source(input, [](const QString& path, QImage& target, const TAdjust&) {
         target = QImage(kSmall, QImage::Format_RGB32);
         for (int y = 0; y < kSmall.height(); ++y)
@@ -264,14 +264,13 @@ namespace {
 class SlideshowRunTest : public SlideshowTest {
 protected:
     void SetUpShow(TSlideshow& show, int photos) {
-        show.Photos = {"0"};
+        QStringList paths{"0"};
         for (int i = 0; i < photos; ++i)
-            show.Photos.append(FlatPhoto(QString("p%1.png").arg(i), 40 * i, {320, 240}));
-        show.Photos.append("0");
-        for (int i = 0; i < show.Photos.size(); ++i) {
-            show.Transitions.append(QString::number(i % 21));
-            show.Adjusts.Add();
-        }
+            paths.append(FlatPhoto(QString("p%1.png").arg(i), 40 * i, {320, 240}));
+        paths.append("0");
+        show.Slides.clear();
+        for (int i = 0; i < paths.size(); ++i)
+            show.Slides.push_back({.Path = paths[i], .Effect = i % 21});
         show.PhotoDuration = 3;
         show.TransDuration = 2;
         show.OutputFile = dir.filePath("album.mpg");

@@ -103,10 +103,6 @@ TEST(TransitionEffects, PansMoveByFractionsOfAPixel) {
 }
 
 TEST(TransitionEffects, InvalidCodesGiveTheBackground) {
-    EXPECT_EQ(EffectCodeFromText("21"), -1);
-    EXPECT_EQ(EffectCodeFromText("-1"), -1);
-    EXPECT_EQ(EffectCodeFromText("abc"), -1);
-    EXPECT_EQ(EffectCodeFromText(" 7 "), 7);
     const QImage slide = ColumnSlide(kFrame);
     QImage frame;
     RenderEffectFrame(slide, frame, 3, 0x00FF00, -1, 150, kFrame, 50);

@@ -7,6 +7,7 @@
 #include "support/FindControl.h"
 #include "support/FlatPhoto.h"
 #include "support/ScriptedPrompter.h"
+#include "support/SlideEdits.h"
 #include "support/TempEnvironment.h"
 #include "ui/AddPhotoForm.h"
 #include "ui/TForm1.h"
@@ -273,7 +274,7 @@ TEST_F(AddPhotosPageTest, GridGesturesEditTheAlbum) {
     std::unique_ptr<QMimeData> dragged(model->mimeData({model->index(3, 0)}));
     model->dropMimeData(dragged.get(), Qt::MoveAction, -1, -1, model->index(1, 0));
     EXPECT_EQ(GridNames().join(","), "p0.png,dropped.png,p2.png,p4.png");
-    EXPECT_EQ(QFileInfo(album.Photos[1]).fileName(), "dropped.png");
+    EXPECT_EQ(QFileInfo(album.Slide(1).Path).fileName(), "dropped.png");
     EXPECT_EQ(album.ThumbIndex, 3) << "the thumbnail stays on its photo";
     EXPECT_EQ(grid->currentIndex().row(), 1) << "the moved photo is focused";
 }
@@ -368,7 +369,7 @@ TEST_F(AddPhotosPageTest, TheAddMenuOpensUnderItsButton) {
 // entry by its menu caption and photo count, through Qt's accessibility.
 TEST_F(AddPhotosPageTest, PhotosAndAlbumsAreReadByNameEffectCaptionAndCount) {
     AddPhotos({"beach.png", "dog.png"});
-    window->Production().Albums[0].Transitions[1] = "3";
+    EditSlide(window->Production().Albums[0], 1, [](TSlide& slide) { slide.Effect = 3; });
     Workspace().RefreshPhoto(1);
     const auto itemName = [](QListView* view, int row) {
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
@@ -379,8 +380,7 @@ TEST_F(AddPhotosPageTest, PhotosAndAlbumsAreReadByNameEffectCaptionAndCount) {
         }
         return QString("no item");
     };
-    EXPECT_EQ(itemName(grid, 0),
-              "beach.png, " + EffectName(window->Production().Albums[0].Transitions[0].toInt()));
+    EXPECT_EQ(itemName(grid, 0), "beach.png, " + EffectName(window->Production().Albums[0].Slide(0).Effect));
     EXPECT_EQ(itemName(grid, 1), "dog.png, " + EffectName(3));
     EXPECT_EQ(itemName(page->AlbumList(), 0), "Album1, 2 photos") << "a new album's caption";
     window->Production().Albums[0].ThumbText = "Holiday";

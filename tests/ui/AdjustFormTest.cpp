@@ -4,8 +4,10 @@
 #include "core/TProject.h"
 #include "support/FlatPhoto.h"
 #include "support/ScriptedPrompter.h"
+#include "support/SlideEdits.h"
 #include "support/TempEnvironment.h"
 #include "ui/TAdjustForm.h"
+#include "workflow/ProjectHistory.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,8 +21,8 @@ protected:
     void SetUp() override {
         const QString photo = WriteFlatPhoto(env.File("photo.jpg"), {800, 600}, QColor(90, 90, 90));
         for (int i = 0; i < 3; ++i) {
-            project.Albums[0].AddPhoto(photo, "9");
-            project.Albums[0].Adjusts[i].Texts[0].Caption = "kept";
+            project.Albums[0].AddPhoto(photo, 9);
+            EditSlide(project.Albums[0], i, [&](TSlide& slide) { slide.Adjust.Texts[0].Caption = "kept"; });
         }
         form.Editor().OnAlbumEntryChanged = [this](int album) { albumsRedrawn.push_back(album); };
     }
@@ -28,19 +30,20 @@ protected:
     QString Box(const QString& name) { return FindControl<QLineEdit>(&form, name)->text(); }
     void Press(const QString& caption) { FindControl<QPushButton>(&form, caption)->click(); }
     QImage Shown() { return FindControl<QLabel>(&form, "Preview")->pixmap().toImage(); }
-    TAdjust& Record(int photo) { return project.Albums[0].Adjusts[photo]; }
+    const TAdjust& Record(int photo) const { return project.Albums[0].Slide(photo).Adjust; }
 
     TempEnvironment env;
     TProject project;
     ScriptedPrompter prompter;
-    TAdjustForm form{project, prompter, nullptr};
+    ProjectHistory history{project};
+    TAdjustForm form{history, prompter, nullptr};
     std::vector<int> albumsRedrawn;
 };
 
 } // namespace
 
 TEST_F(AdjustFormTest, GammaBoxShowsTenthsAndOkCopiesTheValuesToTheSelection) {
-    Record(1).Gamma = 25;
+    EditSlide(project.Albums[0], 1, [&](TSlide& slide) { slide.Adjust.Gamma = 25; });
     WhenShown(&form, [&] {
         EXPECT_EQ(Box("Gamma value"), "2.50");
         Slider("Gamma:")->setValue(1);
@@ -65,8 +68,8 @@ TEST_F(AdjustFormTest, GammaBoxShowsTenthsAndOkCopiesTheValuesToTheSelection) {
 
 TEST_F(AdjustFormTest, ResetAllPhotosStaysWhenTheDialogIsCancelled) {
     project.Albums[0].ThumbIndex = 2;
-    Record(2).Rotate = 1;
-    Record(0).Red = 40;
+    EditSlide(project.Albums[0], 2, [&](TSlide& slide) { slide.Adjust.Rotate = 1; });
+    EditSlide(project.Albums[0], 0, [&](TSlide& slide) { slide.Adjust.Red = 40; });
     prompter.Script({"Yes"});
     WhenShown(&form, [&] {
         Slider("Blue:")->setValue(-30);
@@ -82,7 +85,7 @@ TEST_F(AdjustFormTest, ResetAllPhotosStaysWhenTheDialogIsCancelled) {
 }
 
 TEST_F(AdjustFormTest, AnUnreadablePictureLeavesThePreviewEmpty) {
-    project.Albums[0].Photos[0] = env.File("missing.jpg");
+    SetPhotoPath(project.Albums[0], 0, env.File("missing.jpg"));
     WhenShown(&form, [&] {
         EXPECT_TRUE(Shown().isNull());
         Slider("Contrast:")->setValue(-20);

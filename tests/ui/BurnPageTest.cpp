@@ -106,7 +106,7 @@ protected:
         for (int i = 0; i < count; ++i)
             album.AddPhoto(WriteFlatPhoto(files.filePath(QString("photo %1.png").arg(i)), {160, 120},
                                           QColor(20 * i % 255, 120, 30)),
-                           "1");
+                           1);
     }
     void ChooseExportType(int type) { Find<QComboBox>(page.get(), "Export Type")->setCurrentIndex(type); }
     ExportForm* Dialog() { return page->findChild<ExportForm*>(); }

@@ -4,8 +4,10 @@
 #include "core/TProject.h"
 #include "support/FlatPhoto.h"
 #include "support/ScriptedPrompter.h"
+#include "support/SlideEdits.h"
 #include "support/TempEnvironment.h"
 #include "ui/TEffectForm.h"
+#include "workflow/ProjectHistory.h"
 #include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
@@ -18,8 +20,8 @@ class EffectFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const QString photo = WriteFlatPhoto(env.File("photo.jpg"), {1200, 900}, QColor(200, 120, 40));
-        project.Albums[0].AddPhoto(photo, "0");
-        project.Albums[0].AddPhoto(photo, "14");
+        project.Albums[0].AddPhoto(photo, 0);
+        project.Albums[0].AddPhoto(photo, 14);
         form.Picker().OnPhotoChanged = [this](int photo) { redrawn.push_back(photo); };
     }
     QListWidget* List() { return FindControl<QListWidget>(&form, "Effects"); }
@@ -28,7 +30,8 @@ protected:
     TempEnvironment env;
     TProject project;
     ScriptedPrompter prompter;
-    TEffectForm form{project, prompter, nullptr};
+    ProjectHistory history{project};
+    TEffectForm form{history, prompter, nullptr};
     std::vector<int> redrawn;
 };
 
@@ -58,7 +61,7 @@ TEST_F(EffectFormTest, OkOnNoneKeepsItWhileThePreviewPlays) {
     });
     EXPECT_TRUE(form.Execute(0, 0));
     EXPECT_TRUE(previewShown);
-    EXPECT_EQ(project.Albums[0].Transitions, QStringList({"0", "14"}));
+    EXPECT_EQ(EffectsOf(project.Albums[0]), QList<int>({0, 14}));
     EXPECT_EQ(redrawn, std::vector<int>({0}));
 }
 
@@ -69,7 +72,7 @@ TEST_F(EffectFormTest, CancelAndTheCloseBoxDropTheChoiceButSetAllStays) {
         Press("Cancel");
     });
     EXPECT_FALSE(form.Execute(0, 1));
-    EXPECT_EQ(project.Albums[0].Transitions, QStringList({"0", "14"}));
+    EXPECT_EQ(EffectsOf(project.Albums[0]), QList<int>({0, 14}));
 
     prompter.Script({"Yes"});
     WhenShown(&form, [&] {
@@ -78,7 +81,7 @@ TEST_F(EffectFormTest, CancelAndTheCloseBoxDropTheChoiceButSetAllStays) {
         form.close();
     });
     EXPECT_FALSE(form.Execute(0, 1));
-    EXPECT_EQ(project.Albums[0].Transitions, QStringList({"6", "6"}));
+    EXPECT_EQ(EffectsOf(project.Albums[0]), QList<int>({6, 6}));
     EXPECT_EQ(redrawn, std::vector<int>({0, 1}));
 }
 

@@ -9,6 +9,7 @@
 #include "render/Adjustments.h"
 #include "support/FlatPhoto.h"
 #include "support/ScriptedPrompter.h"
+#include "support/SlideEdits.h"
 #include "support/TempEnvironment.h"
 #include "support/ToneFile.h"
 #include "ui/DialogTestSupport.h"
@@ -53,7 +54,7 @@ protected:
         const QString photo = WriteFlatPhoto(env.File("photo.png"), {64, 48}, Qt::yellow);
         for (int album = 0; album < 2; ++album) {
             TSlideLists& slides = project.Albums[album];
-            ASSERT_TRUE(slides.AddPhoto(photo, "0"));
+            ASSERT_TRUE(slides.AddPhoto(photo, 0));
             slides.ThumbText = QString("Album %1").arg(album + 1);
             slides.ThumbFont.Name = "Liberation Sans";
             slides.ThumbFont.Size = 9;
@@ -109,7 +110,7 @@ TEST_F(MenuPageTest, TheButtonPicturesArriveFromTheThumbnailWorkAfterThePageOpen
     // Back on "Add Photos" the first album's photo changes: the menu shows
     // the old picture until the new one arrives, and paints it.
     ASSERT_TRUE(window->Workspace().ShowPage(1));
-    Project().Albums[0].Photos[0] = WriteFlatPhoto(env.File("red.png"), {64, 48}, Qt::red);
+    SetPhotoPath(Project().Albums[0], 0, WriteFlatPhoto(env.File("red.png"), {64, 48}, Qt::red));
     ASSERT_TRUE(window->Workspace().ShowPage(2));
     EXPECT_EQ(Centre(Menu().Thumbnail(0)), QColor(Qt::yellow).rgb());
     ASSERT_TRUE(WaitUntil([&] { return window->MenuFeed().Pending() == 0; }));

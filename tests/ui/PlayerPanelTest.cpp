@@ -34,7 +34,7 @@ protected:
         project.BackColor = 0xFFFFFF;
         const QString photo = WriteFlatPhoto(env.File("red.png"), {400, 300}, Qt::red);
         for (int album = 0; album < 3; ++album)
-            project.Albums[size_t(album)].AddPhoto(photo, "0");
+            project.Albums[size_t(album)].AddPhoto(photo, 0);
         project.SetDurations(5, 0);
         window->show();
         ASSERT_TRUE(window->Workspace().ShowPage(2));

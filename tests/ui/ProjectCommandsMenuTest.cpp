@@ -1,18 +1,25 @@
 // The main window's "File", "Edit" and "Help" menus over the project
 // commands, with real widgets offscreen and the scripted prompter.
+#include "DialogTestSupport.h"
 #include "production/TDovodAZI.h"
 #include "support/FlatPhoto.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempEnvironment.h"
+#include "ui/AddPhotosPage.h"
 #include "ui/MainMenu.h"
 #include "ui/TForm1.h"
+#include "ui/TTextsForm.h"
 #include "workflow/AlbumWorkspace.h"
 #include "workflow/HelpLinks.h"
 #include "workflow/PreviewPlayer.h"
 #include "workflow/ProjectCommands.h"
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -86,7 +93,7 @@ TEST_F(ProjectCommandsMenuTest, SaveAsShowsTheFileNameInTheTitle) {
     EXPECT_EQ(prompter.Messages(), QStringList{"No Image in Project"});
 
     TProject& project = window->Production();
-    project.Albums[0].AddPhoto(WriteFlatPhoto(env.File("p.png"), {64, 48}, Qt::red), "9");
+    project.Albums[0].AddPhoto(WriteFlatPhoto(env.File("p.png"), {64, 48}, Qt::red), 9);
     window->Workspace().RebuildWorkspace();
     prompter.Script({env.File("holiday")});
     Trigger("File", "Save as...");
@@ -120,7 +127,7 @@ TEST_F(ProjectCommandsMenuTest, HelpOpensTheHelpPageMailAndHomePage) {
 TEST_F(ProjectCommandsMenuTest, SettingsAndWizardWaitUntilThePlayerIsSwitchedOff) {
     int settingsOpened = 0;
     menus->OpenSettings = [&] { ++settingsOpened; };
-    window->Production().Albums[0].AddPhoto(WriteFlatPhoto(env.File("p.png"), {64, 48}, Qt::red), "9");
+    window->Production().Albums[0].AddPhoto(WriteFlatPhoto(env.File("p.png"), {64, 48}, Qt::red), 9);
     window->Workspace().RebuildWorkspace();
     ASSERT_TRUE(window->Workspace().ShowPage(2));
     PreviewPlayer& player = window->Player();
@@ -166,4 +173,77 @@ TEST_F(ProjectCommandsMenuTest, MenusHaveDistinctMnemonicsAndF10OpensTheMenuBar)
     EXPECT_TRUE(QTest::qWaitFor([&] { return file->menu()->isVisible(); }, 2000)) << "F10 opens \"File\"";
     EXPECT_EQ(window->menuBar()->activeAction(), file);
     QTest::keyClick(file->menu(), Qt::Key_Escape);
+}
+
+// Ctrl+A and the Delete key in the photo grid empty the album, which leaves
+// the list; Ctrl+Z brings it back with its photos selected, the "Edit" menu
+// names the steps, Ctrl+Y and Ctrl+Shift+Z redo; the title's changed mark
+// follows the history.
+TEST_F(ProjectCommandsMenuTest, CtrlZInThePhotoGridUndoesADeleteAndTheEditMenuNamesTheStep) {
+    TProject& project = window->Production();
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        project.Albums[0].AddPhoto(WriteFlatPhoto(env.File(name), {64, 48}, Qt::red), 9);
+    window->Workspace().RebuildWorkspace();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QListView* grid = window->findChild<AddPhotosPage*>()->PhotoGrid();
+    const auto press = [&](int key, Qt::KeyboardModifiers modifiers) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : window.get(), Qt::Key(key), modifiers);
+        QCoreApplication::processEvents(); // the menu command runs queued
+    };
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, 0)); // a photo clicked
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Delete, Qt::NoModifier);
+    ASSERT_EQ(window->Workspace().AlbumList().EntryCount(), 0);
+    EXPECT_TRUE(window->windowTitle().endsWith(" *"));
+    EXPECT_NE(Action("Edit", "Undo Delete 3 Photos"), nullptr);
+
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->Workspace().AlbumList().EntryCount(), 1);
+    ASSERT_EQ(grid->model()->rowCount(), 3);
+    EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), 3);
+    EXPECT_EQ(window->windowTitle(), TForm1::kCaption) << "back where it started: no mark";
+    EXPECT_EQ(Action("Edit", "Redo Delete 3 Photos")->shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+
+    press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(window->Workspace().AlbumList().EntryCount(), 0);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(grid->model()->rowCount(), 3);
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window->Workspace().AlbumList().EntryCount(), 0);
+}
+
+// The texts dialog's OK is a step: "Undo Edit Texts" takes the new text off
+// the photo again, and "Redo Edit Texts" is offered.
+TEST_F(ProjectCommandsMenuTest, UndoTakesBackTheTextsDialogsOk) {
+    TProject& project = window->Production();
+    for (const char* name : {"a.png", "b.png"})
+        project.Albums[0].AddPhoto(WriteFlatPhoto(env.File(name), {64, 48}, Qt::red), 9);
+    window->Workspace().RebuildWorkspace();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* page = window->findChild<AddPhotosPage*>();
+    page->PhotoGrid()->setCurrentIndex(page->PhotoGrid()->model()->index(1, 0));
+    auto* texts = window->findChild<TTextsForm*>();
+    ASSERT_NE(texts, nullptr);
+    WhenShown(texts, [texts] {
+        FindControl<QPushButton>(texts, "Add")->click();
+        auto* caption = FindControl<QLineEdit>(texts, "Caption");
+        caption->selectAll();
+        caption->insert("Hello");
+        FindControl<QPushButton>(texts, "OK")->click();
+    });
+    FindControl<QPushButton>(page, "Text")->click();
+    ASSERT_TRUE(WaitUntil([&] { return !project.Albums[0].Slide(1).Adjust.HasNoTexts(); }));
+    EXPECT_EQ(project.Albums[0].Slide(1).Adjust.Texts[0].Caption, "Hello");
+
+    Trigger("Edit", "Undo Edit Texts");
+    ASSERT_TRUE(WaitUntil([&] { return project.Albums[0].Slide(1).Adjust.HasNoTexts(); }));
+    EXPECT_NE(Action("Edit", "Redo Edit Texts"), nullptr);
+    EXPECT_EQ(page->FocusedRow(), 1) << "the photo whose texts came back is selected";
 }

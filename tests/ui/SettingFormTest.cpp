@@ -122,7 +122,7 @@ TEST_F(SettingFormTest, BackColorTakesTheChosenColour) {
 // Choosing 16:9 in the dialog gives the project the wide frame at once, keeps
 // the menu buttons inside it in proportion, and writes "Aspect".
 TEST_F(SettingFormTest, SixteenNineIsChosenInItsOwnGroupAndWritten) {
-    project.Albums[0].AddPhoto("photo.jpg", "0");
+    project.Albums[0].AddPhoto("photo.jpg", 0);
     project.Albums[0].ThumbX = 480; // the right column of the PAL 4:3 layout
     EXPECT_TRUE(FindControl<QRadioButton>(&form, "4:3")->isChecked());
     FindControl<QRadioButton>(&form, "16:9 (widescreen)")->click();

@@ -41,7 +41,7 @@ protected:
     void Click(const QString& name) { FindControl<QPushButton>(wizard, name)->click(); }
     QString WriteProject() {
         TProject project;
-        project.Albums[0].AddPhoto(WriteFlatPhoto(env.File("p.png"), {64, 48}, Qt::red), "9");
+        project.Albums[0].AddPhoto(WriteFlatPhoto(env.File("p.png"), {64, 48}, Qt::red), 9);
         const QString path = env.File("show.ids");
         ProjectFile::Save(project, path, nullptr, nullptr);
         return path;

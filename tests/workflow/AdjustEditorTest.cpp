@@ -5,7 +5,9 @@
 #include "render/Adjustments.h"
 #include "support/FlatPhoto.h"
 #include "support/ScriptedPrompter.h"
+#include "support/SlideEdits.h"
 #include "support/TempEnvironment.h"
+#include "workflow/ProjectHistory.h"
 #include <QProcess>
 #include <QTransform>
 #include <gtest/gtest.h>
@@ -19,19 +21,21 @@ protected:
     void SetUp() override {
         wide = WriteFlatPhoto(env.File("wide.png"), {400, 200}, QColor(100, 150, 200));
         for (int i = 0; i < 4; ++i) {
-            project.Albums[0].AddPhoto(wide, "9");
-            project.Albums[0].Adjusts[i].Texts[0].Caption = QString("text %1").arg(i);
+            project.Albums[0].AddPhoto(wide, 9);
+            EditSlide(project.Albums[0], i,
+                      [&](TSlide& slide) { slide.Adjust.Texts[0].Caption = QString("text %1").arg(i); });
         }
         editor.OnPhotoChanged = [this](int photo) { photosRedrawn.push_back(photo); };
         editor.OnAlbumEntryChanged = [this](int album) { albumsRedrawn.push_back(album); };
     }
-    TAdjust& Record(int photo) { return project.Albums[0].Adjusts[photo]; }
+    const TAdjust& Record(int photo) const { return project.Albums[0].Slide(photo).Adjust; }
 
     TempEnvironment env;
     QString wide;
     TProject project;
     ScriptedPrompter prompter;
-    AdjustEditor editor{project, prompter};
+    ProjectHistory history{project};
+    AdjustEditor editor{history, prompter};
     std::vector<int> photosRedrawn;
     std::vector<int> albumsRedrawn;
 };
@@ -60,7 +64,7 @@ TEST(AdjustEditorValues, BoxesShowIntegersAndGammaInTenths) {
 
 TEST_F(AdjustEditorTest, PreviewIsTheFittedPictureThroughTheFrameAdjustments) {
     const QString tall = WriteFlatPhoto(env.File("tall.png"), {200, 400}, QColor(100, 150, 200));
-    project.Albums[0].AddPhoto(tall, "9");
+    project.Albums[0].AddPhoto(tall, 9);
     editor.Open(0, 4);
     EXPECT_EQ(editor.Preview().size(), QSize(108, 217));
     editor.Open(0, 0);
@@ -95,7 +99,7 @@ TEST_F(AdjustEditorTest, PreviewShowsAPhoneTaggedPortraitUprightBeforeTheRotatio
     QProcess exiftool;
     exiftool.start("exiftool", {"-q", "-overwrite_original", "-n", "-Orientation=6", sideways});
     ASSERT_TRUE(exiftool.waitForFinished(60000) && exiftool.exitCode() == 0);
-    project.Albums[0].AddPhoto(sideways, "9");
+    project.Albums[0].AddPhoto(sideways, 9);
     editor.Open(0, 4);
     const QImage preview = editor.Preview();
     ASSERT_EQ(preview.size(), QSize(108, 217));
@@ -127,7 +131,7 @@ TEST_F(AdjustEditorTest, OkCopiesTheEightValuesToTheSelectionAndLeavesTextsAlone
 TEST_F(AdjustEditorTest, ResetAllPhotosActsAtOnceAndSurvivesCancel) {
     project.Albums[0].ThumbIndex = 2;
     for (int photo = 0; photo < 4; ++photo)
-        Record(photo).Rotate = 1;
+        EditSlide(project.Albums[0], photo, [&](TSlide& slide) { slide.Adjust.Rotate = 1; });
     editor.Open(0, 0);
     editor.SetValue(Control::Red, 50);
     prompter.Script({"No", "Yes"});
@@ -149,7 +153,7 @@ TEST_F(AdjustEditorTest, ResetAllPhotosActsAtOnceAndSurvivesCancel) {
 }
 
 TEST_F(AdjustEditorTest, APictureThatDoesNotLoadStillHasEditableValues) {
-    project.Albums[0].Photos[0] = env.File("missing.jpg");
+    SetPhotoPath(project.Albums[0], 0, env.File("missing.jpg"));
     editor.Open(0, 0);
     EXPECT_TRUE(editor.IsOpen());
     EXPECT_TRUE(editor.Preview().isNull());

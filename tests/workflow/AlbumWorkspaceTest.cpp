@@ -9,6 +9,7 @@
 #include "production/TDVDMenu.h"
 #include "support/PostQueue.h"
 #include "support/ScriptedPrompter.h"
+#include "support/SlideEdits.h"
 #include "support/TempEnvironment.h"
 #include "workflow/AlbumWorkspaceView.h"
 #include <QDir>
@@ -82,7 +83,7 @@ protected:
     }
     QStringList FileNames(const TSlideLists& album) const {
         QStringList names;
-        for (const QString& path : album.Photos)
+        for (const QString& path : album.PhotoPaths())
             names.append(QFileInfo(path).fileName());
         return names;
     }
@@ -90,7 +91,7 @@ protected:
     void FillAlbum(int album, int count) {
         const QString path = Picture("p.png");
         for (int i = 0; i < count; ++i)
-            project.Albums[size_t(album)].AddPhoto(path, "9");
+            project.Albums[size_t(album)].AddPhoto(path, 9);
     }
     QString Caption(int entry) {
         AlbumListModel& list = workspace->AlbumList();
@@ -124,12 +125,10 @@ TEST_F(AlbumWorkspaceTest, AddDirectoryTakesPicturesInNameOrderAndSkipsWhatDoesN
 
     const TSlideLists& album = project.Albums[0];
     EXPECT_EQ(FileNames(album), (QStringList{"a.png", "b.JPG", "c.jpeg"}));
-    ASSERT_EQ(album.Transitions.size(), 3);
-    for (const QString& code : album.Transitions) {
-        EXPECT_GE(code.toInt(), 9);
-        EXPECT_LE(code.toInt(), 20);
+    for (int code : EffectsOf(album)) {
+        EXPECT_GE(code, 9);
+        EXPECT_LE(code, 20);
     }
-    EXPECT_EQ(album.Adjusts.Count(), 3);
     EXPECT_FALSE(view.addingShown);
     EXPECT_TRUE(prompter.ShownPrompts().empty()) << "bad files are skipped without a message";
     EXPECT_EQ(view.currentAlbum, 0);
@@ -202,14 +201,14 @@ TEST_F(AlbumWorkspaceTest, DeletingPhotosKeepsTheThumbnailOnItsPhoto) {
         SCOPED_TRACE(c.name);
         project.Albums[0].ClearContents();
         for (int i = 0; i < 5; ++i)
-            project.Albums[0].AddPhoto(Picture(QString("p%1").arg(i), QColor(50 * i, 0, 0), "PNG"), "9");
+            project.Albums[0].AddPhoto(Picture(QString("p%1").arg(i), QColor(50 * i, 0, 0), "PNG"), 9);
         project.Albums[0].ThumbIndex = c.thumbBefore;
         workspace->RebuildWorkspace();
         workspace->DeletePhotos(c.selection);
         EXPECT_EQ(FileNames(project.Albums[0]), c.left);
         EXPECT_EQ(project.Albums[0].ThumbIndex, c.thumbAfter);
         EXPECT_EQ(workspace->PhotoGrid().rowCount(), c.left.size());
-        EXPECT_EQ(project.Albums[0].Adjusts.Count(), c.left.size());
+        EXPECT_EQ(project.Albums[0].PhotoCount(), c.left.size());
     }
     // Deleting the last photo deletes the album, and the last album leaves
     // an empty workspace.
@@ -226,7 +225,7 @@ TEST_F(AlbumWorkspaceTest, DeletingTheFirstOfThreeAlbumsMovesTheOthersUpButNotTh
         project.Albums[size_t(album)].Musics = {QString("song%1.mp3").arg(album)};
         project.Albums[size_t(album)].ThumbText = QString("Button %1").arg(album + 1);
         project.Albums[size_t(album)].ThumbX = 10 * album;
-        project.Albums[size_t(album)].Adjusts[0].Brightness = album;
+        EditSlide(project.Albums[size_t(album)], 0, [&](TSlide& slide) { slide.Adjust.Brightness = album; });
     }
     workspace->RebuildWorkspace();
     workspace->SelectAlbum(0);
@@ -239,7 +238,7 @@ TEST_F(AlbumWorkspaceTest, DeletingTheFirstOfThreeAlbumsMovesTheOthersUpButNotTh
         EXPECT_EQ(slot.PhotoCount(), album + 2);
         EXPECT_EQ(slot.ThumbIndex, album + 1);
         EXPECT_EQ(slot.Musics, QStringList{QString("song%1.mp3").arg(album + 1)});
-        EXPECT_EQ(slot.Adjusts[0].Brightness, album + 1);
+        EXPECT_EQ(slot.Slide(0).Adjust.Brightness, album + 1);
         EXPECT_EQ(slot.ThumbText, QString("Button %1").arg(album + 1)) << "captions stay with the slots";
         EXPECT_EQ(slot.ThumbX, 10 * album);
     }
@@ -278,15 +277,14 @@ TEST_F(AlbumWorkspaceTest, MovingAlbumsAndDraggingPhotos) {
     TSlideLists& album = project.Albums[0];
     for (const Case& c : cases) {
         for (int i = 0; i < 7; ++i) {
-            album.Photos[i] = QString::number(i);
-            album.Transitions[i] = QString::number(i + 1);
+            album.ReplaceSlide(i, {.Path = QString::number(i), .Effect = i + 1});
         }
         album.ThumbIndex = c.thumbBefore;
         workspace->MovePhotos({c.dragged}, c.insertion);
         QList<int> order, codes;
         for (int i = 0; i < 7; ++i) {
-            order.append(album.Photos[i].toInt());
-            codes.append(album.Transitions[i].toInt() - 1);
+            order.append(album.Slide(i).Path.toInt());
+            codes.append(album.Slide(i).Effect - 1);
         }
         EXPECT_EQ(order, c.order) << c.dragged << " before " << c.insertion;
         EXPECT_EQ(codes, c.order) << "the effect codes move with their photos";
@@ -325,7 +323,7 @@ TEST_F(AlbumWorkspaceTest, SizeEstimateAndCaptions) {
         << view.sizeHint.toStdString();
 
     project.SetDurations(3, 2);
-    project.Albums[1].Photos = QStringList(100, project.Albums[1].Photos[0]);
+    project.Albums[1].SetSlides(std::vector<TSlide>(100, project.Albums[1].Slide(0)));
     EXPECT_EQ(Caption(1), "100 files - 00:08:20");
 }
 
@@ -402,7 +400,7 @@ TEST_F(AlbumWorkspaceTest, MenuEditsAreKeptForARebuildOnlyFromTheMenuPage) {
 
 TEST_F(AlbumWorkspaceTest, ThumbPhotoAndAdjustedThumbnailsFollowTheRecords) {
     FillAlbum(0, 3);
-    project.Albums[0].Photos[2] = Picture("white.png", Qt::white);
+    SetPhotoPath(project.Albums[0], 2, Picture("white.png", Qt::white));
     workspace->RebuildWorkspace();
     Settle();
     workspace->SetThumbPhoto(2);
@@ -414,7 +412,7 @@ TEST_F(AlbumWorkspaceTest, ThumbPhotoAndAdjustedThumbnailsFollowTheRecords) {
         },
         20s));
     // A darker record shows on the grid entry once it is refreshed.
-    project.Albums[0].Adjusts[2].Brightness = -80;
+    EditSlide(project.Albums[0], 2, [&](TSlide& slide) { slide.Adjust.Brightness = -80; });
     workspace->RefreshPhoto(2);
     PhotoGridModel& grid = workspace->PhotoGrid();
     ASSERT_TRUE(queue.DrainUntil(

@@ -5,7 +5,9 @@
 #include "support/FlatPhoto.h"
 #include "support/PostQueue.h"
 #include "support/ScriptedPrompter.h"
+#include "support/SlideEdits.h"
 #include "support/TempEnvironment.h"
+#include "workflow/ProjectHistory.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -19,7 +21,7 @@ class EffectPickerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const QString photo = WriteFlatPhoto(env.File("photo.png"), {320, 240}, Qt::darkCyan);
-        for (const char* code : {"0", "12", "5"})
+        for (int code : {0, 12, 5})
             project.Albums[0].AddPhoto(photo, code);
         picker.OnPhotoChanged = [this](int photo) { changed.push_back(photo); };
     }
@@ -32,13 +34,14 @@ protected:
             },
             20s);
     }
-    const QStringList& Codes() const { return project.Albums[0].Transitions; }
+    QList<int> Codes() const { return EffectsOf(project.Albums[0]); }
 
     TempEnvironment env;
     TProject project;
     ScriptedPrompter prompter;
     PostQueue queue;
-    EffectPicker picker{project, prompter, queue.Poster()};
+    ProjectHistory history{project};
+    EffectPicker picker{history, prompter, queue.Poster()};
     std::vector<int> changed;
 };
 
@@ -48,14 +51,14 @@ TEST_F(EffectPickerTest, OkWithoutAChoiceKeepsCodeZeroAndOkAfterAChoiceStoresIt)
     picker.Open(0, 0);
     EXPECT_EQ(picker.Code(), 0);
     picker.Accept();
-    EXPECT_EQ(Codes(), QStringList({"0", "12", "5"}));
+    EXPECT_EQ(Codes(), QList<int>({0, 12, 5}));
     EXPECT_FALSE(picker.IsOpen());
 
     picker.Open(0, 2);
     EXPECT_EQ(picker.Code(), 5);
     picker.Choose(17);
     picker.Accept();
-    EXPECT_EQ(Codes(), QStringList({"0", "12", "17"}));
+    EXPECT_EQ(Codes(), QList<int>({0, 12, 17}));
     EXPECT_EQ(changed, std::vector<int>({0, 2}));
 }
 
@@ -64,11 +67,11 @@ TEST_F(EffectPickerTest, CancelStoresNothingButTheCommandsOnAllPhotosStay) {
     picker.Choose(3);
     prompter.Script({"No", "Yes"});
     picker.SetAllToCurrent();
-    EXPECT_EQ(Codes(), QStringList({"0", "12", "5"}));
+    EXPECT_EQ(Codes(), QList<int>({0, 12, 5}));
     picker.SetAllToCurrent();
     picker.Choose(8);
     picker.Close(); // Cancel
-    EXPECT_EQ(Codes(), QStringList({"3", "3", "3"}));
+    EXPECT_EQ(Codes(), QList<int>({3, 3, 3}));
     EXPECT_EQ(changed, std::vector<int>({0, 1, 2}));
     ASSERT_EQ(prompter.ShownPrompts().size(), 2u);
     EXPECT_EQ(prompter.ShownPrompts()[0].text,
@@ -78,17 +81,17 @@ TEST_F(EffectPickerTest, CancelStoresNothingButTheCommandsOnAllPhotosStay) {
 
 TEST_F(EffectPickerTest, RandomAllPhotosNeverGivesNone) {
     for (int i = 0; i < 60; ++i)
-        project.Albums[0].AddPhoto(project.Albums[0].Photos[0], "0");
+        project.Albums[0].AddPhoto(project.Albums[0].Slide(0).Path, 0);
     picker.Open(0, 0);
     prompter.Script({"Yes"});
     picker.RandomizeAll();
     EXPECT_EQ(prompter.ShownPrompts().back().text,
               "All photos effect will be using random effect\nDo you want to continue?");
     std::set<int> drawn;
-    for (const QString& code : Codes()) {
-        EXPECT_GE(code.toInt(), 1);
-        EXPECT_LE(code.toInt(), 20);
-        drawn.insert(code.toInt());
+    for (int code : Codes()) {
+        EXPECT_GE(code, 1);
+        EXPECT_LE(code, 20);
+        drawn.insert(code);
     }
     EXPECT_GT(drawn.size(), 5u);
     EXPECT_EQ(changed.size(), size_t(Codes().size()));
@@ -156,7 +159,7 @@ TEST_F(EffectPickerTest, TheNextLoopKeepsTheComposedSlide) {
     };
     picker.Open(0, 0);
     ASSERT_TRUE(Until(showsPhoto));
-    ASSERT_TRUE(QFile::remove(project.Albums[0].Photos[0]));
+    ASSERT_TRUE(QFile::remove(project.Albums[0].Slide(0).Path));
     ASSERT_TRUE(Until([&] { return secondRunFrames >= 10; }));
     EXPECT_TRUE(secondRunShowedPhoto);
     picker.Close();

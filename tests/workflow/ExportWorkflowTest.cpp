@@ -88,7 +88,7 @@ protected:
         TSlideLists& album = production.Albums[0];
         album.ClearContents();
         for (int i = 0; i < count; ++i)
-            album.AddPhoto(Photo(QString("photo %1.png").arg(i), QColor(20 * i % 255, 120, 30)), "1");
+            album.AddPhoto(Photo(QString("photo %1.png").arg(i), QColor(20 * i % 255, 120, 30)), 1);
         album.Musics.clear();
     }
     // Drains the posted work until the run has reached an end.
@@ -593,12 +593,12 @@ TEST_F(ExportWorkflowTest, CancellingABurnEndsTheRecorder) {
 TEST_F(ExportWorkflowTest, DiscPlanSetsTheRunsRateOrRefusesIt) {
     tools.SetRecorder({{"-atip", "atip-dvd+rw.txt"}});
     burner.SetDevices({"/dev/sr0"});
-    const QString photo = production.Albums[0].Photos[0];
+    const QString photo = production.Albums[0].Slide(0).Path;
     const auto setHours = [&](int hours) {
         production.SetDurations(8, 2); // 10 seconds a photo
         production.Albums[0].ClearContents();
         for (int i = 0; i < hours * 360; ++i)
-            production.Albums[0].AddPhoto(photo, "1");
+            production.Albums[0].AddPhoto(photo, 1);
     };
     const int usual = DiscPlan::DefaultVideoBitRate(false);
 
@@ -661,7 +661,7 @@ TEST_F(ExportWorkflowTest, PhotosAndMusicLeftOutOfTheVideosAreNamedAfterTheRun) 
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(i % 2 ? QByteArray("\xFF\xD8\xFF\xE0 cut short") : QByteArray());
         file.close();
-        album.AddPhoto(files.filePath(unreadable.back()), "1");
+        album.AddPhoto(files.filePath(unreadable.back()), 1);
     }
     const QString output = files.filePath("mpeg");
     ASSERT_TRUE(QDir().mkpath(output));

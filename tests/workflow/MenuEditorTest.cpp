@@ -61,7 +61,7 @@ protected:
         const QString photo = WriteFlatPhoto(env.File("photo.png"), {64, 48}, Qt::yellow);
         for (int album = 0; album < 2; ++album) {
             TSlideLists& slides = project.Albums[album];
-            ASSERT_TRUE(slides.AddPhoto(photo, "0"));
+            ASSERT_TRUE(slides.AddPhoto(photo, 0));
             slides.ThumbText = QString("Album %1").arg(album + 1);
         }
         project.LayOutMenuButtons();

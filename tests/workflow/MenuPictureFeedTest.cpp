@@ -7,6 +7,7 @@
 #include "production/TDVDMenu.h"
 #include "support/FlatPhoto.h"
 #include "support/PostQueue.h"
+#include "support/SlideEdits.h"
 #include "support/TempEnvironment.h"
 #include <gtest/gtest.h>
 
@@ -22,10 +23,10 @@ protected:
         project.Format = VideoFormat(VideoFormat::System::Ntsc, VideoFormat::Aspect::Standard);
         project.BackColor = 0x00FF00FF; // magenta
         project.MenuImage = WriteFlatPhoto(env.File("back.png"), {400, 300}, Qt::red);
-        project.Albums[0].AddPhoto(WriteFlatPhoto(env.File("green.png"), {200, 160}, Qt::green), "0");
-        project.Albums[1].AddPhoto(WriteFlatPhoto(env.File("blue.png"), {200, 160}, Qt::blue), "0");
-        project.Albums[2].AddPhoto(env.File("missing.png"), "0");
-        project.Albums[3].AddPhoto("0", "0"); // the background colour alone
+        project.Albums[0].AddPhoto(WriteFlatPhoto(env.File("green.png"), {200, 160}, Qt::green), 0);
+        project.Albums[1].AddPhoto(WriteFlatPhoto(env.File("blue.png"), {200, 160}, Qt::blue), 0);
+        project.Albums[2].AddPhoto(env.File("missing.png"), 0);
+        project.Albums[3].AddPhoto("0", 0); // the background colour alone
         project.LayOutMenuButtons();
     }
     void Settle() {
@@ -73,9 +74,9 @@ TEST_F(MenuPictureFeedTest, ANewerRequestForTheSamePlaceWins) {
     RebuildMenu(project, menu);
     Settle();
     // The first album's photo changes twice before anything is delivered.
-    project.Albums[0].Photos[0] = project.Albums[1].Photos[0];
+    SetPhotoPath(project.Albums[0], 0, project.Albums[1].Slide(0).Path);
     RebuildMenu(project, menu);
-    project.Albums[0].Photos[0] = project.MenuImage;
+    SetPhotoPath(project.Albums[0], 0, project.MenuImage);
     RebuildMenu(project, menu);
     EXPECT_EQ(ButtonCentre(0), qRgb(0, 255, 0)); // the old picture until then
     Settle();
@@ -87,7 +88,7 @@ TEST_F(MenuPictureFeedTest, ANewerRequestForTheSamePlaceWins) {
 TEST_F(MenuPictureFeedTest, ALateButtonDoesNotFillASlotWhoseAlbumIsGone) {
     RebuildMenu(project, menu);
     for (int album = 1; album < 4; ++album)
-        project.Albums[album].Photos.clear();
+        project.Albums[album].SetSlides({});
     menu.ClearData();
     Settle();
     EXPECT_EQ(menu.GetCount(), 0);

@@ -39,7 +39,7 @@ protected:
     }
     void AddAlbums(int count, int photoSeconds = 1) {
         for (int album = 0; album < count; ++album)
-            project.Albums[size_t(album)].AddPhoto(photo, "0");
+            project.Albums[size_t(album)].AddPhoto(photo, 0);
         project.SetDurations(photoSeconds, 0);
     }
     qint64 FramesMade() const { return player->AlbumPreview() ? player->AlbumPreview()->FrameIndex() : -1; }

@@ -86,7 +86,7 @@ protected:
         for (int album = 0; album < albums; ++album)
             for (int photo = 0; photo < photos; ++photo)
                 project.Albums[album].AddPhoto(Photo(QString("%1-%2-%3.png").arg(name).arg(album).arg(photo)),
-                                               "9");
+                                               9);
         project.Albums[0].ThumbText = caption;
         project.Albums[0].Musics = {Photo(name + "-music.png")};
         const QString path = env.File(name + ".ids");
@@ -149,8 +149,7 @@ TEST_F(ProjectCommandsTest, NewEmptiesThePhotosKeepsTheMusicAndStartsTheMenuAfre
     ASSERT_TRUE(commands->New());
     EXPECT_EQ(Albums(), 0);
     EXPECT_EQ(production.AlbumCount(), 0);
-    EXPECT_EQ(production.Albums[0].Adjusts.Count(), 0);
-    EXPECT_EQ(production.Albums[0].Transitions.size(), 0);
+    EXPECT_EQ(production.Albums[0].PhotoCount(), 0);
     EXPECT_EQ(production.Albums[0].Musics.size(), 1);
     const TDovodAZI fresh;
     for (int album : {0, 1}) {
@@ -268,7 +267,7 @@ TEST_F(ProjectCommandsTest, SaveFromAnyPageKeepsTheMenuButtonsInsideTheMenu) {
 TEST_F(ProjectCommandsTest, YesThenACancelledSaveDialogCancelsTheCommand) {
     WriteProject("other", 3);
     for (const char* command : {"New", "Open", "AskToSave"}) {
-        production.Albums[0].AddPhoto(Photo("unsaved.png"), "9");
+        production.Albums[0].AddPhoto(Photo("unsaved.png"), 9);
         workspace->RebuildWorkspace();
         ASSERT_EQ(Albums(), 1);
         prompter.Script({"Yes", ""});
@@ -328,7 +327,7 @@ TEST_F(ProjectCommandsTest, AMissingPhotoIsNamedShownAsMissingAndSavedBack) {
     QFile::remove(gone);
     QFile::remove(env.File("show-music.png"));
     ASSERT_TRUE(commands->Load(path));
-    EXPECT_EQ(production.Albums[0].Photos[1], gone);
+    EXPECT_EQ(production.Albums[0].Slide(1).Path, gone);
     EXPECT_TRUE(production.Albums[0].Musics.isEmpty());
     const ScriptedPrompter::Shown& note = prompter.ShownPrompts().back();
     EXPECT_EQ(note.title, "Note");
@@ -350,7 +349,7 @@ TEST_F(ProjectCommandsTest, AMissingPhotoIsNamedShownAsMissingAndSavedBack) {
     EXPECT_TRUE(shown(2, PhotoGridModel::MissingRole).toString().isEmpty());
 
     ASSERT_TRUE(commands->Save());
-    EXPECT_EQ(Saved(path).Albums[0].Photos[1], gone);
+    EXPECT_EQ(Saved(path).Albums[0].Slide(1).Path, gone);
 }
 
 TEST_F(ProjectCommandsTest, ASaveIntoAReadOnlyFolderSaysSoAndKeepsTheOldFile) {

@@ -184,7 +184,7 @@ TEST_F(TextsEditorTest, TheSlideIsShownOnTheProjectsFrame) {
     for (const Case& c : cases) {
         TProject project;
         project.Format = c.format;
-        project.Albums[0].AddPhoto("0", "0"); // a blank slide
+        project.Albums[0].AddPhoto("0", 0); // a blank slide
         const QImage slide = TextsEditor::SlidePicture(project, 0, 0);
         EXPECT_EQ(slide.size(), c.frame);
         texts.SetUp(slide, record);

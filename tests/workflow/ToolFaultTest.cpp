@@ -152,7 +152,7 @@ protected:
         production.MenuAudios = {menuMusic};
         production.MenuImage = WriteFlatPhoto(files.filePath("menu back.png"), {160, 120}, Qt::darkBlue);
         production.Albums[0].AddPhoto(WriteFlatPhoto(files.filePath("photo.png"), {160, 120}, Qt::darkGreen),
-                                      "1");
+                                      1);
         production.Albums[0].Musics.clear();
         burner.SetExe(tools.filePath("xorrecord"), tools.filePath("genisoimage"));
         burner.SetDevices({"stdio:" + files.filePath("disc file.img")});

@@ -1,0 +1,309 @@
+// Every edit of albums and photos as a step of the project's history: each
+// command is done, undone and redone on a real workspace, and the whole
+// project (the bytes a save would write) must be what it was before and
+// after; the clean state follows saves, and small steps of one kind merge.
+#include "workflow/ProjectHistory.h"
+#include "core/ProjectFile.h"
+#include "core/TProject.h"
+#include "production/TDVDMenu.h"
+#include "support/PostQueue.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempEnvironment.h"
+#include "workflow/AdjustEditor.h"
+#include "workflow/AlbumCommands.h"
+#include "workflow/AlbumWorkspace.h"
+#include "workflow/AlbumWorkspaceView.h"
+#include "workflow/EffectPicker.h"
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class QuietView : public AlbumWorkspaceView {
+public:
+    void AddingStarted(bool) override {}
+    void AddingProgress(int) override {}
+    void AddingFinished() override {}
+    void CurrentAlbumChanged(int album) override { currentAlbum = album; }
+    void FocusPhoto(int row) override { selection = {row}; }
+    void SelectPhotos(const QList<int>& rows) override { selection = rows; }
+    void SizeEstimateChanged(const QString&, int) override {}
+    void PageChanged(int) override {}
+
+    int currentAlbum = -1;
+    QList<int> selection;
+};
+
+class ProjectHistoryTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        workspace.reset();
+        project = TProject();
+        project.SetWorkFolder(env.File("work"));
+        project.SetDurations(3, 2);
+        workspace = std::make_unique<AlbumWorkspace>(project, menu, prompter, view, queue.Poster(),
+                                                     env.File("thumbnails"));
+        // Three albums of 4, 3 and 2 photos with effects, records and music.
+        const int counts[] = {4, 3, 2};
+        for (int album = 0; album < 3; ++album) {
+            TSlideLists& slides = project.Albums[size_t(album)];
+            for (int photo = 0; photo < counts[album]; ++photo) {
+                TSlide slide{.Path = Picture(QString("a%1p%2.png").arg(album).arg(photo)),
+                             .Effect = 9 + photo};
+                slide.Adjust.Brightness = 10 * photo;
+                slide.Adjust.Texts[0].Caption = QString("text %1").arg(photo);
+                slides.InsertSlide(photo, slide);
+            }
+            slides.ThumbIndex = counts[album] - 1;
+            slides.Musics = {env.File(QString("song%1.mp3").arg(album))};
+            slides.OutputFile = env.File(QString("album%1.mpg").arg(album));
+            slides.ThumbText = QString("Album %1").arg(album + 1);
+        }
+        project.MenuAudios = {env.File("menu song.mp3")};
+        workspace->RebuildWorkspace();
+        workspace->SelectAlbum(0);
+    }
+    QString Picture(const QString& name) {
+        QImage picture(32, 24, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        const QString path = photos.filePath(name);
+        EXPECT_TRUE(picture.save(path));
+        return path;
+    }
+    void Settle() {
+        ASSERT_TRUE(queue.DrainUntil([&] { return !workspace->Adding(); }, 20s));
+    }
+    QByteArray Saved() const { return ProjectFile::ToBytes(project); }
+    ProjectHistory& History() { return workspace->History(); }
+
+    TempEnvironment env;
+    QTemporaryDir photos;
+    TProject project;
+    TDVDMenu menu;
+    ScriptedPrompter prompter;
+    QuietView view;
+    PostQueue queue;
+    std::unique_ptr<AlbumWorkspace> workspace;
+};
+
+} // namespace
+
+TEST_F(ProjectHistoryTest, EveryCommandUndoesToTheProjectBeforeAndRedoesToTheOneAfter) {
+    struct Case {
+        const char* name;
+        std::function<void(ProjectHistoryTest&)> act;
+        QString stepName;
+    };
+    const auto pick = [](ProjectHistoryTest& t, int code) {
+        EffectPicker picker(t.History(), t.prompter, t.queue.Poster());
+        picker.Open(0, 1);
+        picker.Choose(code);
+        picker.Accept();
+    };
+    const Case cases[] = {
+        {"delete a photo", [](ProjectHistoryTest& t) { t.workspace->DeletePhotos({1}); }, "Delete Photo"},
+        {"delete photos",
+         [](ProjectHistoryTest& t) {
+             t.workspace->DeletePhotos({3, 0});
+         },
+         "Delete 2 Photos"},
+        {"delete every photo of an album",
+         [](ProjectHistoryTest& t) {
+             t.workspace->DeletePhotos({0, 1, 2, 3});
+         },
+         "Delete 4 Photos"},
+        {"move a photo", [](ProjectHistoryTest& t) { t.workspace->MovePhotos({0}, 3); }, "Move Photo"},
+        {"move the thumbnail photo", [](ProjectHistoryTest& t) { t.workspace->MovePhotos({3}, 1); },
+         "Move Photo"},
+        {"choose the thumbnail", [](ProjectHistoryTest& t) { t.workspace->SetThumbPhoto(1); },
+         "Set Thumbnail"},
+        {"delete an album",
+         [](ProjectHistoryTest& t) {
+             t.workspace->SelectAlbum(1);
+             t.workspace->DeleteAlbum();
+         },
+         "Delete Album"},
+        {"delete the last album",
+         [](ProjectHistoryTest& t) {
+             t.workspace->SelectAlbum(2);
+             t.workspace->DeleteAlbum();
+         },
+         "Delete Album"},
+        {"move an album down", [](ProjectHistoryTest& t) { t.workspace->MoveAlbum(+1); }, "Move Album Down"},
+        {"effect of one photo", [&](ProjectHistoryTest& t) { pick(t, 3); }, "Photo Effect"},
+        {"set all photos' effect",
+         [](ProjectHistoryTest& t) {
+             t.prompter.Script({"Yes"});
+             EffectPicker picker(t.History(), t.prompter, t.queue.Poster());
+             picker.Open(0, 0);
+             picker.Choose(4);
+             picker.SetAllToCurrent();
+         },
+         "Set All Photos Effect"},
+        {"random effects",
+         [](ProjectHistoryTest& t) {
+             t.prompter.Script({"Yes"});
+             EffectPicker picker(t.History(), t.prompter, t.queue.Poster());
+             picker.Open(0, 0);
+             picker.RandomizeAll();
+         },
+         "Random All Photos Effect"},
+        {"adjust OK on a selection",
+         [](ProjectHistoryTest& t) {
+             AdjustEditor editor(t.History(), t.prompter);
+             editor.Open(0, 2);
+             editor.SetValue(AdjustEditor::Control::Contrast, -30);
+             editor.Accept({0, 2});
+         },
+         "Adjust"},
+        {"reset all photos",
+         [](ProjectHistoryTest& t) {
+             t.prompter.Script({"Yes"});
+             AdjustEditor editor(t.History(), t.prompter);
+             editor.Open(0, 0);
+             editor.ResetAllPhotos();
+         },
+         "Reset All Photos"},
+        {"texts OK",
+         [](ProjectHistoryTest& t) {
+             TAdjust record = t.project.Albums[0].Slide(2).Adjust;
+             record.Texts[1].Caption = "a second text";
+             t.workspace->SetSlideRecord(0, 2, record);
+         },
+         "Edit Texts"},
+        {"music list closed", [](ProjectHistoryTest& t) { t.workspace->SetMusic(1, {}); }, "Change Music"},
+        {"menu music list closed",
+         [](ProjectHistoryTest& t) { t.History().Push(MenuMusicCommand::Make(t.History(), {})); },
+         "Change Menu Music"},
+        {"add pictures",
+         [](ProjectHistoryTest& t) {
+             t.workspace->AddPictures({t.Picture("new1.png"), t.Picture("new2.png")}, false);
+             t.Settle();
+         },
+         "Add 2 Photos"},
+        {"add a folder as a new album",
+         [](ProjectHistoryTest& t) {
+             QDir(t.photos.path()).mkdir("folder");
+             for (const char* name : {"folder/x.png", "folder/y.png", "folder/z.png"})
+                 t.Picture(name);
+             t.workspace->AddDirectory(t.photos.filePath("folder"), true);
+             t.Settle();
+         },
+         "Add 3 Photos"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SCOPED_TRACE(c.name);
+        const QByteArray before = Saved();
+        const int steps = History().Stack().count();
+        c.act(*this);
+        const QByteArray after = Saved();
+        ASSERT_NE(after, before) << "the command changed nothing";
+        ASSERT_EQ(History().Stack().count(), steps + 1) << "one step";
+        EXPECT_EQ(History().Stack().undoText(), c.stepName);
+        ASSERT_TRUE(History().Undo());
+        EXPECT_EQ(Saved().toStdString(), before.toStdString());
+        ASSERT_TRUE(History().Redo());
+        EXPECT_EQ(Saved().toStdString(), after.toStdString());
+        ASSERT_TRUE(History().Undo());
+        EXPECT_EQ(Saved().toStdString(), before.toStdString());
+    }
+}
+
+TEST_F(ProjectHistoryTest, UndoShowsTheAlbumAndSelectsThePhotosItBroughtBack) {
+    workspace->SelectAlbum(1);
+    workspace->DeletePhotos({0, 2});
+    EXPECT_EQ(workspace->PhotoGrid().rowCount(), 1);
+    workspace->SelectAlbum(2);
+    ASSERT_TRUE(History().Undo());
+    EXPECT_EQ(workspace->CurrentAlbum(), 1);
+    EXPECT_EQ(view.currentAlbum, 1);
+    EXPECT_EQ(workspace->PhotoGrid().rowCount(), 3);
+    EXPECT_EQ(view.selection, (QList<int>{0, 2}));
+    EXPECT_EQ(project.Albums[1].ThumbIndex, 2) << "the thumbnail photo is back";
+
+    // An album deleted with its last photo comes back as an entry of the list.
+    workspace->SelectAlbum(2);
+    workspace->DeletePhotos({0, 1});
+    EXPECT_EQ(workspace->AlbumList().EntryCount(), 2);
+    ASSERT_TRUE(History().Undo());
+    EXPECT_EQ(workspace->AlbumList().EntryCount(), 3);
+    EXPECT_EQ(workspace->CurrentAlbum(), 2);
+
+    // Photos added as a new album, undone: the album leaves the list too.
+    QDir(photos.path()).mkdir("new");
+    Picture("new/n.png");
+    workspace->AddDirectory(photos.filePath("new"), true);
+    Settle();
+    EXPECT_EQ(workspace->AlbumList().EntryCount(), 4);
+    ASSERT_TRUE(History().Undo());
+    EXPECT_EQ(workspace->AlbumList().EntryCount(), 3);
+}
+
+TEST_F(ProjectHistoryTest, CleanStateFollowsSaveUndoAndRedo) {
+    History().MarkClean();
+    EXPECT_TRUE(History().IsClean());
+    workspace->DeletePhotos({0});
+    EXPECT_FALSE(History().IsClean());
+    History().MarkClean(); // saved
+    EXPECT_TRUE(History().IsClean());
+    ASSERT_TRUE(History().Undo());
+    EXPECT_FALSE(History().IsClean()) << "the photo is back: not what was saved";
+    ASSERT_TRUE(History().Redo());
+    EXPECT_TRUE(History().IsClean()) << "back at the saved state";
+}
+
+TEST_F(ProjectHistoryTest, EditsAndUndoAreRefusedWhileTheProjectIsHeld) {
+    bool held = true;
+    workspace->ProductionRunning = [&] { return held; };
+    const QByteArray before = Saved();
+    workspace->DeletePhotos({0});
+    workspace->MoveAlbum(+1);
+    EXPECT_EQ(Saved(), before);
+    EXPECT_EQ(History().Stack().count(), 0);
+    held = false;
+    workspace->DeletePhotos({0});
+    held = true;
+    EXPECT_FALSE(History().Undo());
+    EXPECT_NE(Saved(), before);
+}
+
+TEST_F(ProjectHistoryTest, StepsOfOneKindInARowMerge) {
+    // A button dragged across the menu, a caption typed letter by letter:
+    // one step each, undone at once.
+    const QByteArray before = Saved();
+    for (int x = 1; x <= 20; ++x) {
+        AlbumFieldsCommand::Fields fields = AlbumFieldsCommand::FieldsOf(project.Albums[0]);
+        fields.ThumbX = x;
+        History().Push(AlbumFieldsCommand::Make(History(), 0, fields, "Move Button",
+                                                AlbumFieldsCommand::Kind::ButtonPlace));
+    }
+    for (const QString& typed : {"H", "Ho", "Hol", "Holi"}) {
+        AlbumFieldsCommand::Fields fields = AlbumFieldsCommand::FieldsOf(project.Albums[0]);
+        fields.ThumbText = typed;
+        History().Push(AlbumFieldsCommand::Make(History(), 0, fields, "Edit Caption",
+                                                AlbumFieldsCommand::Kind::ButtonCaption));
+    }
+    EXPECT_EQ(History().Stack().count(), 2);
+    EXPECT_EQ(project.Albums[0].ThumbX, 20);
+    ASSERT_TRUE(History().Undo());
+    EXPECT_EQ(project.Albums[0].ThumbText, "Album 1");
+    EXPECT_EQ(project.Albums[0].ThumbX, 20);
+    ASSERT_TRUE(History().Undo());
+    EXPECT_EQ(Saved(), before);
+    // Another album's drag is a step of its own.
+    AlbumFieldsCommand::Fields first = AlbumFieldsCommand::FieldsOf(project.Albums[0]);
+    first.ThumbY = 5;
+    History().Push(
+        AlbumFieldsCommand::Make(History(), 0, first, "Move Button", AlbumFieldsCommand::Kind::ButtonPlace));
+    AlbumFieldsCommand::Fields second = AlbumFieldsCommand::FieldsOf(project.Albums[1]);
+    second.ThumbY = 5;
+    History().Push(
+        AlbumFieldsCommand::Make(History(), 1, second, "Move Button", AlbumFieldsCommand::Kind::ButtonPlace));
+    EXPECT_EQ(History().Stack().count(), 2);
+}
