@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QObject>
 #include <QUrl>
 #include <functional>
@@ -14,6 +15,8 @@ class TForm1;
 //
 // Threads: UI thread only.
 class MainMenu : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(MainMenu)
+
 public:
     MainMenu(TForm1& window, ProjectCommands& commands);
 

@@ -7,7 +7,8 @@
 #include <algorithm>
 
 namespace {
-const char* const kResetAllQuestion = "All photos adjust will be using reset\nDo you want to continue?";
+const char* const kResetAllQuestion =
+    QT_TRANSLATE_NOOP("AdjustEditor", "All photos adjust will be using reset\nDo you want to continue?");
 
 int32_t& Field(TAdjust& adjust, AdjustEditor::Control control) {
     using C = AdjustEditor::Control;
@@ -64,11 +65,11 @@ QString AdjustEditor::ValueText(Control control, int value) {
 }
 
 QStringList AdjustEditor::RotateItems() {
-    return {"None", "Rotate by 90°", "Rotate by 180°", "Rotate by 270°"};
+    return {tr("None"), tr("Rotate by 90°"), tr("Rotate by 180°"), tr("Rotate by 270°")};
 }
 
 QStringList AdjustEditor::FlipItems() {
-    return {"None", "Flip Horizontal", "Flip Vertical"};
+    return {tr("None"), tr("Flip Horizontal"), tr("Flip Vertical")};
 }
 
 AdjustEditor::AdjustEditor(TProject& project, Prompter& prompter) : project_(project), prompter_(prompter) {}
@@ -131,7 +132,7 @@ void AdjustEditor::Reset() {
 }
 
 void AdjustEditor::ResetAllPhotos() {
-    if (album_ < 0 || !prompter_.question(kResetAllQuestion, "Note", Prompter::Icon::Warning)) return;
+    if (album_ < 0 || !prompter_.question(tr(kResetAllQuestion), tr("Note"), Prompter::Icon::Warning)) return;
     Reset();
     TSlideLists& slides = project_.Albums[size_t(album_)];
     for (int photo = 0; photo < slides.PhotoCount(); ++photo) {

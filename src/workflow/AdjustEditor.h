@@ -1,5 +1,6 @@
 #pragma once
 #include "core/TAdjust.h"
+#include <QCoreApplication>
 #include <QImage>
 #include <QList>
 #include <QSize>
@@ -17,6 +18,8 @@ class TProject;
 //
 // Threads: the UI thread.
 class AdjustEditor {
+    Q_DECLARE_TR_FUNCTIONS(AdjustEditor)
+
 public:
     enum class Control { Rotate, Flip, Brightness, Contrast, Gamma, Red, Green, Blue };
     static constexpr QSize kPreviewSize{273, 217};

@@ -59,7 +59,7 @@ QVariant AlbumListModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole:
         return AccessibleText(entry);
     case Qt::ToolTipRole:
-        return QString("Album %1: %2")
+        return tr("Album %1: %2")
             .arg(entry + 1)
             .arg(ProjectSummary::AlbumCaption(project_.Albums[size_t(entry)]));
     default:
@@ -73,8 +73,7 @@ QString AlbumListModel::AccessibleText(int entry) const {
     const TSlideLists& album = project_.Albums[size_t(entry)];
     const QString caption = album.ThumbText.trimmed();
     const int count = album.PhotoCount();
-    return QString("%1, %2 %3")
-        .arg(caption.isEmpty() ? QString("Album %1").arg(entry + 1) : caption)
-        .arg(count)
-        .arg(count == 1 ? "photo" : "photos");
+    const QString name = caption.isEmpty() ? tr("Album %1").arg(entry + 1) : caption;
+    //: An album in the album list, read by a screen reader: its name and photo count.
+    return count == 1 ? tr("%1, 1 photo").arg(name) : tr("%1, %n photos", nullptr, count).arg(name);
 }

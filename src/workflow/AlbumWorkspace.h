@@ -3,6 +3,7 @@
 #include "render/ThumbnailService.h"
 #include "workflow/AlbumListModel.h"
 #include "workflow/PhotoGridModel.h"
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,8 @@ class TProject;
 //
 // Threads: everything here runs on the UI thread.
 class AlbumWorkspace {
+    Q_DECLARE_TR_FUNCTIONS(AlbumWorkspace)
+
 public:
     using Post = std::function<void(std::function<void()> work)>;
     // Where "Add Photo" adds.

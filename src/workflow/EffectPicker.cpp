@@ -9,9 +9,10 @@
 #include <QTimer>
 
 namespace {
-const char* const kSetAllQuestion =
-    "All photos effect will be using current effect\nDo you want to continue?";
-const char* const kRandomQuestion = "All photos effect will be using random effect\nDo you want to continue?";
+const char* const kSetAllQuestion = QT_TRANSLATE_NOOP(
+    "EffectPicker", "All photos effect will be using current effect\nDo you want to continue?");
+const char* const kRandomQuestion = QT_TRANSLATE_NOOP(
+    "EffectPicker", "All photos effect will be using random effect\nDo you want to continue?");
 } // namespace
 
 EffectPicker::EffectPicker(TProject& project, Prompter& prompter, Post post)
@@ -45,7 +46,7 @@ void EffectPicker::Choose(int code) {
 }
 
 void EffectPicker::SetAllToCurrent() {
-    if (!IsOpen() || !prompter_.question(kSetAllQuestion, "Note", Prompter::Icon::Warning)) return;
+    if (!IsOpen() || !prompter_.question(tr(kSetAllQuestion), tr("Note"), Prompter::Icon::Warning)) return;
     TSlideLists& slides = project_.Albums[size_t(album_)];
     for (int photo = 0; photo < slides.PhotoCount(); ++photo) {
         slides.Transitions[photo] = EffectCodes::Text(code_);
@@ -54,7 +55,7 @@ void EffectPicker::SetAllToCurrent() {
 }
 
 void EffectPicker::RandomizeAll() {
-    if (!IsOpen() || !prompter_.question(kRandomQuestion, "Note", Prompter::Icon::Warning)) return;
+    if (!IsOpen() || !prompter_.question(tr(kRandomQuestion), tr("Note"), Prompter::Icon::Warning)) return;
     TSlideLists& slides = project_.Albums[size_t(album_)];
     EffectCodes::RandomizeAll(slides);
     for (int photo = 0; photo < slides.PhotoCount(); ++photo)

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/TAdjust.h"
+#include <QCoreApplication>
 #include <QImage>
 #include <QObject>
 #include <QSize>
@@ -27,6 +28,8 @@ class TSlideshow;
 //
 // Threads: everything here runs on the UI thread (the restart timer too).
 class EffectPicker {
+    Q_DECLARE_TR_FUNCTIONS(EffectPicker)
+
 public:
     using Post = std::function<void(std::function<void()> work)>;
     static constexpr QSize kPreviewSize{249, 241};

@@ -2,6 +2,7 @@
 #include "render/ThumbnailCache.h"
 #include "render/ThumbnailService.h"
 #include "workflow/MenuPictureListModel.h"
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,8 @@ class TProject;
 //
 // Threads: everything here runs on the UI thread.
 class MenuEditor {
+    Q_DECLARE_TR_FUNCTIONS(MenuEditor)
+
 public:
     using Post = std::function<void(std::function<void()> work)>;
 

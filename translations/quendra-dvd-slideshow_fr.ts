@@ -1,0 +1,1661 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AddPhotoForm</name>
+    <message>
+        <source>Adding Photos...</source>
+        <translation>Ajout des photos...</translation>
+    </message>
+    <message>
+        <source>Adding Photos... %p%</source>
+        <translation>Ajout des photos... %p%</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel adding</source>
+        <translation>Annuler l&apos;ajout</translation>
+    </message>
+</context>
+<context>
+    <name>AddPhotosPage</name>
+    <message>
+        <source>Albums</source>
+        <translation>Albums</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move the album up</source>
+        <translation>Monter l&apos;album</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Move the album down</source>
+        <translation>Descendre l&apos;album</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Add Album</source>
+        <translation>Ajouter un album</translation>
+    </message>
+    <message>
+        <source>Make a new album from pictures or a folder</source>
+        <translation>Créer un nouvel album à partir d&apos;images ou d&apos;un dossier</translation>
+    </message>
+    <message>
+        <source>Add Photo</source>
+        <translation>Ajouter des photos</translation>
+    </message>
+    <message>
+        <source>Add pictures or a folder to the selected album</source>
+        <translation>Ajouter des images ou un dossier à l&apos;album sélectionné</translation>
+    </message>
+    <message>
+        <source>Delete Album</source>
+        <translation>Supprimer l&apos;album</translation>
+    </message>
+    <message>
+        <source>Delete the selected album</source>
+        <translation>Supprimer l&apos;album sélectionné</translation>
+    </message>
+    <message>
+        <source>Delete Photo</source>
+        <translation>Supprimer la photo</translation>
+    </message>
+    <message>
+        <source>Delete the selected photos (Delete key)</source>
+        <translation>Supprimer les photos sélectionnées (touche Suppr)</translation>
+    </message>
+    <message>
+        <source>Thumb</source>
+        <translation>Miniature</translation>
+    </message>
+    <message>
+        <source>Show the focused photo on the album and its menu button (double click)</source>
+        <translation>Utiliser la photo active comme image de l&apos;album et de son bouton de menu (double-clic)</translation>
+    </message>
+    <message>
+        <source>Photos of the album</source>
+        <translation>Photos de l&apos;album</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add &amp;Pictures</source>
+        <translation>Ajouter des &amp;images</translation>
+    </message>
+    <message>
+        <source>Add &amp;Directory</source>
+        <translation>Ajouter un &amp;dossier</translation>
+    </message>
+    <message>
+        <source>Add Pictures</source>
+        <translation>Ajouter des images</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustEditor</name>
+    <message>
+        <source>All photos adjust will be using reset
+Do you want to continue?</source>
+        <translation>Les réglages de toutes les photos vont être réinitialisés.
+Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Rotate by 90°</source>
+        <translation>Rotation de 90°</translation>
+    </message>
+    <message>
+        <source>Rotate by 180°</source>
+        <translation>Rotation de 180°</translation>
+    </message>
+    <message>
+        <source>Rotate by 270°</source>
+        <translation>Rotation de 270°</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Miroir horizontal</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Miroir vertical</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+</context>
+<context>
+    <name>AlbumListModel</name>
+    <message>
+        <source>Album %1: %2</source>
+        <translation>Album %1 : %2</translation>
+    </message>
+    <message>
+        <source>Album %1</source>
+        <translation>Album %1</translation>
+    </message>
+    <message>
+        <source>%1, 1 photo</source>
+        <extracomment>An album in the album list, read by a screen reader: its name and photo count.</extracomment>
+        <translation>%1, 1 photo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n photos</source>
+        <translation>
+            <numerusform>%1, %n photo</numerusform>
+            <numerusform>%1, %n photos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AlbumWorkspace</name>
+    <message>
+        <source>Max 9 slideshow</source>
+        <translation>9 diaporamas au maximum</translation>
+    </message>
+    <message>
+        <source>Please add photo to album</source>
+        <translation>Veuillez ajouter des photos à l&apos;album</translation>
+    </message>
+    <message>
+        <source>Making dvd now...</source>
+        <translation>Création du DVD en cours...</translation>
+    </message>
+    <message>
+        <source>Please click &quot;Power OFF&quot; to stop preview</source>
+        <translation>Cliquez sur « Éteindre » pour arrêter l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>Types d&apos;image</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>PC Paintbrush</source>
+        <translation>PC Paintbrush</translation>
+    </message>
+    <message>
+        <source>Windows Metafile</source>
+        <translation>Métafichier Windows</translation>
+    </message>
+    <message>
+        <source>Icons and cursors</source>
+        <translation>Icônes et curseurs</translation>
+    </message>
+    <message>
+        <source>Wireless bitmap</source>
+        <translation>Bitmap sans fil (WBMP)</translation>
+    </message>
+    <message>
+        <source>Portable pixmap</source>
+        <translation>Pixmap portable</translation>
+    </message>
+    <message>
+        <source>Camera raw</source>
+        <translation>Fichiers RAW d&apos;appareil photo</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Please choose directory</source>
+        <translation>Veuillez choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the album?</source>
+        <translation>Voulez-vous supprimer l&apos;album ?</translation>
+    </message>
+    <message>
+        <source> - too long for one DVD: remove %1 minutes</source>
+        <translation> – trop long pour un DVD : retirez %1 minutes</translation>
+    </message>
+    <message>
+        <source> - video at %1 kbit/s</source>
+        <translation> – vidéo à %1 kbit/s</translation>
+    </message>
+</context>
+<context>
+    <name>BurnPage</name>
+    <message>
+        <source>Please choose directory</source>
+        <translation>Veuillez choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Export Type</source>
+        <translation>Type d&apos;export</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Start the export</source>
+        <translation>Démarrer l&apos;export</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <translation>&amp;Type :</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Save ISO file</source>
+        <translation>Enregistrer le fichier ISO</translation>
+    </message>
+    <message>
+        <source>Create a DVD folder or ISO to backup the source movie on hard disk for future viewing or burning. </source>
+        <translation>Créer un dossier DVD ou une image ISO sur le disque dur pour regarder ou graver le film plus tard. </translation>
+    </message>
+    <message>
+        <source>Make mpeg files</source>
+        <translation>Créer des fichiers MPEG</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>Tai&amp;lle :</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Graveur</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Look for DVD drives again</source>
+        <translation>Rechercher à nouveau les graveurs de DVD</translation>
+    </message>
+    <message>
+        <source>Eject</source>
+        <translation>Éjecter</translation>
+    </message>
+    <message>
+        <source>Eject the disc of the chosen drive</source>
+        <translation>Éjecter le disque du graveur choisi</translation>
+    </message>
+    <message>
+        <source>Drive status</source>
+        <translation>État du graveur</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>My Slideshow</source>
+        <translation>Mon diaporama</translation>
+    </message>
+    <message>
+        <source>Disc Name</source>
+        <translation>Nom du disque</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>D&amp;rive:</source>
+        <translation>&amp;Graveur :</translation>
+    </message>
+    <message>
+        <source>S&amp;peed:</source>
+        <translation>&amp;Vitesse :</translation>
+    </message>
+    <message>
+        <source>Disc &amp;Name:</source>
+        <translation>&amp;Nom du disque :</translation>
+    </message>
+    <message>
+        <source>Output Folder</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Browse Output Folder</source>
+        <translation>Choisir le dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Open Output Folder</source>
+        <translation>Ouvrir le dossier de sortie</translation>
+    </message>
+    <message>
+        <source>&amp;Output Folder:</source>
+        <translation>Dossier de &amp;sortie :</translation>
+    </message>
+    <message>
+        <source>DVD Folder</source>
+        <translation>Dossier DVD</translation>
+    </message>
+    <message>
+        <source>DVD ISO</source>
+        <translation>Image ISO du DVD</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Browse Source</source>
+        <translation>Choisir la source</translation>
+    </message>
+    <message>
+        <source>Open Source</source>
+        <translation>Ouvrir la source</translation>
+    </message>
+    <message>
+        <source>Please select VIDEO_TS directory</source>
+        <translation>Veuillez sélectionner le dossier VIDEO_TS</translation>
+    </message>
+    <message>
+        <source>Looking for drives...</source>
+        <translation>Recherche des graveurs...</translation>
+    </message>
+    <message>
+        <source>Ejecting the disc...</source>
+        <translation>Éjection du disque...</translation>
+    </message>
+    <message>
+        <source>The disc could not be ejected.
+</source>
+        <translation>Le disque n&apos;a pas pu être éjecté.
+</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Please choose ISO file</source>
+        <translation>Veuillez choisir un fichier ISO</translation>
+    </message>
+    <message>
+        <source>DVD ISO (*.iso)</source>
+        <translation>Image ISO du DVD (*.iso)</translation>
+    </message>
+    <message>
+        <source>Checking the disc...</source>
+        <translation>Vérification du disque...</translation>
+    </message>
+</context>
+<context>
+    <name>CaptionEditor</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+    </message>
+</context>
+<context>
+    <name>DialogButtons</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPicker</name>
+    <message>
+        <source>All photos effect will be using current effect
+Do you want to continue?</source>
+        <translation>L&apos;effet actuel va être appliqué à toutes les photos.
+Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>All photos effect will be using random effect
+Do you want to continue?</source>
+        <translation>Un effet aléatoire va être appliqué à toutes les photos.
+Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+</context>
+<context>
+    <name>ExportChecks</name>
+    <message>
+        <source>Please insert a blank DVD disc.</source>
+        <translation>Veuillez insérer un DVD vierge.</translation>
+    </message>
+    <message>
+        <source>Not Support %1 Disc. Please insert a blank DVD disc.</source>
+        <translation>Les disques %1 ne sont pas pris en charge. Veuillez insérer un DVD vierge.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the %1 &quot;%2&quot;: %3</source>
+        <extracomment>%1 is &quot;output folder&quot; or &quot;image file&quot;, %2 its path, %3 the system&apos;s reason.</extracomment>
+        <translation>Impossible de créer le %1 « %2 » : %3</translation>
+    </message>
+    <message>
+        <source>The output folder number (DVDNumber in the settings) is %1; it must be from 0 to %2.</source>
+        <translation>Le numéro du dossier de sortie (DVDNumber dans les réglages) vaut %1 ; il doit être compris entre 0 et %2.</translation>
+    </message>
+    <message>
+        <source>output folder</source>
+        <translation>dossier de sortie</translation>
+    </message>
+    <message>
+        <source>image file</source>
+        <translation>fichier image</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the output folder: &quot;DVD%1&quot; to &quot;DVD%2&quot; in &quot;%3&quot; all exist.</source>
+        <translation>Impossible de créer le dossier de sortie : « DVD%1 » à « DVD%2 » existent déjà tous dans « %3 ».</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialogModel</name>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ExportForm</name>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Totall Time elapsed:</source>
+        <translation>Temps total écoulé :</translation>
+    </message>
+    <message>
+        <source>Totall Time elapsed</source>
+        <translation>Temps total écoulé</translation>
+    </message>
+    <message>
+        <source>Work Folder</source>
+        <translation>Dossier de travail</translation>
+    </message>
+    <message>
+        <source>Open the work folder</source>
+        <translation>Ouvrir le dossier de travail</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWorkflow</name>
+    <message>
+        <source>Make DVD Folder</source>
+        <translation>Création du dossier DVD</translation>
+    </message>
+    <message>
+        <source>Burn DVD Disk</source>
+        <translation>Gravure du DVD</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>  Burn Video DVD</source>
+        <translation>  Graver un DVD vidéo</translation>
+    </message>
+    <message>
+        <source>  Make DVD Folder or ISO</source>
+        <translation>  Créer un dossier DVD ou une ISO</translation>
+    </message>
+    <message>
+        <source>  Make Mpeg File</source>
+        <translation>  Créer des fichiers MPEG</translation>
+    </message>
+    <message>
+        <source>  Burn DVD Folder or ISO</source>
+        <translation>  Graver un dossier DVD ou une ISO</translation>
+    </message>
+    <message>
+        <source>  Make HD Video File</source>
+        <translation>  Créer des vidéos HD</translation>
+    </message>
+    <message>
+        <source>The last run is still working; wait until it has ended.</source>
+        <translation>L&apos;opération précédente est toujours en cours ; attendez qu&apos;elle soit terminée.</translation>
+    </message>
+    <message>
+        <source>
+Please change it in the settings.</source>
+        <translation>
+Veuillez la modifier dans les réglages.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; does not exist.</source>
+        <translation>Le dossier de sortie « %1 » n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists and is not overwritten. Please choose another output folder.</source>
+        <translation>« %1 » existe déjà et ne sera pas écrasé. Veuillez choisir un autre dossier de sortie.</translation>
+    </message>
+    <message>
+        <source>Make Album %1</source>
+        <translation>Création de l&apos;album %1</translation>
+    </message>
+    <message>
+        <source>The DVD Folder is not usable
+Please select VIDEO_TS directory</source>
+        <translation>Le dossier DVD n&apos;est pas utilisable.
+Veuillez sélectionner le dossier VIDEO_TS</translation>
+    </message>
+    <message>
+        <source>The DVD ISO is not usable
+Please select a ISO file</source>
+        <translation>L&apos;image ISO du DVD n&apos;est pas utilisable.
+Veuillez sélectionner un fichier ISO</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find DVD Drive.</source>
+        <translation>Aucun graveur de DVD trouvé.</translation>
+    </message>
+    <message>
+        <source>Make Menu</source>
+        <translation>Création du menu</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the disc image beside &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer l&apos;image disque à côté de « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The disc was not burned.
+</source>
+        <translation>Le disque n&apos;a pas été gravé.
+</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>All Done!</source>
+        <translation>Terminé !</translation>
+    </message>
+    <message>
+        <source>Congratulation</source>
+        <translation>Félicitations</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>
+
+DVD folder: </source>
+        <translation>
+
+Dossier DVD : </translation>
+    </message>
+    <message>
+        <source>
+ISO image: </source>
+        <translation>
+Image ISO : </translation>
+    </message>
+    <message>
+        <source>
+
+Album files in: </source>
+        <translation>
+
+Fichiers des albums dans : </translation>
+    </message>
+    <message>
+        <source>
+
+Video files in: </source>
+        <translation>
+
+Fichiers vidéo dans : </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n music files could not be decoded and were left out of the videos:
+</source>
+        <translation>
+            <numerusform>%n fichier musical n&apos;a pas pu être décodé et a été omis des vidéos :
+</numerusform>
+            <numerusform>%n fichiers musicaux n&apos;ont pas pu être décodés et ont été omis des vidéos :
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos could not be read and were left out of the videos:
+</source>
+        <translation>
+            <numerusform>%n photo n&apos;a pas pu être lue et a été omise des vidéos :
+</numerusform>
+            <numerusform>%n photos n&apos;ont pas pu être lues et ont été omises des vidéos :
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+... and %1 more</source>
+        <translation>
+... et %1 de plus</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel?</source>
+        <translation>Voulez-vous annuler ?</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Main menu</source>
+        <translation>Menu principal</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New Slideshow</source>
+        <translation>&amp;Nouveau diaporama</translation>
+    </message>
+    <message>
+        <source>&amp;Load Slideshow</source>
+        <translation>&amp;Ouvrir un diaporama</translation>
+    </message>
+    <message>
+        <source>&amp;Save Slideshow</source>
+        <translation>&amp;Enregistrer le diaporama</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Slideshows</source>
+        <translation>Diaporamas &amp;récents</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Options...</translation>
+    </message>
+    <message>
+        <source>&amp;Wizard...</source>
+        <translation>&amp;Assistant...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Submit &amp;Question or Bug</source>
+        <translation>Envoyer une &amp;question ou un bogue</translation>
+    </message>
+    <message>
+        <source>Home &amp;page</source>
+        <translation>Site &amp;web</translation>
+    </message>
+    <message>
+        <source>Switch the player off (&quot;Power OFF&quot;) first</source>
+        <translation>Éteignez d&apos;abord le lecteur (« Éteindre »)</translation>
+    </message>
+    <message>
+        <source>- recovered, not saved</source>
+        <translation>– récupéré, non enregistré</translation>
+    </message>
+</context>
+<context>
+    <name>MenuEditor</name>
+    <message>
+        <source>The menu needs a background picture: the last one cannot be deleted.</source>
+        <translation>Le menu a besoin d&apos;une image de fond : la dernière ne peut pas être supprimée.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Can&apos;t copy &quot;%1&quot; into the menu pictures.</source>
+        <translation>Impossible de copier « %1 » dans les images du menu.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete &quot;%1&quot;.</source>
+        <translation>Impossible de supprimer « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPage</name>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Choose the music of the disc menu</source>
+        <translation>Choisir la musique du menu du disque</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Put texts on the menu background</source>
+        <translation>Placer des textes sur le fond du menu</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Adjust the colours of the menu background</source>
+        <translation>Régler les couleurs du fond du menu</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Put the album buttons back in their places and restore their captions</source>
+        <translation>Remettre les boutons des albums à leur place et rétablir leurs libellés</translation>
+    </message>
+    <message>
+        <source>Menu preview</source>
+        <translation>Aperçu du menu</translation>
+    </message>
+    <message>
+        <source>DoubleClick the album to edit the text.</source>
+        <translation>Double-cliquez sur l&apos;album pour modifier le texte.</translation>
+    </message>
+    <message>
+        <source>Make the selected picture the menu background</source>
+        <translation>Utiliser l&apos;image sélectionnée comme fond du menu</translation>
+    </message>
+    <message>
+        <source>Menu pictures</source>
+        <translation>Images du menu</translation>
+    </message>
+    <message>
+        <source>Double click to change the menu background </source>
+        <translation>Double-cliquez pour changer le fond du menu </translation>
+    </message>
+    <message>
+        <source>Add Picture</source>
+        <translation>Ajouter une image</translation>
+    </message>
+    <message>
+        <source>Copy a picture into the menu pictures</source>
+        <translation>Copier une image dans les images du menu</translation>
+    </message>
+    <message>
+        <source>Delete Picture</source>
+        <translation>Supprimer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Delete the selected picture from the menu pictures</source>
+        <translation>Supprimer l&apos;image sélectionnée des images du menu</translation>
+    </message>
+    <message>
+        <source>Menu pictures:</source>
+        <translation>Images du menu :</translation>
+    </message>
+    <message>
+        <source>Menu Background Music</source>
+        <translation>Musique de fond du menu</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPictureListModel</name>
+    <message>
+        <source>%1, menu background</source>
+        <translation>%1, fond du menu</translation>
+    </message>
+</context>
+<context>
+    <name>MusicList</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Can&apos;t play the file.</source>
+        <translation>Impossible de lire le fichier.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durée</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoGridModel</name>
+    <message>
+        <source>not found</source>
+        <translation>introuvable</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerPanel</name>
+    <message>
+        <source>Player:</source>
+        <translation>Lecteur :</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Marche/Arrêt</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPlayer</name>
+    <message>
+        <source>Power ON</source>
+        <translation>Allumer</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Play Album 1</source>
+        <translation>Lire l&apos;album 1</translation>
+    </message>
+    <message>
+        <source>Play Album  %1</source>
+        <translation>Lire l&apos;album %1</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Power OFF</source>
+        <translation>Éteindre</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewScreen</name>
+    <message>
+        <source>Album preview</source>
+        <translation>Aperçu de l&apos;album</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectCommands</name>
+    <message>
+        <source>The project has changed.
+Do you want to save the changes?</source>
+        <translation>Le projet a été modifié.
+Voulez-vous enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>Making dvd now...</source>
+        <translation>Création du DVD en cours...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of this project were not found:
+</source>
+        <translation>
+            <numerusform>%n fichier de ce projet est introuvable :
+</numerusform>
+            <numerusform>%n fichiers de ce projet sont introuvables :
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+... and %1 more</source>
+        <translation>
+... et %1 de plus</translation>
+    </message>
+    <message>
+        <source>
+
+Missing photos stay in the project, marked &quot;not found&quot;, and are left out of the videos until they are back (a disk plugged in again). Missing music is left out.</source>
+        <translation>
+
+Les photos manquantes restent dans le projet, marquées « introuvable », et sont omises des vidéos jusqu&apos;à leur retour (un disque rebranché, par exemple). La musique manquante est omise.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Quendra DVD Slideshow project.</source>
+        <translation>« %1 » n&apos;est pas un projet Quendra DVD Slideshow.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>No Image in Project</source>
+        <translation>Aucune image dans le projet</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save</source>
+        <translation>Enregistrement impossible</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Confirm Save As</source>
+        <translation>Confirmer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>The project was not saved.
+</source>
+        <translation>Le projet n&apos;a pas été enregistré.
+</translation>
+    </message>
+</context>
+<context>
+    <name>QtPrompter</name>
+    <message>
+        <source>Look in</source>
+        <translation>Regarder dans</translation>
+    </message>
+    <message>
+        <source>Files of type</source>
+        <translation>Type de fichier</translation>
+    </message>
+</context>
+<context>
+    <name>SettingFormModel</name>
+    <message>
+        <source>Please choose directory</source>
+        <translation>Veuillez choisir un dossier</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number of seconds from %2 to %3.</source>
+        <translation>%1 doit être un nombre entier de secondes entre %2 et %3.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Photo Duration</source>
+        <translation>Durée d&apos;une photo</translation>
+    </message>
+    <message>
+        <source>Trans Duration</source>
+        <translation>Durée de transition</translation>
+    </message>
+    <message>
+        <source>%1 pixels</source>
+        <translation>%1 pixels</translation>
+    </message>
+</context>
+<context>
+    <name>SlideEditCommands</name>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Choose the music of the selected album</source>
+        <translation>Choisir la musique de l&apos;album sélectionné</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <source>Choose the motion effect of the focused photo</source>
+        <translation>Choisir l&apos;effet de mouvement de la photo active</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Rotate, flip and adjust the colours of the selected photos</source>
+        <translation>Faire pivoter, retourner et régler les couleurs des photos sélectionnées</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Put texts on the focused photo</source>
+        <translation>Placer des textes sur la photo active</translation>
+    </message>
+    <message>
+        <source>Album %1 Background Music</source>
+        <translation>Musique de fond de l&apos;album %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>Restore unsaved changes?
+
+The program ended before the project was saved. Yes opens the unsaved project; No discards it.</source>
+        <translation>Restaurer les modifications non enregistrées ?
+
+Le programme s&apos;est arrêté avant l&apos;enregistrement du projet. « Oui » ouvre le projet non enregistré ; « Non » l&apos;abandonne.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>TAdjustForm</name>
+    <message>
+        <source>Adjust</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Adjust Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Rotate:</source>
+        <translation>Rotation :</translation>
+    </message>
+    <message>
+        <source>Flip:</source>
+        <translation>Miroir :</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate:</source>
+        <translation>&amp;Rotation :</translation>
+    </message>
+    <message>
+        <source>&amp;Flip:</source>
+        <translation>&amp;Miroir :</translation>
+    </message>
+    <message>
+        <source>Brightness/Contrast</source>
+        <translation>Luminosité/Contraste</translation>
+    </message>
+    <message>
+        <source>Color Balance</source>
+        <translation>Balance des couleurs</translation>
+    </message>
+    <message>
+        <source>Reset All Photos</source>
+        <translation>Réinitialiser toutes les photos</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <extracomment>The read-only box showing a slider&apos;s value; %1 is the slider&apos;s name (&quot;Brightness&quot;).</extracomment>
+        <translation>Valeur de %1</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Luminosité :</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>Contraste :</translation>
+    </message>
+    <message>
+        <source>Gamma:</source>
+        <translation>Gamma :</translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <translation>Rouge :</translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation>Vert :</translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation>Bleu :</translation>
+    </message>
+</context>
+<context>
+    <name>TAudioForm</name>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Music files</source>
+        <translation>Fichiers musicaux</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>  Up  </source>
+        <translation>  Monter  </translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TDVDMenuWidget</name>
+    <message>
+        <source>Disc menu</source>
+        <translation>Menu du disque</translation>
+    </message>
+    <message>
+        <source>Button %1 of %2: %3</source>
+        <translation>Bouton %1 sur %2 : %3</translation>
+    </message>
+</context>
+<context>
+    <name>TEffectForm</name>
+    <message>
+        <source>Photo Effect</source>
+        <translation>Effet de la photo</translation>
+    </message>
+    <message>
+        <source>Effect preview</source>
+        <translation>Aperçu de l&apos;effet</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>Set All Photos Effect Use Current Effect</source>
+        <translation>Appliquer l&apos;effet actuel à toutes les photos</translation>
+    </message>
+    <message>
+        <source>Random All Photos Effect</source>
+        <translation>Effet aléatoire pour toutes les photos</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>1 Photos</source>
+        <translation>1 Photos</translation>
+    </message>
+    <message>
+        <source>2 Menu</source>
+        <translation>2 Menu</translation>
+    </message>
+    <message>
+        <source>3 Burn</source>
+        <translation>3 Gravure</translation>
+    </message>
+    <message>
+        <source>Gather photos into albums</source>
+        <translation>Réunir les photos en albums</translation>
+    </message>
+    <message>
+        <source>Edit the disc menu and preview the disc</source>
+        <translation>Modifier le menu du disque et prévisualiser le disque</translation>
+    </message>
+    <message>
+        <source>Burn a DVD, make a DVD folder, an ISO image or MPEG files</source>
+        <translation>Graver un DVD, créer un dossier DVD, une image ISO ou des fichiers MPEG</translation>
+    </message>
+    <message>
+        <source>Disc size</source>
+        <translation>Taille du disque</translation>
+    </message>
+</context>
+<context>
+    <name>TSettingForm</name>
+    <message>
+        <source>Back Color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Slides</source>
+        <translation>Diapositives</translation>
+    </message>
+    <message>
+        <source>Photo Duration (Sec):</source>
+        <translation>Durée d&apos;une photo (s) :</translation>
+    </message>
+    <message>
+        <source>&amp;Photo Duration (Sec):</source>
+        <translation>&amp;Durée d&apos;une photo (s) :</translation>
+    </message>
+    <message>
+        <source>Trans Duration (Sec):</source>
+        <translation>Durée de transition (s) :</translation>
+    </message>
+    <message>
+        <source>&amp;Trans Duration (Sec):</source>
+        <translation>Durée de &amp;transition (s) :</translation>
+    </message>
+    <message>
+        <source>Image Cutting:</source>
+        <translation>Recadrage de l&apos;image :</translation>
+    </message>
+    <message>
+        <source>Image &amp;Cutting:</source>
+        <translation>&amp;Recadrage de l&apos;image :</translation>
+    </message>
+    <message>
+        <source>Image Amplitude:</source>
+        <translation>Amplitude du mouvement :</translation>
+    </message>
+    <message>
+        <source>Image &amp;Amplitude:</source>
+        <translation>&amp;Amplitude du mouvement :</translation>
+    </message>
+    <message>
+        <source>Back Color:</source>
+        <translation>Couleur de fond :</translation>
+    </message>
+    <message>
+        <source>&amp;Back Color:</source>
+        <translation>&amp;Couleur de fond :</translation>
+    </message>
+    <message>
+        <source>Loop Music</source>
+        <translation>Musique en boucle</translation>
+    </message>
+    <message>
+        <source>Video Format</source>
+        <translation>Format vidéo</translation>
+    </message>
+    <message>
+        <source>NTSC (USA)</source>
+        <translation>NTSC (États-Unis)</translation>
+    </message>
+    <message>
+        <source>PAL (EURO)</source>
+        <translation>PAL (Europe)</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <translation>Format d&apos;image</translation>
+    </message>
+    <message>
+        <source>16:9 (widescreen)</source>
+        <translation>16:9 (écran large)</translation>
+    </message>
+    <message>
+        <source>Work Folder:</source>
+        <translation>Dossier de travail :</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TTextEditorWidget</name>
+    <message>
+        <source>Text editor</source>
+        <translation>Éditeur de texte</translation>
+    </message>
+</context>
+<context>
+    <name>TTextForm</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Modifier le texte</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Character set</source>
+        <translation>Jeu de caractères</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>C&amp;olour:</source>
+        <translation>&amp;Couleur :</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Police :</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>Tai&amp;lle :</translation>
+    </message>
+    <message>
+        <source>C&amp;harset:</source>
+        <translation>&amp;Jeu de caractères :</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texte :</translation>
+    </message>
+</context>
+<context>
+    <name>TTextsForm</name>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>Textes</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Shadow colour</source>
+        <translation>Couleur de l&apos;ombre</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texte :</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Police :</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>Tai&amp;lle :</translation>
+    </message>
+    <message>
+        <source>Co&amp;lor:</source>
+        <translation>&amp;Couleur :</translation>
+    </message>
+    <message>
+        <source>S&amp;hadow:</source>
+        <translation>Omb&amp;re :</translation>
+    </message>
+    <message>
+        <source>O&amp;pacity:</source>
+        <translation>&amp;Opacité :</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>TWizardForm</name>
+    <message>
+        <source>Quendra DVD Slideshow Wizard</source>
+        <translation>Assistant Quendra DVD Slideshow</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>What would you like to do?</source>
+        <translation>Que souhaitez-vous faire ?</translation>
+    </message>
+    <message>
+        <source>     New Project</source>
+        <translation>     Nouveau projet</translation>
+    </message>
+    <message>
+        <source>     Open Project</source>
+        <translation>     Ouvrir un projet</translation>
+    </message>
+    <message>
+        <source>   Burn ISO File or DVD Folder</source>
+        <translation>   Graver un fichier ISO ou un dossier DVD</translation>
+    </message>
+    <message>
+        <source>Show this window in next time</source>
+        <translation>Afficher cette fenêtre au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>Burn ISO File or DVD Folder</source>
+        <translation>Graver un fichier ISO ou un dossier DVD</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+</context>
+<context>
+    <name>TextsEditor</name>
+    <message>
+        <source>Max 10 text</source>
+        <translation>10 textes au maximum</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>Enter Your Text</source>
+        <translation>Saisissez votre texte</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Turns photos into a video DVD: albums of photos with motion, cross-fades, texts and music, and a disc menu with one button per album.</source>
+        <translation>Transforme des photos en DVD vidéo : des albums de photos animées avec fondus enchaînés, textes et musique, et un menu avec un bouton par album.</translation>
+    </message>
+    <message>
+        <source>A project file (.ids) to open.</source>
+        <translation>Un fichier de projet (.ids) à ouvrir.</translation>
+    </message>
+</context>
+</TS>

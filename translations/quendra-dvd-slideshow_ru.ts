@@ -1,0 +1,1668 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>AddPhotoForm</name>
+    <message>
+        <source>Adding Photos...</source>
+        <translation>Добавление фотографий...</translation>
+    </message>
+    <message>
+        <source>Adding Photos... %p%</source>
+        <translation>Добавление фотографий... %p%</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Cancel adding</source>
+        <translation>Отменить добавление</translation>
+    </message>
+</context>
+<context>
+    <name>AddPhotosPage</name>
+    <message>
+        <source>Albums</source>
+        <translation>Альбомы</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Move the album up</source>
+        <translation>Переместить альбом вверх</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Move the album down</source>
+        <translation>Переместить альбом вниз</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Фотографии</translation>
+    </message>
+    <message>
+        <source>Add Album</source>
+        <translation>Добавить альбом</translation>
+    </message>
+    <message>
+        <source>Make a new album from pictures or a folder</source>
+        <translation>Создать новый альбом из изображений или папки</translation>
+    </message>
+    <message>
+        <source>Add Photo</source>
+        <translation>Добавить фото</translation>
+    </message>
+    <message>
+        <source>Add pictures or a folder to the selected album</source>
+        <translation>Добавить изображения или папку в выбранный альбом</translation>
+    </message>
+    <message>
+        <source>Delete Album</source>
+        <translation>Удалить альбом</translation>
+    </message>
+    <message>
+        <source>Delete the selected album</source>
+        <translation>Удалить выбранный альбом</translation>
+    </message>
+    <message>
+        <source>Delete Photo</source>
+        <translation>Удалить фото</translation>
+    </message>
+    <message>
+        <source>Delete the selected photos (Delete key)</source>
+        <translation>Удалить выбранные фотографии (клавиша Delete)</translation>
+    </message>
+    <message>
+        <source>Thumb</source>
+        <translation>Обложка</translation>
+    </message>
+    <message>
+        <source>Show the focused photo on the album and its menu button (double click)</source>
+        <translation>Показывать текущую фотографию на альбоме и его кнопке в меню (двойной щелчок)</translation>
+    </message>
+    <message>
+        <source>Photos of the album</source>
+        <translation>Фотографии альбома</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Add &amp;Pictures</source>
+        <translation>Добавить &amp;изображения</translation>
+    </message>
+    <message>
+        <source>Add &amp;Directory</source>
+        <translation>Добавить &amp;папку</translation>
+    </message>
+    <message>
+        <source>Add Pictures</source>
+        <translation>Добавить изображения</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustEditor</name>
+    <message>
+        <source>All photos adjust will be using reset
+Do you want to continue?</source>
+        <translation>Настройки всех фотографий будут сброшены.
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Rotate by 90°</source>
+        <translation>Повернуть на 90°</translation>
+    </message>
+    <message>
+        <source>Rotate by 180°</source>
+        <translation>Повернуть на 180°</translation>
+    </message>
+    <message>
+        <source>Rotate by 270°</source>
+        <translation>Повернуть на 270°</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Внимание</translation>
+    </message>
+</context>
+<context>
+    <name>AlbumListModel</name>
+    <message>
+        <source>Album %1: %2</source>
+        <translation>Альбом %1: %2</translation>
+    </message>
+    <message>
+        <source>Album %1</source>
+        <translation>Альбом %1</translation>
+    </message>
+    <message>
+        <source>%1, 1 photo</source>
+        <extracomment>An album in the album list, read by a screen reader: its name and photo count.</extracomment>
+        <translation>%1, 1 фотография</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n photos</source>
+        <translation>
+            <numerusform>%1, %n фотография</numerusform>
+            <numerusform>%1, %n фотографии</numerusform>
+            <numerusform>%1, %n фотографий</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AlbumWorkspace</name>
+    <message>
+        <source>Max 9 slideshow</source>
+        <translation>Не более 9 слайд-шоу</translation>
+    </message>
+    <message>
+        <source>Please add photo to album</source>
+        <translation>Добавьте фотографии в альбом</translation>
+    </message>
+    <message>
+        <source>Making dvd now...</source>
+        <translation>Идёт создание DVD...</translation>
+    </message>
+    <message>
+        <source>Please click &quot;Power OFF&quot; to stop preview</source>
+        <translation>Нажмите «Выключить», чтобы остановить просмотр</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Точечный рисунок</translation>
+    </message>
+    <message>
+        <source>PC Paintbrush</source>
+        <translation>PC Paintbrush</translation>
+    </message>
+    <message>
+        <source>Windows Metafile</source>
+        <translation>Метафайл Windows</translation>
+    </message>
+    <message>
+        <source>Icons and cursors</source>
+        <translation>Значки и курсоры</translation>
+    </message>
+    <message>
+        <source>Wireless bitmap</source>
+        <translation>Wireless Bitmap (WBMP)</translation>
+    </message>
+    <message>
+        <source>Portable pixmap</source>
+        <translation>Portable Pixmap</translation>
+    </message>
+    <message>
+        <source>Camera raw</source>
+        <translation>RAW-файлы камер</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Please choose directory</source>
+        <translation>Выберите папку</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the album?</source>
+        <translation>Удалить альбом?</translation>
+    </message>
+    <message>
+        <source> - too long for one DVD: remove %1 minutes</source>
+        <translation> — слишком длинно для одного DVD: уберите %1 мин.</translation>
+    </message>
+    <message>
+        <source> - video at %1 kbit/s</source>
+        <translation> — видео %1 кбит/с</translation>
+    </message>
+</context>
+<context>
+    <name>BurnPage</name>
+    <message>
+        <source>Please choose directory</source>
+        <translation>Выберите папку</translation>
+    </message>
+    <message>
+        <source>Export Type</source>
+        <translation>Тип экспорта</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начать</translation>
+    </message>
+    <message>
+        <source>Start the export</source>
+        <translation>Начать экспорт</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <translation>&amp;Тип:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Save ISO file</source>
+        <translation>Сохранить файл ISO</translation>
+    </message>
+    <message>
+        <source>Create a DVD folder or ISO to backup the source movie on hard disk for future viewing or burning. </source>
+        <translation>Создать на жёстком диске папку DVD или образ ISO, чтобы посмотреть или записать фильм позже. </translation>
+    </message>
+    <message>
+        <source>Make mpeg files</source>
+        <translation>Создать файлы MPEG</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Размер:</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Связаться с нами</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Привод</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Look for DVD drives again</source>
+        <translation>Снова найти приводы DVD</translation>
+    </message>
+    <message>
+        <source>Eject</source>
+        <translation>Извлечь</translation>
+    </message>
+    <message>
+        <source>Eject the disc of the chosen drive</source>
+        <translation>Извлечь диск из выбранного привода</translation>
+    </message>
+    <message>
+        <source>Drive status</source>
+        <translation>Состояние привода</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Макс.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>My Slideshow</source>
+        <translation>Моё слайд-шоу</translation>
+    </message>
+    <message>
+        <source>Disc Name</source>
+        <translation>Имя диска</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Копии</translation>
+    </message>
+    <message>
+        <source>D&amp;rive:</source>
+        <translation>&amp;Привод:</translation>
+    </message>
+    <message>
+        <source>S&amp;peed:</source>
+        <translation>&amp;Скорость:</translation>
+    </message>
+    <message>
+        <source>Disc &amp;Name:</source>
+        <translation>&amp;Имя диска:</translation>
+    </message>
+    <message>
+        <source>Output Folder</source>
+        <translation>Папка вывода</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Browse Output Folder</source>
+        <translation>Выбрать папку вывода</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Open Output Folder</source>
+        <translation>Открыть папку вывода</translation>
+    </message>
+    <message>
+        <source>&amp;Output Folder:</source>
+        <translation>Папка &amp;вывода:</translation>
+    </message>
+    <message>
+        <source>DVD Folder</source>
+        <translation>Папка DVD</translation>
+    </message>
+    <message>
+        <source>DVD ISO</source>
+        <translation>Образ ISO</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>Browse Source</source>
+        <translation>Выбрать источник</translation>
+    </message>
+    <message>
+        <source>Open Source</source>
+        <translation>Открыть источник</translation>
+    </message>
+    <message>
+        <source>Please select VIDEO_TS directory</source>
+        <translation>Выберите папку VIDEO_TS</translation>
+    </message>
+    <message>
+        <source>Looking for drives...</source>
+        <translation>Поиск приводов...</translation>
+    </message>
+    <message>
+        <source>Ejecting the disc...</source>
+        <translation>Извлечение диска...</translation>
+    </message>
+    <message>
+        <source>The disc could not be ejected.
+</source>
+        <translation>Не удалось извлечь диск.
+</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Please choose ISO file</source>
+        <translation>Выберите файл ISO</translation>
+    </message>
+    <message>
+        <source>DVD ISO (*.iso)</source>
+        <translation>Образ ISO (*.iso)</translation>
+    </message>
+    <message>
+        <source>Checking the disc...</source>
+        <translation>Проверка диска...</translation>
+    </message>
+</context>
+<context>
+    <name>CaptionEditor</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» — недопустимое целое число</translation>
+    </message>
+</context>
+<context>
+    <name>DialogButtons</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>EffectPicker</name>
+    <message>
+        <source>All photos effect will be using current effect
+Do you want to continue?</source>
+        <translation>Текущий эффект будет применён ко всем фотографиям.
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>All photos effect will be using random effect
+Do you want to continue?</source>
+        <translation>Ко всем фотографиям будут применены случайные эффекты.
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Внимание</translation>
+    </message>
+</context>
+<context>
+    <name>ExportChecks</name>
+    <message>
+        <source>Please insert a blank DVD disc.</source>
+        <translation>Вставьте чистый диск DVD.</translation>
+    </message>
+    <message>
+        <source>Not Support %1 Disc. Please insert a blank DVD disc.</source>
+        <translation>Диски %1 не поддерживаются. Вставьте чистый диск DVD.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the %1 &quot;%2&quot;: %3</source>
+        <extracomment>%1 is &quot;output folder&quot; or &quot;image file&quot;, %2 its path, %3 the system&apos;s reason.</extracomment>
+        <translation>Не удалось создать %1 «%2»: %3</translation>
+    </message>
+    <message>
+        <source>The output folder number (DVDNumber in the settings) is %1; it must be from 0 to %2.</source>
+        <translation>Номер папки вывода (DVDNumber в настройках) равен %1; он должен быть от 0 до %2.</translation>
+    </message>
+    <message>
+        <source>output folder</source>
+        <translation>папку вывода</translation>
+    </message>
+    <message>
+        <source>image file</source>
+        <translation>файл образа</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the output folder: &quot;DVD%1&quot; to &quot;DVD%2&quot; in &quot;%3&quot; all exist.</source>
+        <translation>Не удалось создать папку вывода: все папки от «DVD%1» до «DVD%2» в «%3» уже существуют.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialogModel</name>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Отменено</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>ExportForm</name>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Ход выполнения</translation>
+    </message>
+    <message>
+        <source>Totall Time elapsed:</source>
+        <translation>Всего прошло времени:</translation>
+    </message>
+    <message>
+        <source>Totall Time elapsed</source>
+        <translation>Всего прошло времени</translation>
+    </message>
+    <message>
+        <source>Work Folder</source>
+        <translation>Рабочая папка</translation>
+    </message>
+    <message>
+        <source>Open the work folder</source>
+        <translation>Открыть рабочую папку</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWorkflow</name>
+    <message>
+        <source>Make DVD Folder</source>
+        <translation>Создание папки DVD</translation>
+    </message>
+    <message>
+        <source>Burn DVD Disk</source>
+        <translation>Запись DVD</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>  Burn Video DVD</source>
+        <translation>  Записать видео-DVD</translation>
+    </message>
+    <message>
+        <source>  Make DVD Folder or ISO</source>
+        <translation>  Создать папку DVD или ISO</translation>
+    </message>
+    <message>
+        <source>  Make Mpeg File</source>
+        <translation>  Создать файлы MPEG</translation>
+    </message>
+    <message>
+        <source>  Burn DVD Folder or ISO</source>
+        <translation>  Записать папку DVD или ISO</translation>
+    </message>
+    <message>
+        <source>  Make HD Video File</source>
+        <translation>  Создать HD-видео</translation>
+    </message>
+    <message>
+        <source>The last run is still working; wait until it has ended.</source>
+        <translation>Предыдущая операция ещё выполняется; дождитесь её завершения.</translation>
+    </message>
+    <message>
+        <source>
+Please change it in the settings.</source>
+        <translation>
+Измените это в настройках.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; does not exist.</source>
+        <translation>Папка вывода «%1» не существует.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists and is not overwritten. Please choose another output folder.</source>
+        <translation>«%1» уже существует и не будет перезаписан. Выберите другую папку вывода.</translation>
+    </message>
+    <message>
+        <source>Make Album %1</source>
+        <translation>Создание альбома %1</translation>
+    </message>
+    <message>
+        <source>The DVD Folder is not usable
+Please select VIDEO_TS directory</source>
+        <translation>Папку DVD нельзя использовать.
+Выберите папку VIDEO_TS</translation>
+    </message>
+    <message>
+        <source>The DVD ISO is not usable
+Please select a ISO file</source>
+        <translation>Образ ISO нельзя использовать.
+Выберите файл ISO</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find DVD Drive.</source>
+        <translation>Привод DVD не найден.</translation>
+    </message>
+    <message>
+        <source>Make Menu</source>
+        <translation>Создание меню</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create the disc image beside &quot;%1&quot;: %2</source>
+        <translation>Не удалось создать образ диска рядом с «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The disc was not burned.
+</source>
+        <translation>Диск не записан.
+</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>All Done!</source>
+        <translation>Всё готово!</translation>
+    </message>
+    <message>
+        <source>Congratulation</source>
+        <translation>Поздравляем</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>
+
+DVD folder: </source>
+        <translation>
+
+Папка DVD: </translation>
+    </message>
+    <message>
+        <source>
+ISO image: </source>
+        <translation>
+Образ ISO: </translation>
+    </message>
+    <message>
+        <source>
+
+Album files in: </source>
+        <translation>
+
+Файлы альбомов в папке: </translation>
+    </message>
+    <message>
+        <source>
+
+Video files in: </source>
+        <translation>
+
+Видеофайлы в папке: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n music files could not be decoded and were left out of the videos:
+</source>
+        <translation>
+            <numerusform>%n музыкальный файл не удалось декодировать, он пропущен в видео:
+</numerusform>
+            <numerusform>%n музыкальных файла не удалось декодировать, они пропущены в видео:
+</numerusform>
+            <numerusform>%n музыкальных файлов не удалось декодировать, они пропущены в видео:
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos could not be read and were left out of the videos:
+</source>
+        <translation>
+            <numerusform>%n фотографию не удалось прочитать, она пропущена в видео:
+</numerusform>
+            <numerusform>%n фотографии не удалось прочитать, они пропущены в видео:
+</numerusform>
+            <numerusform>%n фотографий не удалось прочитать, они пропущены в видео:
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+... and %1 more</source>
+        <translation>
+... и ещё %1</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel?</source>
+        <translation>Отменить операцию?</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Main menu</source>
+        <translation>Главное меню</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;New Slideshow</source>
+        <translation>&amp;Новое слайд-шоу</translation>
+    </message>
+    <message>
+        <source>&amp;Load Slideshow</source>
+        <translation>&amp;Открыть слайд-шоу</translation>
+    </message>
+    <message>
+        <source>&amp;Save Slideshow</source>
+        <translation>&amp;Сохранить слайд-шоу</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Сохранить &amp;как...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Slideshows</source>
+        <translation>&amp;Последние слайд-шоу</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Параметры...</translation>
+    </message>
+    <message>
+        <source>&amp;Wizard...</source>
+        <translation>&amp;Мастер...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>Submit &amp;Question or Bug</source>
+        <translation>&amp;Задать вопрос или сообщить об ошибке</translation>
+    </message>
+    <message>
+        <source>Home &amp;page</source>
+        <translation>&amp;Домашняя страница</translation>
+    </message>
+    <message>
+        <source>Switch the player off (&quot;Power OFF&quot;) first</source>
+        <translation>Сначала выключите проигрыватель («Выключить»)</translation>
+    </message>
+    <message>
+        <source>- recovered, not saved</source>
+        <translation>— восстановлено, не сохранено</translation>
+    </message>
+</context>
+<context>
+    <name>MenuEditor</name>
+    <message>
+        <source>The menu needs a background picture: the last one cannot be deleted.</source>
+        <translation>Меню нужен фоновый рисунок: последний удалить нельзя.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Can&apos;t copy &quot;%1&quot; into the menu pictures.</source>
+        <translation>Не удалось скопировать «%1» в рисунки меню.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete &quot;%1&quot;.</source>
+        <translation>Не удалось удалить «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPage</name>
+    <message>
+        <source>Music</source>
+        <translation>Музыка</translation>
+    </message>
+    <message>
+        <source>Choose the music of the disc menu</source>
+        <translation>Выбрать музыку для меню диска</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Put texts on the menu background</source>
+        <translation>Разместить надписи на фоне меню</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Коррекция</translation>
+    </message>
+    <message>
+        <source>Adjust the colours of the menu background</source>
+        <translation>Настроить цвета фона меню</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Put the album buttons back in their places and restore their captions</source>
+        <translation>Вернуть кнопки альбомов на свои места и восстановить их подписи</translation>
+    </message>
+    <message>
+        <source>Menu preview</source>
+        <translation>Просмотр меню</translation>
+    </message>
+    <message>
+        <source>DoubleClick the album to edit the text.</source>
+        <translation>Дважды щёлкните альбом, чтобы изменить текст.</translation>
+    </message>
+    <message>
+        <source>Make the selected picture the menu background</source>
+        <translation>Сделать выбранный рисунок фоном меню</translation>
+    </message>
+    <message>
+        <source>Menu pictures</source>
+        <translation>Рисунки меню</translation>
+    </message>
+    <message>
+        <source>Double click to change the menu background </source>
+        <translation>Дважды щёлкните, чтобы сменить фон меню </translation>
+    </message>
+    <message>
+        <source>Add Picture</source>
+        <translation>Добавить рисунок</translation>
+    </message>
+    <message>
+        <source>Copy a picture into the menu pictures</source>
+        <translation>Скопировать рисунок в рисунки меню</translation>
+    </message>
+    <message>
+        <source>Delete Picture</source>
+        <translation>Удалить рисунок</translation>
+    </message>
+    <message>
+        <source>Delete the selected picture from the menu pictures</source>
+        <translation>Удалить выбранный рисунок из рисунков меню</translation>
+    </message>
+    <message>
+        <source>Menu pictures:</source>
+        <translation>Рисунки меню:</translation>
+    </message>
+    <message>
+        <source>Menu Background Music</source>
+        <translation>Фоновая музыка меню</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPictureListModel</name>
+    <message>
+        <source>%1, menu background</source>
+        <translation>%1, фон меню</translation>
+    </message>
+</context>
+<context>
+    <name>MusicList</name>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Can&apos;t play the file.</source>
+        <translation>Не удалось воспроизвести файл.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Длительность</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoGridModel</name>
+    <message>
+        <source>not found</source>
+        <translation>не найдено</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>не читается</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerPanel</name>
+    <message>
+        <source>Player:</source>
+        <translation>Проигрыватель:</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Питание</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPlayer</name>
+    <message>
+        <source>Power ON</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Play Album 1</source>
+        <translation>Воспроизвести альбом 1</translation>
+    </message>
+    <message>
+        <source>Play Album  %1</source>
+        <translation>Воспроизвести альбом %1</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Power OFF</source>
+        <translation>Выключить</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewScreen</name>
+    <message>
+        <source>Album preview</source>
+        <translation>Просмотр альбома</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectCommands</name>
+    <message>
+        <source>The project has changed.
+Do you want to save the changes?</source>
+        <translation>Проект изменён.
+Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>Making dvd now...</source>
+        <translation>Идёт создание DVD...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of this project were not found:
+</source>
+        <translation>
+            <numerusform>Не найден %n файл этого проекта:
+</numerusform>
+            <numerusform>Не найдено %n файла этого проекта:
+</numerusform>
+            <numerusform>Не найдено %n файлов этого проекта:
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+... and %1 more</source>
+        <translation>
+... и ещё %1</translation>
+    </message>
+    <message>
+        <source>
+
+Missing photos stay in the project, marked &quot;not found&quot;, and are left out of the videos until they are back (a disk plugged in again). Missing music is left out.</source>
+        <translation>
+
+Отсутствующие фотографии остаются в проекте с пометкой «не найдено» и пропускаются в видео, пока снова не станут доступны (например, после повторного подключения диска). Отсутствующая музыка пропускается.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Quendra DVD Slideshow project.</source>
+        <translation>«%1» — не проект Quendra DVD Slideshow.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>No Image in Project</source>
+        <translation>В проекте нет изображений</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save</source>
+        <translation>Сохранение невозможно</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 уже существует.
+Заменить?</translation>
+    </message>
+    <message>
+        <source>Confirm Save As</source>
+        <translation>Подтверждение сохранения</translation>
+    </message>
+    <message>
+        <source>The project was not saved.
+</source>
+        <translation>Проект не сохранён.
+</translation>
+    </message>
+</context>
+<context>
+    <name>QtPrompter</name>
+    <message>
+        <source>Look in</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Files of type</source>
+        <translation>Тип файлов</translation>
+    </message>
+</context>
+<context>
+    <name>SettingFormModel</name>
+    <message>
+        <source>Please choose directory</source>
+        <translation>Выберите папку</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number of seconds from %2 to %3.</source>
+        <translation>%1: требуется целое число секунд от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Photo Duration</source>
+        <translation>Длительность фото</translation>
+    </message>
+    <message>
+        <source>Trans Duration</source>
+        <translation>Длительность перехода</translation>
+    </message>
+    <message>
+        <source>%1 pixels</source>
+        <translation>%1 пикс.</translation>
+    </message>
+</context>
+<context>
+    <name>SlideEditCommands</name>
+    <message>
+        <source>Music</source>
+        <translation>Музыка</translation>
+    </message>
+    <message>
+        <source>Choose the music of the selected album</source>
+        <translation>Выбрать музыку для выбранного альбома</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Эффект</translation>
+    </message>
+    <message>
+        <source>Choose the motion effect of the focused photo</source>
+        <translation>Выбрать эффект движения для текущей фотографии</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Коррекция</translation>
+    </message>
+    <message>
+        <source>Rotate, flip and adjust the colours of the selected photos</source>
+        <translation>Повернуть, отразить и настроить цвета выбранных фотографий</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Put texts on the focused photo</source>
+        <translation>Разместить надписи на текущей фотографии</translation>
+    </message>
+    <message>
+        <source>Album %1 Background Music</source>
+        <translation>Фоновая музыка альбома %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>Restore unsaved changes?
+
+The program ended before the project was saved. Yes opens the unsaved project; No discards it.</source>
+        <translation>Восстановить несохранённые изменения?
+
+Программа завершилась до сохранения проекта. «Да» откроет несохранённый проект, «Нет» удалит его.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Подтверждение</translation>
+    </message>
+</context>
+<context>
+    <name>TAdjustForm</name>
+    <message>
+        <source>Adjust</source>
+        <translation>Коррекция</translation>
+    </message>
+    <message>
+        <source>Adjust Settings</source>
+        <translation>Настройки коррекции</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Rotate:</source>
+        <translation>Поворот:</translation>
+    </message>
+    <message>
+        <source>Flip:</source>
+        <translation>Отражение:</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate:</source>
+        <translation>&amp;Поворот:</translation>
+    </message>
+    <message>
+        <source>&amp;Flip:</source>
+        <translation>&amp;Отражение:</translation>
+    </message>
+    <message>
+        <source>Brightness/Contrast</source>
+        <translation>Яркость/контраст</translation>
+    </message>
+    <message>
+        <source>Color Balance</source>
+        <translation>Цветовой баланс</translation>
+    </message>
+    <message>
+        <source>Reset All Photos</source>
+        <translation>Сбросить для всех фото</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <extracomment>The read-only box showing a slider&apos;s value; %1 is the slider&apos;s name (&quot;Brightness&quot;).</extracomment>
+        <translation>Значение «%1»</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Яркость:</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>Контраст:</translation>
+    </message>
+    <message>
+        <source>Gamma:</source>
+        <translation>Гамма:</translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <translation>Красный:</translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation>Зелёный:</translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation>Синий:</translation>
+    </message>
+</context>
+<context>
+    <name>TAudioForm</name>
+    <message>
+        <source>Music</source>
+        <translation>Музыка</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Music files</source>
+        <translation>Музыкальные файлы</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Позиция</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>  Up  </source>
+        <translation>  Вверх  </translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>TDVDMenuWidget</name>
+    <message>
+        <source>Disc menu</source>
+        <translation>Меню диска</translation>
+    </message>
+    <message>
+        <source>Button %1 of %2: %3</source>
+        <translation>Кнопка %1 из %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TEffectForm</name>
+    <message>
+        <source>Photo Effect</source>
+        <translation>Эффект фотографии</translation>
+    </message>
+    <message>
+        <source>Effect preview</source>
+        <translation>Просмотр эффекта</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Эффекты</translation>
+    </message>
+    <message>
+        <source>Set All Photos Effect Use Current Effect</source>
+        <translation>Применить текущий эффект ко всем фото</translation>
+    </message>
+    <message>
+        <source>Random All Photos Effect</source>
+        <translation>Случайные эффекты для всех фото</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>1 Photos</source>
+        <translation>1 Фото</translation>
+    </message>
+    <message>
+        <source>2 Menu</source>
+        <translation>2 Меню</translation>
+    </message>
+    <message>
+        <source>3 Burn</source>
+        <translation>3 Запись</translation>
+    </message>
+    <message>
+        <source>Gather photos into albums</source>
+        <translation>Собрать фотографии в альбомы</translation>
+    </message>
+    <message>
+        <source>Edit the disc menu and preview the disc</source>
+        <translation>Изменить меню диска и просмотреть диск</translation>
+    </message>
+    <message>
+        <source>Burn a DVD, make a DVD folder, an ISO image or MPEG files</source>
+        <translation>Записать DVD, создать папку DVD, образ ISO или файлы MPEG</translation>
+    </message>
+    <message>
+        <source>Disc size</source>
+        <translation>Объём диска</translation>
+    </message>
+</context>
+<context>
+    <name>TSettingForm</name>
+    <message>
+        <source>Back Color</source>
+        <translation>Цвет фона</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Slides</source>
+        <translation>Слайды</translation>
+    </message>
+    <message>
+        <source>Photo Duration (Sec):</source>
+        <translation>Длительность фото (с):</translation>
+    </message>
+    <message>
+        <source>&amp;Photo Duration (Sec):</source>
+        <translation>&amp;Длительность фото (с):</translation>
+    </message>
+    <message>
+        <source>Trans Duration (Sec):</source>
+        <translation>Длительность перехода (с):</translation>
+    </message>
+    <message>
+        <source>&amp;Trans Duration (Sec):</source>
+        <translation>Длительность &amp;перехода (с):</translation>
+    </message>
+    <message>
+        <source>Image Cutting:</source>
+        <translation>Обрезка изображения:</translation>
+    </message>
+    <message>
+        <source>Image &amp;Cutting:</source>
+        <translation>&amp;Обрезка изображения:</translation>
+    </message>
+    <message>
+        <source>Image Amplitude:</source>
+        <translation>Амплитуда движения:</translation>
+    </message>
+    <message>
+        <source>Image &amp;Amplitude:</source>
+        <translation>&amp;Амплитуда движения:</translation>
+    </message>
+    <message>
+        <source>Back Color:</source>
+        <translation>Цвет фона:</translation>
+    </message>
+    <message>
+        <source>&amp;Back Color:</source>
+        <translation>&amp;Цвет фона:</translation>
+    </message>
+    <message>
+        <source>Loop Music</source>
+        <translation>Повторять музыку</translation>
+    </message>
+    <message>
+        <source>Video Format</source>
+        <translation>Формат видео</translation>
+    </message>
+    <message>
+        <source>NTSC (USA)</source>
+        <translation>NTSC (США)</translation>
+    </message>
+    <message>
+        <source>PAL (EURO)</source>
+        <translation>PAL (Европа)</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <translation>Соотношение сторон</translation>
+    </message>
+    <message>
+        <source>16:9 (widescreen)</source>
+        <translation>16:9 (широкий экран)</translation>
+    </message>
+    <message>
+        <source>Work Folder:</source>
+        <translation>Рабочая папка:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TTextEditorWidget</name>
+    <message>
+        <source>Text editor</source>
+        <translation>Редактор надписей</translation>
+    </message>
+</context>
+<context>
+    <name>TTextForm</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Изменить текст</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Character set</source>
+        <translation>Кодировка</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Надпись</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Полужирный</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Курсив</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Подчёркнутый</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Цвет текста</translation>
+    </message>
+    <message>
+        <source>C&amp;olour:</source>
+        <translation>&amp;Цвет:</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Шрифт:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Размер:</translation>
+    </message>
+    <message>
+        <source>C&amp;harset:</source>
+        <translation>&amp;Кодировка:</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Текст:</translation>
+    </message>
+</context>
+<context>
+    <name>TTextsForm</name>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>Надписи</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Надпись</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Полужирный</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Курсив</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Подчёркнутый</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Цвет текста</translation>
+    </message>
+    <message>
+        <source>Shadow colour</source>
+        <translation>Цвет тени</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Текст:</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Шрифт:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Размер:</translation>
+    </message>
+    <message>
+        <source>Co&amp;lor:</source>
+        <translation>&amp;Цвет:</translation>
+    </message>
+    <message>
+        <source>S&amp;hadow:</source>
+        <translation>Т&amp;ень:</translation>
+    </message>
+    <message>
+        <source>O&amp;pacity:</source>
+        <translation>&amp;Непрозрачность:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>TWizardForm</name>
+    <message>
+        <source>Quendra DVD Slideshow Wizard</source>
+        <translation>Мастер Quendra DVD Slideshow</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Мастер</translation>
+    </message>
+    <message>
+        <source>What would you like to do?</source>
+        <translation>Что вы хотите сделать?</translation>
+    </message>
+    <message>
+        <source>     New Project</source>
+        <translation>     Новый проект</translation>
+    </message>
+    <message>
+        <source>     Open Project</source>
+        <translation>     Открыть проект</translation>
+    </message>
+    <message>
+        <source>   Burn ISO File or DVD Folder</source>
+        <translation>   Записать файл ISO или папку DVD</translation>
+    </message>
+    <message>
+        <source>Show this window in next time</source>
+        <translation>Показывать это окно при следующем запуске</translation>
+    </message>
+    <message>
+        <source>Burn ISO File or DVD Folder</source>
+        <translation>Записать файл ISO или папку DVD</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Назад</translation>
+    </message>
+</context>
+<context>
+    <name>TextsEditor</name>
+    <message>
+        <source>Max 10 text</source>
+        <translation>Не более 10 надписей</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» — недопустимое целое число</translation>
+    </message>
+    <message>
+        <source>Enter Your Text</source>
+        <translation>Введите текст</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Turns photos into a video DVD: albums of photos with motion, cross-fades, texts and music, and a disc menu with one button per album.</source>
+        <translation>Превращает фотографии в видео-DVD: альбомы фотографий с движением, плавными переходами, надписями и музыкой и меню диска с кнопкой для каждого альбома.</translation>
+    </message>
+    <message>
+        <source>A project file (.ids) to open.</source>
+        <translation>Открываемый файл проекта (.ids).</translation>
+    </message>
+</context>
+</TS>
