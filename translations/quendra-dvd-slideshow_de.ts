@@ -166,6 +166,14 @@ Möchten Sie fortfahren?</translation>
             <numerusform>%1, %n Fotos</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n files - %1</source>
+        <extracomment>An album in the album list: its photo count and how long its slideshow runs (hh:mm:ss).</extracomment>
+        <translation>
+            <numerusform>%n Datei – %1</numerusform>
+            <numerusform>%n Dateien – %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AlbumWorkspace</name>
@@ -240,6 +248,10 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source> - video at %1 kbit/s</source>
         <translation> – Video mit %1 kbit/s</translation>
+    </message>
+    <message>
+        <source>%1 GB of %2 GB</source>
+        <translation>%1 GB von %2 GB</translation>
     </message>
 </context>
 <context>
@@ -426,12 +438,406 @@ Möchten Sie fortfahren?</translation>
         <source>Checking the disc...</source>
         <translation>Die Disc wird geprüft...</translation>
     </message>
+    <message>
+        <source>Have question or suggestion? Please contact us.</source>
+        <translation>Fragen oder Anregungen? Schreiben Sie uns.</translation>
+    </message>
 </context>
 <context>
     <name>CaptionEditor</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>CliText</name>
+    <message>
+        <source>--drive needs a drive number as &quot;drives&quot; lists them</source>
+        <translation>--drive braucht eine Laufwerksnummer, wie „drives“ sie auflistet</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find DVD Drive.</source>
+        <translation>Kein DVD-Laufwerk gefunden.</translation>
+    </message>
+    <message>
+        <source>there is no drive %1; &quot;drives&quot; lists them</source>
+        <translation>Es gibt kein Laufwerk %1; „drives“ listet die Laufwerke auf</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s number as &quot;drives&quot; lists them (default 0).</source>
+        <translation>Die Nummer des Laufwerks, wie „drives“ sie auflistet (Vorgabe 0).</translation>
+    </message>
+    <message>
+        <source>The recorder&apos;s device, e.g. /dev/sr0 or stdio:FILE.</source>
+        <translation>Das Gerät des Brenners, z. B. /dev/sr0 oder stdio:DATEI.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1 holds no VIDEO_TS folder</source>
+        <translation>%1 enthält keinen Ordner VIDEO_TS</translation>
+    </message>
+    <message>
+        <source>%1 already exists; it is not overwritten</source>
+        <translation>%1 existiert bereits und wird nicht überschrieben</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no disc image</source>
+        <translation>%1 ist leer: Die Datei enthält kein Disc-Abbild</translation>
+    </message>
+    <message>
+        <source>The burn was cancelled.</source>
+        <translation>Das Brennen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Burning %1 to %2 ...</source>
+        <translation>%1 wird auf %2 gebrannt ...</translation>
+    </message>
+    <message>
+        <source>Shows the command&apos;s usage and options.</source>
+        <translation>Zeigt Aufruf und Optionen des Befehls an.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is not a whole number</source>
+        <translation>--%1: „%2“ ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>usage: quendra-cli %1</source>
+        <translation>Aufruf: quendra-cli %1</translation>
+    </message>
+    <message>
+        <source>PAL video, 25 frames a second.</source>
+        <translation>PAL-Video, 25 Bilder pro Sekunde.</translation>
+    </message>
+    <message>
+        <source>NTSC video, 30 frames a second.</source>
+        <translation>NTSC-Video, 30 Bilder pro Sekunde.</translation>
+    </message>
+    <message>
+        <source>Picture shape of the disc and the HD file: 4:3 or 16:9.</source>
+        <translation>Seitenverhältnis der Disc und der HD-Datei: 4:3 oder 16:9.</translation>
+    </message>
+    <message>
+        <source>Seconds each photo is shown.</source>
+        <translation>Sekunden, die jedes Foto gezeigt wird.</translation>
+    </message>
+    <message>
+        <source>Seconds each transition lasts.</source>
+        <translation>Sekunden, die jeder Übergang dauert.</translation>
+    </message>
+    <message>
+        <source>Margin in pixels kept free around each photo (negative values crop).</source>
+        <translation>Freier Rand um jedes Foto in Pixeln (negative Werte beschneiden).</translation>
+    </message>
+    <message>
+        <source>Movement of the photo effects in pixels.</source>
+        <translation>Bewegungsweite der Fotoeffekte in Pixeln.</translation>
+    </message>
+    <message>
+        <source>Colour behind the photos: a Windows colour value in decimal or #RRGGBB.</source>
+        <translation>Farbe hinter den Fotos: ein Windows-Farbwert dezimal oder #RRGGBB.</translation>
+    </message>
+    <message>
+        <source>Music loops to the end of each album.</source>
+        <translation>Die Musik wird bis zum Ende jedes Albums wiederholt.</translation>
+    </message>
+    <message>
+        <source>Music plays once.</source>
+        <translation>Die Musik wird einmal gespielt.</translation>
+    </message>
+    <message>
+        <source>Work folder for intermediate files.</source>
+        <translation>Arbeitsordner für Zwischendateien.</translation>
+    </message>
+    <message>
+        <source>--back-color: &quot;%1&quot; is not a colour (decimal or #RRGGBB)</source>
+        <translation>--back-color: „%1“ ist keine Farbe (dezimal oder #RRGGBB)</translation>
+    </message>
+    <message>
+        <source>--aspect: &quot;%1&quot; is neither 4:3 nor 16:9</source>
+        <translation>--aspect: „%1“ ist weder 4:3 noch 16:9</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of the project were not found and are skipped:</source>
+        <translation>
+            <numerusform>%n Datei des Projekts wurde nicht gefunden und wird übersprungen:</numerusform>
+            <numerusform>%n Dateien des Projekts wurden nicht gefunden und werden übersprungen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no album with photos</source>
+        <translation>„%1“ enthält kein Album mit Fotos</translation>
+    </message>
+    <message>
+        <source> (--photo-duration, --trans-duration or the settings)</source>
+        <translation> (--photo-duration, --trans-duration oder die Einstellungen)</translation>
+    </message>
+    <message>
+        <source>The run was cancelled.</source>
+        <translation>Der Vorgang wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Album %1</source>
+        <translation>Album %1</translation>
+    </message>
+    <message>
+        <source>DVD folder</source>
+        <translation>DVD-Ordner</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Cannot create the output folder &quot;%1&quot;</source>
+        <translation>Der Zielordner „%1“ kann nicht angelegt werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n music files could not be decoded and were left out of the videos:</source>
+        <translation>
+            <numerusform>%n Musikdatei konnte nicht dekodiert werden und wurde in den Videos weggelassen:</numerusform>
+            <numerusform>%n Musikdateien konnten nicht dekodiert werden und wurden in den Videos weggelassen:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos could not be read and were left out of the videos:</source>
+        <translation>
+            <numerusform>%n Foto konnte nicht gelesen werden und wurde in den Videos weggelassen:</numerusform>
+            <numerusform>%n Fotos konnten nicht gelesen werden und wurden in den Videos weggelassen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--set needs FIELD=NUMBER, not &quot;%1&quot;</source>
+        <translation>--set braucht FELD=ZAHL, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--set: unknown field &quot;%1&quot; (Rotate Flip Brightness Contrast Gamma Red Green Blue)</source>
+        <translation>--set: unbekanntes Feld „%1“ (Rotate Flip Brightness Contrast Gamma Red Green Blue)</translation>
+    </message>
+    <message>
+        <source>--size: &quot;%1&quot; is not WIDTHxHEIGHT</source>
+        <translation>--size: „%1“ ist nicht BREITExHÖHE</translation>
+    </message>
+    <message>
+        <source>Size of the slide (default: the frame size).</source>
+        <translation>Größe des Dias (Vorgabe: die Bildgröße).</translation>
+    </message>
+    <message>
+        <source>Margin in pixels (default: the cutting).</source>
+        <translation>Rand in Pixeln (Vorgabe: der Bildbeschnitt).</translation>
+    </message>
+    <message>
+        <source>Colour behind the photo (default: the back colour).</source>
+        <translation>Farbe hinter dem Foto (Vorgabe: die Hintergrundfarbe).</translation>
+    </message>
+    <message>
+        <source>Sets an adjustment of the photo: Rotate Flip Brightness Contrast Gamma Red Green Blue. Repeatable.</source>
+        <translation>Setzt eine Anpassung des Fotos: Rotate Flip Brightness Contrast Gamma Red Green Blue. Mehrfach möglich.</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: it %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Also make the disc image OUTDIR.iso.</source>
+        <translation>Auch das Disc-Abbild OUTDIR.iso erstellen.</translation>
+    </message>
+    <message>
+        <source>The disc&apos;s name, its volume label (default: the project&apos;s name).</source>
+        <translation>Der Name der Disc, ihre Datenträgerbezeichnung (Vorgabe: der Name des Projekts).</translation>
+    </message>
+    <message>
+        <source>Video bitrate lowered to %1 kbit/s so that the disc fits (%2)</source>
+        <translation>Videobitrate auf %1 kbit/s gesenkt, damit alles auf die Disc passt (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder of &quot;%1&quot;</source>
+        <translation>Der Ordner von „%1“ kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Another run is using &quot;%1&quot;</source>
+        <translation>Ein anderer Vorgang verwendet „%1“</translation>
+    </message>
+    <message>
+        <source>The DVD folder &quot;%1&quot; must not exist or must be empty</source>
+        <translation>Der DVD-Ordner „%1“ darf nicht existieren oder muss leer sein</translation>
+    </message>
+    <message>
+        <source>Cannot create the work folder &quot;%1&quot;</source>
+        <translation>Der Arbeitsordner „%1“ kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>DVD folder: %1</source>
+        <translation>DVD-Ordner: %1</translation>
+    </message>
+    <message>
+        <source>ISO image: %1</source>
+        <translation>ISO-Abbild: %1</translation>
+    </message>
+    <message>
+        <source>--%1 is required</source>
+        <translation>--%1 ist erforderlich</translation>
+    </message>
+    <message>
+        <source>The album, counted from 1.</source>
+        <translation>Das Album, gezählt ab 1.</translation>
+    </message>
+    <message>
+        <source>The first frame, counted from 0.</source>
+        <translation>Das erste Bild, gezählt ab 0.</translation>
+    </message>
+    <message>
+        <source>How many frames.</source>
+        <translation>Wie viele Bilder.</translation>
+    </message>
+    <message>
+        <source>--album must be 1 to %1 for this project</source>
+        <translation>--album muss für dieses Projekt zwischen 1 und %1 liegen</translation>
+    </message>
+    <message>
+        <source>--first must be 0 or more and --count at least 1</source>
+        <translation>--first muss mindestens 0 und --count mindestens 1 sein</translation>
+    </message>
+    <message>
+        <source>Cannot create &quot;%1&quot;</source>
+        <translation>„%1“ kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;</source>
+        <translation>„%1“ kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 frames written to %2 (the album has %3 frames)</source>
+        <translation>%1 Bilder nach %2 geschrieben (das Album hat %3 Bilder)</translation>
+    </message>
+    <message>
+        <source>The album has no frame %1</source>
+        <translation>Das Album hat kein Bild %1</translation>
+    </message>
+    <message>
+        <source>Albums: %1</source>
+        <translation>Alben: %1</translation>
+    </message>
+    <message>
+        <source>Album %1 &quot;%2&quot;: %3, thumbnail %4, %5 video frames (%6 in the disc-size estimate)</source>
+        <translation>Album %1 „%2“: %3, Titelbild %4, %5 Videobilder (%6 in der Schätzung der Disc-Größe)</translation>
+    </message>
+    <message>
+        <source>%1 [effect %2]</source>
+        <translation>%1 [Effekt %2]</translation>
+    </message>
+    <message>
+        <source>music: %1</source>
+        <translation>Musik: %1</translation>
+    </message>
+    <message>
+        <source>Menu image: %1</source>
+        <translation>Menübild: %1</translation>
+    </message>
+    <message>
+        <source>Menu music: %1</source>
+        <translation>Menümusik: %1</translation>
+    </message>
+    <message>
+        <source>Format: %1</source>
+        <translation>Format: %1</translation>
+    </message>
+    <message>
+        <source>Disc-size estimate: %1 (%2 MB)</source>
+        <translation>Geschätzte Disc-Größe: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 kbit/s</source>
+        <translation>Videobitrate: %1 kbit/s</translation>
+    </message>
+    <message>
+        <source>Disc size: %1</source>
+        <translation>Disc-Größe: %1</translation>
+    </message>
+    <message>
+        <source>Too long for one DVD: remove at least %1 minutes of slideshow</source>
+        <translation>Zu lang für eine DVD: Entfernen Sie mindestens %1 Minuten der Diashow</translation>
+    </message>
+    <message>
+        <source>Print the project as JSON.</source>
+        <translation>Das Projekt als JSON ausgeben.</translation>
+    </message>
+    <message>
+        <source>usage: quendra-cli COMMAND [OPTIONS]
+commands:</source>
+        <translation>Aufruf: quendra-cli BEFEHL [OPTIONEN]
+Befehle:</translation>
+    </message>
+    <message>
+        <source>options for every command: --pal | --ntsc, --aspect 4:3|16:9, --photo-duration S, --trans-duration S,
+  --cutting N, --amplitude N, --back-color COLOR, --loop | --no-loop, --work DIR
+quendra-cli COMMAND --help shows a command&apos;s options; quendra-cli --version the version</source>
+        <translation>Optionen für jeden Befehl: --pal | --ntsc, --aspect 4:3|16:9, --photo-duration S, --trans-duration S,
+  --cutting N, --amplitude N, --back-color FARBE, --loop | --no-loop, --work ORDNER
+quendra-cli BEFEHL --help zeigt die Optionen eines Befehls, quendra-cli --version die Version</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <source>Replace OUT.ids when it exists.</source>
+        <translation>OUT.ids ersetzen, wenn die Datei existiert.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; it is not overwritten (--force replaces it)</source>
+        <translation>%1 existiert bereits und wird nicht überschrieben (--force ersetzt die Datei)</translation>
+    </message>
+    <message>
+        <source>at most %1 albums: %2 folders given</source>
+        <translation>höchstens %1 Alben: %2 Ordner angegeben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>„%1“ ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>Adding %1</source>
+        <translation>%1 wird hinzugefügt</translation>
+    </message>
+    <message>
+        <source>no picture in &quot;%1&quot;; no album made for it</source>
+        <translation>kein Bild in „%1“; dafür wird kein Album angelegt</translation>
+    </message>
+    <message>
+        <source>Album %1: %2 photos from %3</source>
+        <translation>Album %1: %2 Fotos aus %3</translation>
+    </message>
+    <message>
+        <source>none of the folders holds a picture that loads</source>
+        <translation>keiner der Ordner enthält ein ladbares Bild</translation>
+    </message>
+    <message>
+        <source>Picture size: 1920x1080 (the default) or 1280x720.</source>
+        <translation>Bildgröße: 1920x1080 (Vorgabe) oder 1280x720.</translation>
+    </message>
+    <message>
+        <source>--size: &quot;%1&quot; is not 1920x1080 or 1280x720</source>
+        <translation>--size: „%1“ ist weder 1920x1080 noch 1280x720</translation>
     </message>
 </context>
 <context>
@@ -1645,6 +2051,93 @@ Das Programm wurde beendet, bevor das Projekt gespeichert war. „Ja“ öffnet 
     <message>
         <source>Enter Your Text</source>
         <translation>Ihr Text</translation>
+    </message>
+</context>
+<context>
+    <name>TransitionEffects</name>
+    <message>
+        <source>None</source>
+        <translation>Kein Effekt</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Turn Left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Turn Right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Right, Zoom+</source>
+        <translation>Nach rechts, Zoom+</translation>
+    </message>
+    <message>
+        <source>Left, Zoom+</source>
+        <translation>Nach links, Zoom+</translation>
+    </message>
+    <message>
+        <source>Up, Zoom+</source>
+        <translation>Nach oben, Zoom+</translation>
+    </message>
+    <message>
+        <source>Down, Zoom+</source>
+        <translation>Nach unten, Zoom+</translation>
+    </message>
+    <message>
+        <source>Right, Zoom-</source>
+        <translation>Nach rechts, Zoom-</translation>
+    </message>
+    <message>
+        <source>Left, Zoom-</source>
+        <translation>Nach links, Zoom-</translation>
+    </message>
+    <message>
+        <source>Up, Zoom-</source>
+        <translation>Nach oben, Zoom-</translation>
+    </message>
+    <message>
+        <source>Down, Zoom-</source>
+        <translation>Nach unten, Zoom-</translation>
+    </message>
+    <message>
+        <source>Turn Left, Zoom+</source>
+        <translation>Nach links drehen, Zoom+</translation>
+    </message>
+    <message>
+        <source>Turn Right, Zoom+</source>
+        <translation>Nach rechts drehen, Zoom+</translation>
+    </message>
+    <message>
+        <source>Turn Left, Zoom-</source>
+        <translation>Nach links drehen, Zoom-</translation>
+    </message>
+    <message>
+        <source>Turn Right, Zoom-</source>
+        <translation>Nach rechts drehen, Zoom-</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,14 @@ Do you want to continue?</source>
             <numerusform>%1, %n fotos</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n files - %1</source>
+        <extracomment>An album in the album list: its photo count and how long its slideshow runs (hh:mm:ss).</extracomment>
+        <translation>
+            <numerusform>%n archivo – %1</numerusform>
+            <numerusform>%n archivos – %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AlbumWorkspace</name>
@@ -240,6 +248,10 @@ Do you want to continue?</source>
     <message>
         <source> - video at %1 kbit/s</source>
         <translation> – vídeo a %1 kbit/s</translation>
+    </message>
+    <message>
+        <source>%1 GB of %2 GB</source>
+        <translation>%1 GB de %2 GB</translation>
     </message>
 </context>
 <context>
@@ -426,12 +438,406 @@ Do you want to continue?</source>
         <source>Checking the disc...</source>
         <translation>Comprobando el disco...</translation>
     </message>
+    <message>
+        <source>Have question or suggestion? Please contact us.</source>
+        <translation>¿Tiene alguna pregunta o sugerencia? Póngase en contacto con nosotros.</translation>
+    </message>
 </context>
 <context>
     <name>CaptionEditor</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» no es un número entero válido</translation>
+    </message>
+</context>
+<context>
+    <name>CliText</name>
+    <message>
+        <source>--drive needs a drive number as &quot;drives&quot; lists them</source>
+        <translation>--drive necesita un número de unidad como los que muestra «drives»</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find DVD Drive.</source>
+        <translation>No se encuentra ninguna unidad de DVD.</translation>
+    </message>
+    <message>
+        <source>there is no drive %1; &quot;drives&quot; lists them</source>
+        <translation>no existe la unidad %1; «drives» muestra las unidades</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s number as &quot;drives&quot; lists them (default 0).</source>
+        <translation>El número de la unidad tal como lo muestra «drives» (0 por defecto).</translation>
+    </message>
+    <message>
+        <source>The recorder&apos;s device, e.g. /dev/sr0 or stdio:FILE.</source>
+        <translation>El dispositivo de la grabadora, p. ej. /dev/sr0 o stdio:ARCHIVO.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 no existe</translation>
+    </message>
+    <message>
+        <source>%1 holds no VIDEO_TS folder</source>
+        <translation>%1 no contiene ninguna carpeta VIDEO_TS</translation>
+    </message>
+    <message>
+        <source>%1 already exists; it is not overwritten</source>
+        <translation>%1 ya existe; no se sobrescribe</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no disc image</source>
+        <translation>%1 está vacío: no contiene ninguna imagen de disco</translation>
+    </message>
+    <message>
+        <source>The burn was cancelled.</source>
+        <translation>Se canceló la grabación.</translation>
+    </message>
+    <message>
+        <source>Burning %1 to %2 ...</source>
+        <translation>Grabando %1 en %2...</translation>
+    </message>
+    <message>
+        <source>Shows the command&apos;s usage and options.</source>
+        <translation>Muestra el uso y las opciones del comando.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is not a whole number</source>
+        <translation>--%1: «%2» no es un número entero</translation>
+    </message>
+    <message>
+        <source>usage: quendra-cli %1</source>
+        <translation>uso: quendra-cli %1</translation>
+    </message>
+    <message>
+        <source>PAL video, 25 frames a second.</source>
+        <translation>Vídeo PAL, 25 fotogramas por segundo.</translation>
+    </message>
+    <message>
+        <source>NTSC video, 30 frames a second.</source>
+        <translation>Vídeo NTSC, 30 fotogramas por segundo.</translation>
+    </message>
+    <message>
+        <source>Picture shape of the disc and the HD file: 4:3 or 16:9.</source>
+        <translation>Relación de aspecto del disco y del archivo HD: 4:3 o 16:9.</translation>
+    </message>
+    <message>
+        <source>Seconds each photo is shown.</source>
+        <translation>Segundos que se muestra cada foto.</translation>
+    </message>
+    <message>
+        <source>Seconds each transition lasts.</source>
+        <translation>Segundos que dura cada transición.</translation>
+    </message>
+    <message>
+        <source>Margin in pixels kept free around each photo (negative values crop).</source>
+        <translation>Margen libre alrededor de cada foto, en píxeles (los valores negativos recortan).</translation>
+    </message>
+    <message>
+        <source>Movement of the photo effects in pixels.</source>
+        <translation>Amplitud del movimiento de los efectos, en píxeles.</translation>
+    </message>
+    <message>
+        <source>Colour behind the photos: a Windows colour value in decimal or #RRGGBB.</source>
+        <translation>Color detrás de las fotos: un valor de color de Windows en decimal o #RRGGBB.</translation>
+    </message>
+    <message>
+        <source>Music loops to the end of each album.</source>
+        <translation>La música se repite hasta el final de cada álbum.</translation>
+    </message>
+    <message>
+        <source>Music plays once.</source>
+        <translation>La música suena una vez.</translation>
+    </message>
+    <message>
+        <source>Work folder for intermediate files.</source>
+        <translation>Carpeta de trabajo para los archivos intermedios.</translation>
+    </message>
+    <message>
+        <source>--back-color: &quot;%1&quot; is not a colour (decimal or #RRGGBB)</source>
+        <translation>--back-color: «%1» no es un color (decimal o #RRGGBB)</translation>
+    </message>
+    <message>
+        <source>--aspect: &quot;%1&quot; is neither 4:3 nor 16:9</source>
+        <translation>--aspect: «%1» no es ni 4:3 ni 16:9</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of the project were not found and are skipped:</source>
+        <translation>
+            <numerusform>No se encontró %n archivo del proyecto y se omite:</numerusform>
+            <numerusform>No se encontraron %n archivos del proyecto y se omiten:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no album with photos</source>
+        <translation>«%1» no contiene ningún álbum con fotos</translation>
+    </message>
+    <message>
+        <source> (--photo-duration, --trans-duration or the settings)</source>
+        <translation> (--photo-duration, --trans-duration o la configuración)</translation>
+    </message>
+    <message>
+        <source>The run was cancelled.</source>
+        <translation>Se canceló el proceso.</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Album %1</source>
+        <translation>Álbum %1</translation>
+    </message>
+    <message>
+        <source>DVD folder</source>
+        <translation>Carpeta DVD</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Cannot create the output folder &quot;%1&quot;</source>
+        <translation>No se puede crear la carpeta de salida «%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n music files could not be decoded and were left out of the videos:</source>
+        <translation>
+            <numerusform>%n archivo de música no se pudo descodificar y se omitió en los vídeos:</numerusform>
+            <numerusform>%n archivos de música no se pudieron descodificar y se omitieron en los vídeos:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos could not be read and were left out of the videos:</source>
+        <translation>
+            <numerusform>%n foto no se pudo leer y se omitió en los vídeos:</numerusform>
+            <numerusform>%n fotos no se pudieron leer y se omitieron en los vídeos:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--set needs FIELD=NUMBER, not &quot;%1&quot;</source>
+        <translation>--set necesita CAMPO=NÚMERO, no «%1»</translation>
+    </message>
+    <message>
+        <source>--set: unknown field &quot;%1&quot; (Rotate Flip Brightness Contrast Gamma Red Green Blue)</source>
+        <translation>--set: campo desconocido «%1» (Rotate Flip Brightness Contrast Gamma Red Green Blue)</translation>
+    </message>
+    <message>
+        <source>--size: &quot;%1&quot; is not WIDTHxHEIGHT</source>
+        <translation>--size: «%1» no tiene la forma ANCHOxALTO</translation>
+    </message>
+    <message>
+        <source>Size of the slide (default: the frame size).</source>
+        <translation>Tamaño de la diapositiva (por defecto: el tamaño del fotograma).</translation>
+    </message>
+    <message>
+        <source>Margin in pixels (default: the cutting).</source>
+        <translation>Margen en píxeles (por defecto: el recorte).</translation>
+    </message>
+    <message>
+        <source>Colour behind the photo (default: the back colour).</source>
+        <translation>Color detrás de la foto (por defecto: el color de fondo).</translation>
+    </message>
+    <message>
+        <source>Sets an adjustment of the photo: Rotate Flip Brightness Contrast Gamma Red Green Blue. Repeatable.</source>
+        <translation>Define un ajuste de la foto: Rotate Flip Brightness Contrast Gamma Red Green Blue. Se puede repetir.</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: it %2</source>
+        <translation>no se puede escribir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>no se puede escribir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Also make the disc image OUTDIR.iso.</source>
+        <translation>Crear también la imagen de disco OUTDIR.iso.</translation>
+    </message>
+    <message>
+        <source>The disc&apos;s name, its volume label (default: the project&apos;s name).</source>
+        <translation>El nombre del disco, su etiqueta de volumen (por defecto: el nombre del proyecto).</translation>
+    </message>
+    <message>
+        <source>Video bitrate lowered to %1 kbit/s so that the disc fits (%2)</source>
+        <translation>Tasa de bits de vídeo reducida a %1 kbit/s para que quepa en el disco (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder of &quot;%1&quot;</source>
+        <translation>No se puede crear la carpeta de «%1»</translation>
+    </message>
+    <message>
+        <source>Another run is using &quot;%1&quot;</source>
+        <translation>Otro proceso está usando «%1»</translation>
+    </message>
+    <message>
+        <source>The DVD folder &quot;%1&quot; must not exist or must be empty</source>
+        <translation>La carpeta DVD «%1» no debe existir o debe estar vacía</translation>
+    </message>
+    <message>
+        <source>Cannot create the work folder &quot;%1&quot;</source>
+        <translation>No se puede crear la carpeta de trabajo «%1»</translation>
+    </message>
+    <message>
+        <source>DVD folder: %1</source>
+        <translation>Carpeta DVD: %1</translation>
+    </message>
+    <message>
+        <source>ISO image: %1</source>
+        <translation>Imagen ISO: %1</translation>
+    </message>
+    <message>
+        <source>--%1 is required</source>
+        <translation>--%1 es obligatorio</translation>
+    </message>
+    <message>
+        <source>The album, counted from 1.</source>
+        <translation>El álbum, contando desde 1.</translation>
+    </message>
+    <message>
+        <source>The first frame, counted from 0.</source>
+        <translation>El primer fotograma, contando desde 0.</translation>
+    </message>
+    <message>
+        <source>How many frames.</source>
+        <translation>Cuántos fotogramas.</translation>
+    </message>
+    <message>
+        <source>--album must be 1 to %1 for this project</source>
+        <translation>--album debe estar entre 1 y %1 para este proyecto</translation>
+    </message>
+    <message>
+        <source>--first must be 0 or more and --count at least 1</source>
+        <translation>--first debe ser 0 o más y --count al menos 1</translation>
+    </message>
+    <message>
+        <source>Cannot create &quot;%1&quot;</source>
+        <translation>No se puede crear «%1»</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;</source>
+        <translation>No se puede escribir «%1»</translation>
+    </message>
+    <message>
+        <source>%1 frames written to %2 (the album has %3 frames)</source>
+        <translation>%1 fotogramas escritos en %2 (el álbum tiene %3 fotogramas)</translation>
+    </message>
+    <message>
+        <source>The album has no frame %1</source>
+        <translation>El álbum no tiene el fotograma %1</translation>
+    </message>
+    <message>
+        <source>Albums: %1</source>
+        <translation>Álbumes: %1</translation>
+    </message>
+    <message>
+        <source>Album %1 &quot;%2&quot;: %3, thumbnail %4, %5 video frames (%6 in the disc-size estimate)</source>
+        <translation>Álbum %1 «%2»: %3, miniatura %4, %5 fotogramas de vídeo (%6 en la estimación del tamaño del disco)</translation>
+    </message>
+    <message>
+        <source>%1 [effect %2]</source>
+        <translation>%1 [efecto %2]</translation>
+    </message>
+    <message>
+        <source>music: %1</source>
+        <translation>música: %1</translation>
+    </message>
+    <message>
+        <source>Menu image: %1</source>
+        <translation>Imagen del menú: %1</translation>
+    </message>
+    <message>
+        <source>Menu music: %1</source>
+        <translation>Música del menú: %1</translation>
+    </message>
+    <message>
+        <source>Format: %1</source>
+        <translation>Formato: %1</translation>
+    </message>
+    <message>
+        <source>Disc-size estimate: %1 (%2 MB)</source>
+        <translation>Tamaño estimado del disco: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 kbit/s</source>
+        <translation>Tasa de bits de vídeo: %1 kbit/s</translation>
+    </message>
+    <message>
+        <source>Disc size: %1</source>
+        <translation>Tamaño del disco: %1</translation>
+    </message>
+    <message>
+        <source>Too long for one DVD: remove at least %1 minutes of slideshow</source>
+        <translation>Demasiado largo para un DVD: quite al menos %1 minutos de presentación</translation>
+    </message>
+    <message>
+        <source>Print the project as JSON.</source>
+        <translation>Mostrar el proyecto en formato JSON.</translation>
+    </message>
+    <message>
+        <source>usage: quendra-cli COMMAND [OPTIONS]
+commands:</source>
+        <translation>uso: quendra-cli COMANDO [OPCIONES]
+comandos:</translation>
+    </message>
+    <message>
+        <source>options for every command: --pal | --ntsc, --aspect 4:3|16:9, --photo-duration S, --trans-duration S,
+  --cutting N, --amplitude N, --back-color COLOR, --loop | --no-loop, --work DIR
+quendra-cli COMMAND --help shows a command&apos;s options; quendra-cli --version the version</source>
+        <translation>opciones de todos los comandos: --pal | --ntsc, --aspect 4:3|16:9, --photo-duration S, --trans-duration S,
+  --cutting N, --amplitude N, --back-color COLOR, --loop | --no-loop, --work CARPETA
+quendra-cli COMANDO --help muestra las opciones de un comando; quendra-cli --version, la versión</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>comando desconocido «%1»</translation>
+    </message>
+    <message>
+        <source>Replace OUT.ids when it exists.</source>
+        <translation>Reemplazar OUT.ids si existe.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; it is not overwritten (--force replaces it)</source>
+        <translation>%1 ya existe; no se sobrescribe (--force lo reemplaza)</translation>
+    </message>
+    <message>
+        <source>at most %1 albums: %2 folders given</source>
+        <translation>como máximo %1 álbumes: se indicaron %2 carpetas</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>«%1» no es una carpeta</translation>
+    </message>
+    <message>
+        <source>Adding %1</source>
+        <translation>Añadiendo %1</translation>
+    </message>
+    <message>
+        <source>no picture in &quot;%1&quot;; no album made for it</source>
+        <translation>no hay imágenes en «%1»; no se crea ningún álbum</translation>
+    </message>
+    <message>
+        <source>Album %1: %2 photos from %3</source>
+        <translation>Álbum %1: %2 fotos de %3</translation>
+    </message>
+    <message>
+        <source>none of the folders holds a picture that loads</source>
+        <translation>ninguna de las carpetas contiene una imagen que se pueda cargar</translation>
+    </message>
+    <message>
+        <source>Picture size: 1920x1080 (the default) or 1280x720.</source>
+        <translation>Tamaño de imagen: 1920x1080 (por defecto) o 1280x720.</translation>
+    </message>
+    <message>
+        <source>--size: &quot;%1&quot; is not 1920x1080 or 1280x720</source>
+        <translation>--size: «%1» no es 1920x1080 ni 1280x720</translation>
     </message>
 </context>
 <context>
@@ -1645,6 +2051,93 @@ El programa se cerró antes de guardar el proyecto. «Sí» abre el proyecto sin
     <message>
         <source>Enter Your Text</source>
         <translation>Escriba su texto</translation>
+    </message>
+</context>
+<context>
+    <name>TransitionEffects</name>
+    <message>
+        <source>None</source>
+        <translation>Sin efecto</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Hacia la izquierda</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hacia arriba</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Hacia abajo</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Turn Left</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Turn Right</source>
+        <translation>Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>Right, Zoom+</source>
+        <translation>Derecha, zoom +</translation>
+    </message>
+    <message>
+        <source>Left, Zoom+</source>
+        <translation>Izquierda, zoom +</translation>
+    </message>
+    <message>
+        <source>Up, Zoom+</source>
+        <translation>Arriba, zoom +</translation>
+    </message>
+    <message>
+        <source>Down, Zoom+</source>
+        <translation>Abajo, zoom +</translation>
+    </message>
+    <message>
+        <source>Right, Zoom-</source>
+        <translation>Derecha, zoom -</translation>
+    </message>
+    <message>
+        <source>Left, Zoom-</source>
+        <translation>Izquierda, zoom -</translation>
+    </message>
+    <message>
+        <source>Up, Zoom-</source>
+        <translation>Arriba, zoom -</translation>
+    </message>
+    <message>
+        <source>Down, Zoom-</source>
+        <translation>Abajo, zoom -</translation>
+    </message>
+    <message>
+        <source>Turn Left, Zoom+</source>
+        <translation>Girar a la izquierda, zoom +</translation>
+    </message>
+    <message>
+        <source>Turn Right, Zoom+</source>
+        <translation>Girar a la derecha, zoom +</translation>
+    </message>
+    <message>
+        <source>Turn Left, Zoom-</source>
+        <translation>Girar a la izquierda, zoom -</translation>
+    </message>
+    <message>
+        <source>Turn Right, Zoom-</source>
+        <translation>Girar a la derecha, zoom -</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,14 @@ Voulez-vous continuer ?</translation>
             <numerusform>%1, %n photos</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n files - %1</source>
+        <extracomment>An album in the album list: its photo count and how long its slideshow runs (hh:mm:ss).</extracomment>
+        <translation>
+            <numerusform>%n fichier – %1</numerusform>
+            <numerusform>%n fichiers – %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AlbumWorkspace</name>
@@ -240,6 +248,10 @@ Voulez-vous continuer ?</translation>
     <message>
         <source> - video at %1 kbit/s</source>
         <translation> – vidéo à %1 kbit/s</translation>
+    </message>
+    <message>
+        <source>%1 GB of %2 GB</source>
+        <translation>%1 Go sur %2 Go</translation>
     </message>
 </context>
 <context>
@@ -426,12 +438,406 @@ Voulez-vous continuer ?</translation>
         <source>Checking the disc...</source>
         <translation>Vérification du disque...</translation>
     </message>
+    <message>
+        <source>Have question or suggestion? Please contact us.</source>
+        <translation>Une question ou une suggestion ? Contactez-nous.</translation>
+    </message>
 </context>
 <context>
     <name>CaptionEditor</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+    </message>
+</context>
+<context>
+    <name>CliText</name>
+    <message>
+        <source>--drive needs a drive number as &quot;drives&quot; lists them</source>
+        <translation>--drive attend un numéro de graveur tel que « drives » les liste</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find DVD Drive.</source>
+        <translation>Aucun graveur de DVD trouvé.</translation>
+    </message>
+    <message>
+        <source>there is no drive %1; &quot;drives&quot; lists them</source>
+        <translation>il n&apos;y a pas de graveur %1 ; « drives » les liste</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s number as &quot;drives&quot; lists them (default 0).</source>
+        <translation>Le numéro du graveur tel que « drives » les liste (0 par défaut).</translation>
+    </message>
+    <message>
+        <source>The recorder&apos;s device, e.g. /dev/sr0 or stdio:FILE.</source>
+        <translation>Le périphérique du graveur, par exemple /dev/sr0 ou stdio:FICHIER.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 holds no VIDEO_TS folder</source>
+        <translation>%1 ne contient aucun dossier VIDEO_TS</translation>
+    </message>
+    <message>
+        <source>%1 already exists; it is not overwritten</source>
+        <translation>%1 existe déjà ; il n&apos;est pas écrasé</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no disc image</source>
+        <translation>%1 est vide : il ne contient aucune image disque</translation>
+    </message>
+    <message>
+        <source>The burn was cancelled.</source>
+        <translation>La gravure a été annulée.</translation>
+    </message>
+    <message>
+        <source>Burning %1 to %2 ...</source>
+        <translation>Gravure de %1 sur %2...</translation>
+    </message>
+    <message>
+        <source>Shows the command&apos;s usage and options.</source>
+        <translation>Affiche l&apos;utilisation et les options de la commande.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 attend une valeur</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is not a whole number</source>
+        <translation>--%1 : « %2 » n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>usage: quendra-cli %1</source>
+        <translation>utilisation : quendra-cli %1</translation>
+    </message>
+    <message>
+        <source>PAL video, 25 frames a second.</source>
+        <translation>Vidéo PAL, 25 images par seconde.</translation>
+    </message>
+    <message>
+        <source>NTSC video, 30 frames a second.</source>
+        <translation>Vidéo NTSC, 30 images par seconde.</translation>
+    </message>
+    <message>
+        <source>Picture shape of the disc and the HD file: 4:3 or 16:9.</source>
+        <translation>Format d&apos;image du disque et du fichier HD : 4:3 ou 16:9.</translation>
+    </message>
+    <message>
+        <source>Seconds each photo is shown.</source>
+        <translation>Durée d&apos;affichage de chaque photo, en secondes.</translation>
+    </message>
+    <message>
+        <source>Seconds each transition lasts.</source>
+        <translation>Durée de chaque transition, en secondes.</translation>
+    </message>
+    <message>
+        <source>Margin in pixels kept free around each photo (negative values crop).</source>
+        <translation>Marge libre autour de chaque photo, en pixels (les valeurs négatives recadrent).</translation>
+    </message>
+    <message>
+        <source>Movement of the photo effects in pixels.</source>
+        <translation>Amplitude du mouvement des effets, en pixels.</translation>
+    </message>
+    <message>
+        <source>Colour behind the photos: a Windows colour value in decimal or #RRGGBB.</source>
+        <translation>Couleur derrière les photos : une valeur de couleur Windows en décimal ou #RRVVBB.</translation>
+    </message>
+    <message>
+        <source>Music loops to the end of each album.</source>
+        <translation>La musique boucle jusqu&apos;à la fin de chaque album.</translation>
+    </message>
+    <message>
+        <source>Music plays once.</source>
+        <translation>La musique est jouée une fois.</translation>
+    </message>
+    <message>
+        <source>Work folder for intermediate files.</source>
+        <translation>Dossier de travail pour les fichiers intermédiaires.</translation>
+    </message>
+    <message>
+        <source>--back-color: &quot;%1&quot; is not a colour (decimal or #RRGGBB)</source>
+        <translation>--back-color : « %1 » n&apos;est pas une couleur (décimal ou #RRVVBB)</translation>
+    </message>
+    <message>
+        <source>--aspect: &quot;%1&quot; is neither 4:3 nor 16:9</source>
+        <translation>--aspect : « %1 » n&apos;est ni 4:3 ni 16:9</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of the project were not found and are skipped:</source>
+        <translation>
+            <numerusform>%n fichier du projet est introuvable et sera ignoré :</numerusform>
+            <numerusform>%n fichiers du projet sont introuvables et seront ignorés :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no album with photos</source>
+        <translation>« %1 » ne contient aucun album avec des photos</translation>
+    </message>
+    <message>
+        <source> (--photo-duration, --trans-duration or the settings)</source>
+        <translation> (--photo-duration, --trans-duration ou les réglages)</translation>
+    </message>
+    <message>
+        <source>The run was cancelled.</source>
+        <translation>L&apos;opération a été annulée.</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Album %1</source>
+        <translation>Album %1</translation>
+    </message>
+    <message>
+        <source>DVD folder</source>
+        <translation>Dossier DVD</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Cannot create the output folder &quot;%1&quot;</source>
+        <translation>Impossible de créer le dossier de sortie « %1 »</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n music files could not be decoded and were left out of the videos:</source>
+        <translation>
+            <numerusform>%n fichier musical n&apos;a pas pu être décodé et a été omis des vidéos :</numerusform>
+            <numerusform>%n fichiers musicaux n&apos;ont pas pu être décodés et ont été omis des vidéos :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos could not be read and were left out of the videos:</source>
+        <translation>
+            <numerusform>%n photo n&apos;a pas pu être lue et a été omise des vidéos :</numerusform>
+            <numerusform>%n photos n&apos;ont pas pu être lues et ont été omises des vidéos :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--set needs FIELD=NUMBER, not &quot;%1&quot;</source>
+        <translation>--set attend CHAMP=NOMBRE, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--set: unknown field &quot;%1&quot; (Rotate Flip Brightness Contrast Gamma Red Green Blue)</source>
+        <translation>--set : champ inconnu « %1 » (Rotate Flip Brightness Contrast Gamma Red Green Blue)</translation>
+    </message>
+    <message>
+        <source>--size: &quot;%1&quot; is not WIDTHxHEIGHT</source>
+        <translation>--size : « %1 » n&apos;est pas de la forme LARGEURxHAUTEUR</translation>
+    </message>
+    <message>
+        <source>Size of the slide (default: the frame size).</source>
+        <translation>Taille de la diapositive (par défaut : la taille de l&apos;image).</translation>
+    </message>
+    <message>
+        <source>Margin in pixels (default: the cutting).</source>
+        <translation>Marge en pixels (par défaut : le recadrage).</translation>
+    </message>
+    <message>
+        <source>Colour behind the photo (default: the back colour).</source>
+        <translation>Couleur derrière la photo (par défaut : la couleur de fond).</translation>
+    </message>
+    <message>
+        <source>Sets an adjustment of the photo: Rotate Flip Brightness Contrast Gamma Red Green Blue. Repeatable.</source>
+        <translation>Définit un réglage de la photo : Rotate Flip Brightness Contrast Gamma Red Green Blue. Répétable.</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: it %2</source>
+        <translation>impossible d&apos;écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>impossible d&apos;écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Also make the disc image OUTDIR.iso.</source>
+        <translation>Créer aussi l&apos;image disque OUTDIR.iso.</translation>
+    </message>
+    <message>
+        <source>The disc&apos;s name, its volume label (default: the project&apos;s name).</source>
+        <translation>Le nom du disque, son étiquette de volume (par défaut : le nom du projet).</translation>
+    </message>
+    <message>
+        <source>Video bitrate lowered to %1 kbit/s so that the disc fits (%2)</source>
+        <translation>Débit vidéo réduit à %1 kbit/s pour que tout tienne sur le disque (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder of &quot;%1&quot;</source>
+        <translation>Impossible de créer le dossier de « %1 »</translation>
+    </message>
+    <message>
+        <source>Another run is using &quot;%1&quot;</source>
+        <translation>Une autre opération utilise « %1 »</translation>
+    </message>
+    <message>
+        <source>The DVD folder &quot;%1&quot; must not exist or must be empty</source>
+        <translation>Le dossier DVD « %1 » ne doit pas exister ou doit être vide</translation>
+    </message>
+    <message>
+        <source>Cannot create the work folder &quot;%1&quot;</source>
+        <translation>Impossible de créer le dossier de travail « %1 »</translation>
+    </message>
+    <message>
+        <source>DVD folder: %1</source>
+        <translation>Dossier DVD : %1</translation>
+    </message>
+    <message>
+        <source>ISO image: %1</source>
+        <translation>Image ISO : %1</translation>
+    </message>
+    <message>
+        <source>--%1 is required</source>
+        <translation>--%1 est obligatoire</translation>
+    </message>
+    <message>
+        <source>The album, counted from 1.</source>
+        <translation>L&apos;album, compté à partir de 1.</translation>
+    </message>
+    <message>
+        <source>The first frame, counted from 0.</source>
+        <translation>La première image, comptée à partir de 0.</translation>
+    </message>
+    <message>
+        <source>How many frames.</source>
+        <translation>Le nombre d&apos;images.</translation>
+    </message>
+    <message>
+        <source>--album must be 1 to %1 for this project</source>
+        <translation>--album doit être compris entre 1 et %1 pour ce projet</translation>
+    </message>
+    <message>
+        <source>--first must be 0 or more and --count at least 1</source>
+        <translation>--first doit valoir au moins 0 et --count au moins 1</translation>
+    </message>
+    <message>
+        <source>Cannot create &quot;%1&quot;</source>
+        <translation>Impossible de créer « %1 »</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;</source>
+        <translation>Impossible d&apos;écrire « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 frames written to %2 (the album has %3 frames)</source>
+        <translation>%1 images écrites dans %2 (l&apos;album compte %3 images)</translation>
+    </message>
+    <message>
+        <source>The album has no frame %1</source>
+        <translation>L&apos;album n&apos;a pas d&apos;image %1</translation>
+    </message>
+    <message>
+        <source>Albums: %1</source>
+        <translation>Albums : %1</translation>
+    </message>
+    <message>
+        <source>Album %1 &quot;%2&quot;: %3, thumbnail %4, %5 video frames (%6 in the disc-size estimate)</source>
+        <translation>Album %1 « %2 » : %3, miniature %4, %5 images vidéo (%6 dans l&apos;estimation de la taille du disque)</translation>
+    </message>
+    <message>
+        <source>%1 [effect %2]</source>
+        <translation>%1 [effet %2]</translation>
+    </message>
+    <message>
+        <source>music: %1</source>
+        <translation>musique : %1</translation>
+    </message>
+    <message>
+        <source>Menu image: %1</source>
+        <translation>Image du menu : %1</translation>
+    </message>
+    <message>
+        <source>Menu music: %1</source>
+        <translation>Musique du menu : %1</translation>
+    </message>
+    <message>
+        <source>Format: %1</source>
+        <translation>Format : %1</translation>
+    </message>
+    <message>
+        <source>Disc-size estimate: %1 (%2 MB)</source>
+        <translation>Taille estimée du disque : %1 (%2 Mo)</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 kbit/s</source>
+        <translation>Débit vidéo : %1 kbit/s</translation>
+    </message>
+    <message>
+        <source>Disc size: %1</source>
+        <translation>Taille du disque : %1</translation>
+    </message>
+    <message>
+        <source>Too long for one DVD: remove at least %1 minutes of slideshow</source>
+        <translation>Trop long pour un DVD : retirez au moins %1 minutes de diaporama</translation>
+    </message>
+    <message>
+        <source>Print the project as JSON.</source>
+        <translation>Afficher le projet au format JSON.</translation>
+    </message>
+    <message>
+        <source>usage: quendra-cli COMMAND [OPTIONS]
+commands:</source>
+        <translation>utilisation : quendra-cli COMMANDE [OPTIONS]
+commandes :</translation>
+    </message>
+    <message>
+        <source>options for every command: --pal | --ntsc, --aspect 4:3|16:9, --photo-duration S, --trans-duration S,
+  --cutting N, --amplitude N, --back-color COLOR, --loop | --no-loop, --work DIR
+quendra-cli COMMAND --help shows a command&apos;s options; quendra-cli --version the version</source>
+        <translation>options de toutes les commandes : --pal | --ntsc, --aspect 4:3|16:9, --photo-duration S, --trans-duration S,
+  --cutting N, --amplitude N, --back-color COULEUR, --loop | --no-loop, --work DOSSIER
+quendra-cli COMMANDE --help affiche les options d&apos;une commande ; quendra-cli --version la version</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>commande inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>Replace OUT.ids when it exists.</source>
+        <translation>Remplacer OUT.ids s&apos;il existe.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; it is not overwritten (--force replaces it)</source>
+        <translation>%1 existe déjà ; il n&apos;est pas écrasé (--force le remplace)</translation>
+    </message>
+    <message>
+        <source>at most %1 albums: %2 folders given</source>
+        <translation>%1 albums au maximum : %2 dossiers indiqués</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>« %1 » n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>Adding %1</source>
+        <translation>Ajout de %1</translation>
+    </message>
+    <message>
+        <source>no picture in &quot;%1&quot;; no album made for it</source>
+        <translation>aucune image dans « %1 » ; aucun album créé</translation>
+    </message>
+    <message>
+        <source>Album %1: %2 photos from %3</source>
+        <translation>Album %1 : %2 photos de %3</translation>
+    </message>
+    <message>
+        <source>none of the folders holds a picture that loads</source>
+        <translation>aucun des dossiers ne contient d&apos;image lisible</translation>
+    </message>
+    <message>
+        <source>Picture size: 1920x1080 (the default) or 1280x720.</source>
+        <translation>Taille de l&apos;image : 1920x1080 (par défaut) ou 1280x720.</translation>
+    </message>
+    <message>
+        <source>--size: &quot;%1&quot; is not 1920x1080 or 1280x720</source>
+        <translation>--size : « %1 » n&apos;est ni 1920x1080 ni 1280x720</translation>
     </message>
 </context>
 <context>
@@ -1645,6 +2051,93 @@ Le programme s&apos;est arrêté avant l&apos;enregistrement du projet. « Oui �
     <message>
         <source>Enter Your Text</source>
         <translation>Saisissez votre texte</translation>
+    </message>
+</context>
+<context>
+    <name>TransitionEffects</name>
+    <message>
+        <source>None</source>
+        <translation>Aucun effet</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Vers la droite</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vers la gauche</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Vers le haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Vers le bas</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Turn Left</source>
+        <translation>Rotation à gauche</translation>
+    </message>
+    <message>
+        <source>Turn Right</source>
+        <translation>Rotation à droite</translation>
+    </message>
+    <message>
+        <source>Right, Zoom+</source>
+        <translation>Vers la droite, zoom +</translation>
+    </message>
+    <message>
+        <source>Left, Zoom+</source>
+        <translation>Vers la gauche, zoom +</translation>
+    </message>
+    <message>
+        <source>Up, Zoom+</source>
+        <translation>Vers le haut, zoom +</translation>
+    </message>
+    <message>
+        <source>Down, Zoom+</source>
+        <translation>Vers le bas, zoom +</translation>
+    </message>
+    <message>
+        <source>Right, Zoom-</source>
+        <translation>Vers la droite, zoom -</translation>
+    </message>
+    <message>
+        <source>Left, Zoom-</source>
+        <translation>Vers la gauche, zoom -</translation>
+    </message>
+    <message>
+        <source>Up, Zoom-</source>
+        <translation>Vers le haut, zoom -</translation>
+    </message>
+    <message>
+        <source>Down, Zoom-</source>
+        <translation>Vers le bas, zoom -</translation>
+    </message>
+    <message>
+        <source>Turn Left, Zoom+</source>
+        <translation>Rotation à gauche, zoom +</translation>
+    </message>
+    <message>
+        <source>Turn Right, Zoom+</source>
+        <translation>Rotation à droite, zoom +</translation>
+    </message>
+    <message>
+        <source>Turn Left, Zoom-</source>
+        <translation>Rotation à gauche, zoom -</translation>
+    </message>
+    <message>
+        <source>Turn Right, Zoom-</source>
+        <translation>Rotation à droite, zoom -</translation>
     </message>
 </context>
 <context>

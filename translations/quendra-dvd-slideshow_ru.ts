@@ -167,6 +167,15 @@ Do you want to continue?</source>
             <numerusform>%1, %n фотографий</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n files - %1</source>
+        <extracomment>An album in the album list: its photo count and how long its slideshow runs (hh:mm:ss).</extracomment>
+        <translation>
+            <numerusform>%n файл — %1</numerusform>
+            <numerusform>%n файла — %1</numerusform>
+            <numerusform>%n файлов — %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AlbumWorkspace</name>
@@ -241,6 +250,10 @@ Do you want to continue?</source>
     <message>
         <source> - video at %1 kbit/s</source>
         <translation> — видео %1 кбит/с</translation>
+    </message>
+    <message>
+        <source>%1 GB of %2 GB</source>
+        <translation>%1 ГБ из %2 ГБ</translation>
     </message>
 </context>
 <context>
@@ -427,12 +440,409 @@ Do you want to continue?</source>
         <source>Checking the disc...</source>
         <translation>Проверка диска...</translation>
     </message>
+    <message>
+        <source>Have question or suggestion? Please contact us.</source>
+        <translation>Есть вопрос или предложение? Напишите нам.</translation>
+    </message>
 </context>
 <context>
     <name>CaptionEditor</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» — недопустимое целое число</translation>
+    </message>
+</context>
+<context>
+    <name>CliText</name>
+    <message>
+        <source>--drive needs a drive number as &quot;drives&quot; lists them</source>
+        <translation>для --drive нужен номер привода из списка команды «drives»</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find DVD Drive.</source>
+        <translation>Привод DVD не найден.</translation>
+    </message>
+    <message>
+        <source>there is no drive %1; &quot;drives&quot; lists them</source>
+        <translation>привода %1 нет; список приводов выводит «drives»</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s number as &quot;drives&quot; lists them (default 0).</source>
+        <translation>Номер привода из списка команды «drives» (по умолчанию 0).</translation>
+    </message>
+    <message>
+        <source>The recorder&apos;s device, e.g. /dev/sr0 or stdio:FILE.</source>
+        <translation>Устройство записи, например /dev/sr0 или stdio:ФАЙЛ.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 не существует</translation>
+    </message>
+    <message>
+        <source>%1 holds no VIDEO_TS folder</source>
+        <translation>%1 не содержит папку VIDEO_TS</translation>
+    </message>
+    <message>
+        <source>%1 already exists; it is not overwritten</source>
+        <translation>%1 уже существует и не будет перезаписан</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it holds no disc image</source>
+        <translation>%1 пуст: в нём нет образа диска</translation>
+    </message>
+    <message>
+        <source>The burn was cancelled.</source>
+        <translation>Запись отменена.</translation>
+    </message>
+    <message>
+        <source>Burning %1 to %2 ...</source>
+        <translation>Запись %1 на %2...</translation>
+    </message>
+    <message>
+        <source>Shows the command&apos;s usage and options.</source>
+        <translation>Показывает использование и параметры команды.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>для %1 нужно значение</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is not a whole number</source>
+        <translation>--%1: «%2» — не целое число</translation>
+    </message>
+    <message>
+        <source>usage: quendra-cli %1</source>
+        <translation>использование: quendra-cli %1</translation>
+    </message>
+    <message>
+        <source>PAL video, 25 frames a second.</source>
+        <translation>Видео PAL, 25 кадров в секунду.</translation>
+    </message>
+    <message>
+        <source>NTSC video, 30 frames a second.</source>
+        <translation>Видео NTSC, 30 кадров в секунду.</translation>
+    </message>
+    <message>
+        <source>Picture shape of the disc and the HD file: 4:3 or 16:9.</source>
+        <translation>Соотношение сторон диска и HD-файла: 4:3 или 16:9.</translation>
+    </message>
+    <message>
+        <source>Seconds each photo is shown.</source>
+        <translation>Сколько секунд показывается каждая фотография.</translation>
+    </message>
+    <message>
+        <source>Seconds each transition lasts.</source>
+        <translation>Сколько секунд длится каждый переход.</translation>
+    </message>
+    <message>
+        <source>Margin in pixels kept free around each photo (negative values crop).</source>
+        <translation>Свободное поле вокруг каждой фотографии в пикселях (отрицательные значения обрезают).</translation>
+    </message>
+    <message>
+        <source>Movement of the photo effects in pixels.</source>
+        <translation>Амплитуда движения эффектов в пикселях.</translation>
+    </message>
+    <message>
+        <source>Colour behind the photos: a Windows colour value in decimal or #RRGGBB.</source>
+        <translation>Цвет за фотографиями: значение цвета Windows в десятичном виде или #RRGGBB.</translation>
+    </message>
+    <message>
+        <source>Music loops to the end of each album.</source>
+        <translation>Музыка повторяется до конца каждого альбома.</translation>
+    </message>
+    <message>
+        <source>Music plays once.</source>
+        <translation>Музыка звучит один раз.</translation>
+    </message>
+    <message>
+        <source>Work folder for intermediate files.</source>
+        <translation>Рабочая папка для промежуточных файлов.</translation>
+    </message>
+    <message>
+        <source>--back-color: &quot;%1&quot; is not a colour (decimal or #RRGGBB)</source>
+        <translation>--back-color: «%1» — не цвет (десятичное число или #RRGGBB)</translation>
+    </message>
+    <message>
+        <source>--aspect: &quot;%1&quot; is neither 4:3 nor 16:9</source>
+        <translation>--aspect: «%1» — не 4:3 и не 16:9</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of the project were not found and are skipped:</source>
+        <translation>
+            <numerusform>%n файл проекта не найден и пропускается:</numerusform>
+            <numerusform>%n файла проекта не найдены и пропускаются:</numerusform>
+            <numerusform>%n файлов проекта не найдены и пропускаются:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no album with photos</source>
+        <translation>В «%1» нет альбома с фотографиями</translation>
+    </message>
+    <message>
+        <source> (--photo-duration, --trans-duration or the settings)</source>
+        <translation> (--photo-duration, --trans-duration или настройки)</translation>
+    </message>
+    <message>
+        <source>The run was cancelled.</source>
+        <translation>Операция отменена.</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Album %1</source>
+        <translation>Альбом %1</translation>
+    </message>
+    <message>
+        <source>DVD folder</source>
+        <translation>Папка DVD</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Отменено</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Cannot create the output folder &quot;%1&quot;</source>
+        <translation>Не удалось создать папку вывода «%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n music files could not be decoded and were left out of the videos:</source>
+        <translation>
+            <numerusform>%n музыкальный файл не удалось декодировать, он пропущен в видео:</numerusform>
+            <numerusform>%n музыкальных файла не удалось декодировать, они пропущены в видео:</numerusform>
+            <numerusform>%n музыкальных файлов не удалось декодировать, они пропущены в видео:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photos could not be read and were left out of the videos:</source>
+        <translation>
+            <numerusform>%n фотографию не удалось прочитать, она пропущена в видео:</numerusform>
+            <numerusform>%n фотографии не удалось прочитать, они пропущены в видео:</numerusform>
+            <numerusform>%n фотографий не удалось прочитать, они пропущены в видео:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--set needs FIELD=NUMBER, not &quot;%1&quot;</source>
+        <translation>для --set нужно ПОЛЕ=ЧИСЛО, а не «%1»</translation>
+    </message>
+    <message>
+        <source>--set: unknown field &quot;%1&quot; (Rotate Flip Brightness Contrast Gamma Red Green Blue)</source>
+        <translation>--set: неизвестное поле «%1» (Rotate Flip Brightness Contrast Gamma Red Green Blue)</translation>
+    </message>
+    <message>
+        <source>--size: &quot;%1&quot; is not WIDTHxHEIGHT</source>
+        <translation>--size: «%1» — не ШИРИНАxВЫСОТА</translation>
+    </message>
+    <message>
+        <source>Size of the slide (default: the frame size).</source>
+        <translation>Размер слайда (по умолчанию — размер кадра).</translation>
+    </message>
+    <message>
+        <source>Margin in pixels (default: the cutting).</source>
+        <translation>Поле в пикселях (по умолчанию — обрезка).</translation>
+    </message>
+    <message>
+        <source>Colour behind the photo (default: the back colour).</source>
+        <translation>Цвет за фотографией (по умолчанию — цвет фона).</translation>
+    </message>
+    <message>
+        <source>Sets an adjustment of the photo: Rotate Flip Brightness Contrast Gamma Red Green Blue. Repeatable.</source>
+        <translation>Задаёт коррекцию фотографии: Rotate Flip Brightness Contrast Gamma Red Green Blue. Можно повторять.</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: it %2</source>
+        <translation>не удалось записать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>не удалось записать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Also make the disc image OUTDIR.iso.</source>
+        <translation>Также создать образ диска OUTDIR.iso.</translation>
+    </message>
+    <message>
+        <source>The disc&apos;s name, its volume label (default: the project&apos;s name).</source>
+        <translation>Имя диска, его метка тома (по умолчанию — имя проекта).</translation>
+    </message>
+    <message>
+        <source>Video bitrate lowered to %1 kbit/s so that the disc fits (%2)</source>
+        <translation>Битрейт видео снижен до %1 кбит/с, чтобы всё поместилось на диск (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder of &quot;%1&quot;</source>
+        <translation>Не удалось создать папку для «%1»</translation>
+    </message>
+    <message>
+        <source>Another run is using &quot;%1&quot;</source>
+        <translation>«%1» используется другой операцией</translation>
+    </message>
+    <message>
+        <source>The DVD folder &quot;%1&quot; must not exist or must be empty</source>
+        <translation>Папка DVD «%1» не должна существовать или должна быть пустой</translation>
+    </message>
+    <message>
+        <source>Cannot create the work folder &quot;%1&quot;</source>
+        <translation>Не удалось создать рабочую папку «%1»</translation>
+    </message>
+    <message>
+        <source>DVD folder: %1</source>
+        <translation>Папка DVD: %1</translation>
+    </message>
+    <message>
+        <source>ISO image: %1</source>
+        <translation>Образ ISO: %1</translation>
+    </message>
+    <message>
+        <source>--%1 is required</source>
+        <translation>требуется --%1</translation>
+    </message>
+    <message>
+        <source>The album, counted from 1.</source>
+        <translation>Альбом, считая с 1.</translation>
+    </message>
+    <message>
+        <source>The first frame, counted from 0.</source>
+        <translation>Первый кадр, считая с 0.</translation>
+    </message>
+    <message>
+        <source>How many frames.</source>
+        <translation>Сколько кадров.</translation>
+    </message>
+    <message>
+        <source>--album must be 1 to %1 for this project</source>
+        <translation>для этого проекта --album должен быть от 1 до %1</translation>
+    </message>
+    <message>
+        <source>--first must be 0 or more and --count at least 1</source>
+        <translation>--first должен быть не меньше 0, а --count не меньше 1</translation>
+    </message>
+    <message>
+        <source>Cannot create &quot;%1&quot;</source>
+        <translation>Не удалось создать «%1»</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;</source>
+        <translation>Не удалось записать «%1»</translation>
+    </message>
+    <message>
+        <source>%1 frames written to %2 (the album has %3 frames)</source>
+        <translation>Записано кадров: %1 в %2 (всего кадров в альбоме: %3)</translation>
+    </message>
+    <message>
+        <source>The album has no frame %1</source>
+        <translation>В альбоме нет кадра %1</translation>
+    </message>
+    <message>
+        <source>Albums: %1</source>
+        <translation>Альбомов: %1</translation>
+    </message>
+    <message>
+        <source>Album %1 &quot;%2&quot;: %3, thumbnail %4, %5 video frames (%6 in the disc-size estimate)</source>
+        <translation>Альбом %1 «%2»: %3, обложка %4, кадров видео: %5 (в оценке объёма диска: %6)</translation>
+    </message>
+    <message>
+        <source>%1 [effect %2]</source>
+        <translation>%1 [эффект %2]</translation>
+    </message>
+    <message>
+        <source>music: %1</source>
+        <translation>музыка: %1</translation>
+    </message>
+    <message>
+        <source>Menu image: %1</source>
+        <translation>Фон меню: %1</translation>
+    </message>
+    <message>
+        <source>Menu music: %1</source>
+        <translation>Музыка меню: %1</translation>
+    </message>
+    <message>
+        <source>Format: %1</source>
+        <translation>Формат: %1</translation>
+    </message>
+    <message>
+        <source>Disc-size estimate: %1 (%2 MB)</source>
+        <translation>Оценка объёма диска: %1 (%2 МБ)</translation>
+    </message>
+    <message>
+        <source>Video bitrate: %1 kbit/s</source>
+        <translation>Битрейт видео: %1 кбит/с</translation>
+    </message>
+    <message>
+        <source>Disc size: %1</source>
+        <translation>Объём диска: %1</translation>
+    </message>
+    <message>
+        <source>Too long for one DVD: remove at least %1 minutes of slideshow</source>
+        <translation>Слишком длинно для одного DVD: уберите не менее %1 мин. слайд-шоу</translation>
+    </message>
+    <message>
+        <source>Print the project as JSON.</source>
+        <translation>Вывести проект в формате JSON.</translation>
+    </message>
+    <message>
+        <source>usage: quendra-cli COMMAND [OPTIONS]
+commands:</source>
+        <translation>использование: quendra-cli КОМАНДА [ПАРАМЕТРЫ]
+команды:</translation>
+    </message>
+    <message>
+        <source>options for every command: --pal | --ntsc, --aspect 4:3|16:9, --photo-duration S, --trans-duration S,
+  --cutting N, --amplitude N, --back-color COLOR, --loop | --no-loop, --work DIR
+quendra-cli COMMAND --help shows a command&apos;s options; quendra-cli --version the version</source>
+        <translation>параметры всех команд: --pal | --ntsc, --aspect 4:3|16:9, --photo-duration S, --trans-duration S,
+  --cutting N, --amplitude N, --back-color ЦВЕТ, --loop | --no-loop, --work ПАПКА
+quendra-cli КОМАНДА --help показывает параметры команды; quendra-cli --version — версию</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>неизвестная команда «%1»</translation>
+    </message>
+    <message>
+        <source>Replace OUT.ids when it exists.</source>
+        <translation>Заменить OUT.ids, если он существует.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; it is not overwritten (--force replaces it)</source>
+        <translation>%1 уже существует и не будет перезаписан (--force заменяет его)</translation>
+    </message>
+    <message>
+        <source>at most %1 albums: %2 folders given</source>
+        <translation>не более %1 альбомов, а указано папок: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation>«%1» — не папка</translation>
+    </message>
+    <message>
+        <source>Adding %1</source>
+        <translation>Добавление %1</translation>
+    </message>
+    <message>
+        <source>no picture in &quot;%1&quot;; no album made for it</source>
+        <translation>в «%1» нет изображений; альбом для неё не создан</translation>
+    </message>
+    <message>
+        <source>Album %1: %2 photos from %3</source>
+        <translation>Альбом %1: фотографий: %2 из %3</translation>
+    </message>
+    <message>
+        <source>none of the folders holds a picture that loads</source>
+        <translation>ни в одной из папок нет изображений, которые удаётся загрузить</translation>
+    </message>
+    <message>
+        <source>Picture size: 1920x1080 (the default) or 1280x720.</source>
+        <translation>Размер кадра: 1920x1080 (по умолчанию) или 1280x720.</translation>
+    </message>
+    <message>
+        <source>--size: &quot;%1&quot; is not 1920x1080 or 1280x720</source>
+        <translation>--size: «%1» — не 1920x1080 и не 1280x720</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +2062,93 @@ The program ended before the project was saved. Yes opens the unsaved project; N
     <message>
         <source>Enter Your Text</source>
         <translation>Введите текст</translation>
+    </message>
+</context>
+<context>
+    <name>TransitionEffects</name>
+    <message>
+        <source>None</source>
+        <translation>Без эффекта</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Приближение</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Отдаление</translation>
+    </message>
+    <message>
+        <source>Turn Left</source>
+        <translation>Поворот влево</translation>
+    </message>
+    <message>
+        <source>Turn Right</source>
+        <translation>Поворот вправо</translation>
+    </message>
+    <message>
+        <source>Right, Zoom+</source>
+        <translation>Вправо, зум +</translation>
+    </message>
+    <message>
+        <source>Left, Zoom+</source>
+        <translation>Влево, зум +</translation>
+    </message>
+    <message>
+        <source>Up, Zoom+</source>
+        <translation>Вверх, зум +</translation>
+    </message>
+    <message>
+        <source>Down, Zoom+</source>
+        <translation>Вниз, зум +</translation>
+    </message>
+    <message>
+        <source>Right, Zoom-</source>
+        <translation>Вправо, зум −</translation>
+    </message>
+    <message>
+        <source>Left, Zoom-</source>
+        <translation>Влево, зум −</translation>
+    </message>
+    <message>
+        <source>Up, Zoom-</source>
+        <translation>Вверх, зум −</translation>
+    </message>
+    <message>
+        <source>Down, Zoom-</source>
+        <translation>Вниз, зум −</translation>
+    </message>
+    <message>
+        <source>Turn Left, Zoom+</source>
+        <translation>Поворот влево, зум +</translation>
+    </message>
+    <message>
+        <source>Turn Right, Zoom+</source>
+        <translation>Поворот вправо, зум +</translation>
+    </message>
+    <message>
+        <source>Turn Left, Zoom-</source>
+        <translation>Поворот влево, зум −</translation>
+    </message>
+    <message>
+        <source>Turn Right, Zoom-</source>
+        <translation>Поворот вправо, зум −</translation>
     </message>
 </context>
 <context>

@@ -157,7 +157,8 @@ QWidget* BurnPage::MakeOptionsBox() {
 }
 
 QLabel* BurnPage::MakeContactLink() {
-    auto* link = new QLabel("<a href=\"contact\">Have question or suggestion? Please contact us.</a>", this);
+    auto* link = new QLabel(
+        "<a href=\"contact\">" + tr("Have question or suggestion? Please contact us.") + "</a>", this);
     link->setAccessibleName(tr("Contact"));
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     link->setToolTip(HelpLinks::kSupportAddress);

@@ -80,6 +80,7 @@ QWidget* MenuPage::MakePreviewArea() {
     menuWidget_->installEventFilter(this); // the area follows the menu's size
     auto* hint = new QLabel(tr("DoubleClick the album to edit the text."), column);
     hint->setAlignment(Qt::AlignHCenter);
+    hint->setWordWrap(true);       // longer in other languages than the picture is wide
     editingControls_.append(hint); // greyed while the player has the menu
     layout->addWidget(previewArea_);
     layout->addWidget(hint);

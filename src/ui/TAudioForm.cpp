@@ -28,6 +28,7 @@ TAudioForm::TAudioForm(Prompter& prompter, QWidget* parent) : QDialog(parent), m
     rows_->setSelectionMode(QAbstractItemView::SingleSelection);
     rows_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     rows_->verticalHeader()->hide();
+    rows_->setMinimumWidth(320); // the file, state and length columns stay readable
     rows_->horizontalHeader()->setSectionResizeMode(MusicList::FileColumn, QHeaderView::Stretch);
     rows_->horizontalHeader()->setSectionResizeMode(MusicList::StateColumn, QHeaderView::ResizeToContents);
     rows_->horizontalHeader()->setSectionResizeMode(MusicList::LengthColumn, QHeaderView::ResizeToContents);

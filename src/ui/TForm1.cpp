@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -132,7 +133,7 @@ QWidget* TForm1::MakeSizeBar() {
     sizeBar_->setTextVisible(false);
     sizeBar_->setMaximumHeight(14);
     sizeBar_->setAccessibleName(tr("Disc size"));
-    auto* mark = new QLabel("| 4.7GB", sizeRow_);
+    auto* mark = new QLabel("| " + QLocale().toString(4.7, 'f', 1) + "GB", sizeRow_);
     layout->addWidget(sizeBar_, 1);
     layout->addWidget(mark);
     return sizeRow_;

@@ -10,6 +10,7 @@
 #include "render/PictureLoader.h"
 #include "workflow/AlbumWorkspaceView.h"
 #include <QFileInfo>
+#include <QLocale>
 #include <algorithm>
 
 namespace {
@@ -519,14 +520,22 @@ void AlbumWorkspace::RefreshPhoto(int row) {
     photoGrid_.EffectCodeChanged(row);
 }
 
+// "1.23 GB of 4.70 GB", the numbers as the user's locale writes them.
+QString AlbumWorkspace::SizeText(qint64 bytes) {
+    const QLocale locale;
+    return tr("%1 GB of %2 GB")
+        .arg(locale.toString(double(bytes) / 1e9, 'f', 2),
+             locale.toString(double(DiscPlan::kDiscBytes) / 1e9, 'f', 2));
+}
+
 // What the DVD of the project will hold, from the plan a DVD run follows.
 void AlbumWorkspace::UpdateSizeEstimate() {
     if (project_.AlbumCount() == 0) {
-        view_.SizeEstimateChanged(DiscPlan::SizeText(0), 0);
+        view_.SizeEstimateChanged(SizeText(0), 0);
         return;
     }
     const DiscPlan plan = DiscPlanner::Plan(project_);
-    QString hint = plan.SizeText();
+    QString hint = SizeText(plan.PredictedBytes());
     if (!plan.Fits())
         hint += tr(" - too long for one DVD: remove %1 minutes").arg(plan.MinutesToRemove());
     else if (plan.Lowered())
