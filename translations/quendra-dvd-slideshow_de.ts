@@ -852,6 +852,69 @@ quendra-cli BEFEHL --help zeigt die Optionen eines Befehls, quendra-cli --versio
     </message>
 </context>
 <context>
+    <name>DiscPlan</name>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 GB of %2 GB</source>
+        <translation>%1 GB von %2 GB</translation>
+    </message>
+    <message>
+        <source>The slideshow is too long for one DVD: even at the lowest video quality it needs %1.
+Please remove at least %2 of slideshow (photos or albums) and try again.</source>
+        <translation>Die Diashow ist zu lang für eine DVD: Selbst bei der niedrigsten Videoqualität braucht sie %1.
+Bitte entfernen Sie mindestens %2 der Diashow (Fotos oder Alben) und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>DvdStages</name>
+    <message>
+        <source>%1: %2 wrote nothing to &quot;%3&quot;</source>
+        <translation>%1: %2 hat nichts nach „%3“ geschrieben</translation>
+    </message>
+    <message>
+        <source>The menu video could not be encoded: %1</source>
+        <translation>Das Menüvideo konnte nicht kodiert werden: %1</translation>
+    </message>
+    <message>
+        <source>The menu background&apos;s side file has a value that is not a number; the values before it are used: %1</source>
+        <translation>Die Begleitdatei des Menühintergrunds enthält einen Wert, der keine Zahl ist; die Werte davor werden verwendet: %1</translation>
+    </message>
+    <message>
+        <source>The menu background&apos;s side file cannot be read, so the background is plain: %1</source>
+        <translation>Die Begleitdatei des Menühintergrunds kann nicht gelesen werden, daher bleibt der Hintergrund unverändert: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the button picture &quot;%1&quot;</source>
+        <translation>Das Schaltflächenbild „%1“ kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Menu buttons</source>
+        <translation>Menüschaltflächen</translation>
+    </message>
+    <message>
+        <source>No space left on device in &quot;%1&quot;: the DVD needs about %2 MB, %3 MB are free.</source>
+        <translation>Kein Platz mehr auf dem Datenträger in „%1“: Die DVD braucht etwa %2 MB, frei sind %3 MB.</translation>
+    </message>
+    <message>
+        <source>The DVD folder &quot;%1&quot; is not empty</source>
+        <translation>Der DVD-Ordner „%1“ ist nicht leer</translation>
+    </message>
+    <message>
+        <source>DVD authoring</source>
+        <translation>DVD-Authoring</translation>
+    </message>
+</context>
+<context>
     <name>EffectPicker</name>
     <message>
         <source>All photos effect will be using current effect
@@ -1472,6 +1535,21 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>ProjectFile</name>
+    <message>
+        <source>&quot;%1&quot; %2, not a Quendra DVD Slideshow project</source>
+        <translation>„%1“ %2, kein Quendra-DVD-Slideshow-Projekt</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; does not exist</source>
+        <translation>Die Projektdatei „%1“ existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1 (file &quot;%2&quot;, section [%3], key %4)</source>
+        <translation>%1 (Datei „%2“, Abschnitt [%3], Schlüssel %4)</translation>
+    </message>
+</context>
+<context>
     <name>QtPrompter</name>
     <message>
         <source>Look in</source>
@@ -1683,6 +1761,17 @@ Das Programm wurde beendet, bevor das Projekt gespeichert war. „Ja“ öffnet 
     </message>
 </context>
 <context>
+    <name>TCDDVDBurner</name>
+    <message>
+        <source>Another run is using the recorder %1.</source>
+        <translation>Ein anderer Vorgang verwendet den Brenner %1.</translation>
+    </message>
+    <message>
+        <source>The recorder is busy with another command; try again when it has ended.</source>
+        <translation>Der Brenner ist mit einem anderen Befehl beschäftigt; versuchen Sie es erneut, wenn er fertig ist.</translation>
+    </message>
+</context>
+<context>
     <name>TDVDMenuWidget</name>
     <message>
         <source>Disc menu</source>
@@ -1691,6 +1780,29 @@ Das Programm wurde beendet, bevor das Projekt gespeichert war. „Ja“ öffnet 
     <message>
         <source>Button %1 of %2: %3</source>
         <translation>Schaltfläche %1 von %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TDovodAZI</name>
+    <message>
+        <source>The run was cancelled.</source>
+        <translation>Der Vorgang wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Album %1 has no photo that can be read (%2 photos, none loads); nothing was made.</source>
+        <translation>Album %1 enthält kein lesbares Foto (%2 Fotos, keines lässt sich laden); es wurde nichts erstellt.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; does not exist</source>
+        <translation>Der Zielordner „%1“ existiert nicht</translation>
+    </message>
+    <message>
+        <source>Cannot name the video file &quot;%1&quot;; a file of that name exists or the folder cannot be written</source>
+        <translation>Die Videodatei kann nicht „%1“ genannt werden; eine Datei dieses Namens existiert bereits oder der Ordner ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>Album %1 could not be encoded to &quot;%2&quot;: %3</source>
+        <translation>Album %1 konnte nicht nach „%2“ kodiert werden: %3</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1861,21 @@ Das Programm wurde beendet, bevor das Projekt gespeichert war. „Ja“ öffnet 
     <message>
         <source>Disc size</source>
         <translation>Disc-Größe</translation>
+    </message>
+</context>
+<context>
+    <name>TProject</name>
+    <message>
+        <source>Photo Duration</source>
+        <translation>Fotodauer</translation>
+    </message>
+    <message>
+        <source>Trans Duration</source>
+        <translation>Übergangsdauer</translation>
+    </message>
+    <message>
+        <source>%1 is %2 s; it must be a whole number of seconds from %3 to %4.</source>
+        <translation>%1 beträgt %2 s; erlaubt ist eine ganze Zahl von Sekunden zwischen %3 und %4.</translation>
     </message>
 </context>
 <context>

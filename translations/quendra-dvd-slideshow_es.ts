@@ -852,6 +852,69 @@ quendra-cli COMANDO --help muestra las opciones de un comando; quendra-cli --ver
     </message>
 </context>
 <context>
+    <name>DiscPlan</name>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 GB of %2 GB</source>
+        <translation>%1 GB de %2 GB</translation>
+    </message>
+    <message>
+        <source>The slideshow is too long for one DVD: even at the lowest video quality it needs %1.
+Please remove at least %2 of slideshow (photos or albums) and try again.</source>
+        <translation>La presentación es demasiado larga para un DVD: incluso con la calidad de vídeo más baja necesita %1.
+Quite al menos %2 de presentación (fotos o álbumes) y vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>DvdStages</name>
+    <message>
+        <source>%1: %2 wrote nothing to &quot;%3&quot;</source>
+        <translation>%1: %2 no escribió nada en «%3»</translation>
+    </message>
+    <message>
+        <source>The menu video could not be encoded: %1</source>
+        <translation>No se pudo codificar el vídeo del menú: %1</translation>
+    </message>
+    <message>
+        <source>The menu background&apos;s side file has a value that is not a number; the values before it are used: %1</source>
+        <translation>El archivo asociado al fondo del menú tiene un valor que no es un número; se usan los valores anteriores: %1</translation>
+    </message>
+    <message>
+        <source>The menu background&apos;s side file cannot be read, so the background is plain: %1</source>
+        <translation>No se puede leer el archivo asociado al fondo del menú; el fondo se usa sin ajustes: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the button picture &quot;%1&quot;</source>
+        <translation>No se puede escribir la imagen de los botones «%1»</translation>
+    </message>
+    <message>
+        <source>Menu buttons</source>
+        <translation>Botones del menú</translation>
+    </message>
+    <message>
+        <source>No space left on device in &quot;%1&quot;: the DVD needs about %2 MB, %3 MB are free.</source>
+        <translation>No queda espacio en «%1»: el DVD necesita unos %2 MB y hay %3 MB libres.</translation>
+    </message>
+    <message>
+        <source>The DVD folder &quot;%1&quot; is not empty</source>
+        <translation>La carpeta DVD «%1» no está vacía</translation>
+    </message>
+    <message>
+        <source>DVD authoring</source>
+        <translation>Autoría del DVD</translation>
+    </message>
+</context>
+<context>
     <name>EffectPicker</name>
     <message>
         <source>All photos effect will be using current effect
@@ -1472,6 +1535,21 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>ProjectFile</name>
+    <message>
+        <source>&quot;%1&quot; %2, not a Quendra DVD Slideshow project</source>
+        <translation>«%1» %2, no es un proyecto de Quendra DVD Slideshow</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; does not exist</source>
+        <translation>El archivo de proyecto «%1» no existe</translation>
+    </message>
+    <message>
+        <source>%1 (file &quot;%2&quot;, section [%3], key %4)</source>
+        <translation>%1 (archivo «%2», sección [%3], clave %4)</translation>
+    </message>
+</context>
+<context>
     <name>QtPrompter</name>
     <message>
         <source>Look in</source>
@@ -1683,6 +1761,17 @@ El programa se cerró antes de guardar el proyecto. «Sí» abre el proyecto sin
     </message>
 </context>
 <context>
+    <name>TCDDVDBurner</name>
+    <message>
+        <source>Another run is using the recorder %1.</source>
+        <translation>Otro proceso está usando la grabadora %1.</translation>
+    </message>
+    <message>
+        <source>The recorder is busy with another command; try again when it has ended.</source>
+        <translation>La grabadora está ocupada con otro comando; vuelva a intentarlo cuando termine.</translation>
+    </message>
+</context>
+<context>
     <name>TDVDMenuWidget</name>
     <message>
         <source>Disc menu</source>
@@ -1691,6 +1780,29 @@ El programa se cerró antes de guardar el proyecto. «Sí» abre el proyecto sin
     <message>
         <source>Button %1 of %2: %3</source>
         <translation>Botón %1 de %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TDovodAZI</name>
+    <message>
+        <source>The run was cancelled.</source>
+        <translation>Se canceló el proceso.</translation>
+    </message>
+    <message>
+        <source>Album %1 has no photo that can be read (%2 photos, none loads); nothing was made.</source>
+        <translation>El álbum %1 no tiene ninguna foto legible (%2 fotos, ninguna se carga); no se ha creado nada.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; does not exist</source>
+        <translation>La carpeta de salida «%1» no existe</translation>
+    </message>
+    <message>
+        <source>Cannot name the video file &quot;%1&quot;; a file of that name exists or the folder cannot be written</source>
+        <translation>No se puede dar al archivo de vídeo el nombre «%1»: ya existe un archivo con ese nombre o no se puede escribir en la carpeta</translation>
+    </message>
+    <message>
+        <source>Album %1 could not be encoded to &quot;%2&quot;: %3</source>
+        <translation>No se pudo codificar el álbum %1 en «%2»: %3</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1861,21 @@ El programa se cerró antes de guardar el proyecto. «Sí» abre el proyecto sin
     <message>
         <source>Disc size</source>
         <translation>Tamaño del disco</translation>
+    </message>
+</context>
+<context>
+    <name>TProject</name>
+    <message>
+        <source>Photo Duration</source>
+        <translation>Duración de foto</translation>
+    </message>
+    <message>
+        <source>Trans Duration</source>
+        <translation>Duración de transición</translation>
+    </message>
+    <message>
+        <source>%1 is %2 s; it must be a whole number of seconds from %3 to %4.</source>
+        <translation>%1 es %2 s; debe ser un número entero de segundos entre %3 y %4.</translation>
     </message>
 </context>
 <context>

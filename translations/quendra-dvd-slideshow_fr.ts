@@ -852,6 +852,69 @@ quendra-cli COMMANDE --help affiche les options d&apos;une commande ; quendra-cl
     </message>
 </context>
 <context>
+    <name>DiscPlan</name>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 GB of %2 GB</source>
+        <translation>%1 Go sur %2 Go</translation>
+    </message>
+    <message>
+        <source>The slideshow is too long for one DVD: even at the lowest video quality it needs %1.
+Please remove at least %2 of slideshow (photos or albums) and try again.</source>
+        <translation>Le diaporama est trop long pour un DVD : même avec la qualité vidéo la plus basse, il occupe %1.
+Retirez au moins %2 de diaporama (photos ou albums) et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>DvdStages</name>
+    <message>
+        <source>%1: %2 wrote nothing to &quot;%3&quot;</source>
+        <translation>%1 : %2 n&apos;a rien écrit dans « %3 »</translation>
+    </message>
+    <message>
+        <source>The menu video could not be encoded: %1</source>
+        <translation>La vidéo du menu n&apos;a pas pu être encodée : %1</translation>
+    </message>
+    <message>
+        <source>The menu background&apos;s side file has a value that is not a number; the values before it are used: %1</source>
+        <translation>Le fichier associé au fond du menu contient une valeur qui n&apos;est pas un nombre ; les valeurs précédentes sont utilisées : %1</translation>
+    </message>
+    <message>
+        <source>The menu background&apos;s side file cannot be read, so the background is plain: %1</source>
+        <translation>Le fichier associé au fond du menu est illisible ; le fond est utilisé tel quel : %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the button picture &quot;%1&quot;</source>
+        <translation>Impossible d&apos;écrire l&apos;image des boutons « %1 »</translation>
+    </message>
+    <message>
+        <source>Menu buttons</source>
+        <translation>Boutons du menu</translation>
+    </message>
+    <message>
+        <source>No space left on device in &quot;%1&quot;: the DVD needs about %2 MB, %3 MB are free.</source>
+        <translation>Plus d&apos;espace disponible dans « %1 » : le DVD a besoin d&apos;environ %2 Mo, %3 Mo sont libres.</translation>
+    </message>
+    <message>
+        <source>The DVD folder &quot;%1&quot; is not empty</source>
+        <translation>Le dossier DVD « %1 » n&apos;est pas vide</translation>
+    </message>
+    <message>
+        <source>DVD authoring</source>
+        <translation>Création de la structure DVD</translation>
+    </message>
+</context>
+<context>
     <name>EffectPicker</name>
     <message>
         <source>All photos effect will be using current effect
@@ -1472,6 +1535,21 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>ProjectFile</name>
+    <message>
+        <source>&quot;%1&quot; %2, not a Quendra DVD Slideshow project</source>
+        <translation>« %1 » %2, ce n&apos;est pas un projet Quendra DVD Slideshow</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; does not exist</source>
+        <translation>Le fichier de projet « %1 » n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 (file &quot;%2&quot;, section [%3], key %4)</source>
+        <translation>%1 (fichier « %2 », section [%3], clé %4)</translation>
+    </message>
+</context>
+<context>
     <name>QtPrompter</name>
     <message>
         <source>Look in</source>
@@ -1683,6 +1761,17 @@ Le programme s&apos;est arrêté avant l&apos;enregistrement du projet. « Oui �
     </message>
 </context>
 <context>
+    <name>TCDDVDBurner</name>
+    <message>
+        <source>Another run is using the recorder %1.</source>
+        <translation>Une autre opération utilise le graveur %1.</translation>
+    </message>
+    <message>
+        <source>The recorder is busy with another command; try again when it has ended.</source>
+        <translation>Le graveur est occupé par une autre commande ; réessayez quand elle sera terminée.</translation>
+    </message>
+</context>
+<context>
     <name>TDVDMenuWidget</name>
     <message>
         <source>Disc menu</source>
@@ -1691,6 +1780,29 @@ Le programme s&apos;est arrêté avant l&apos;enregistrement du projet. « Oui �
     <message>
         <source>Button %1 of %2: %3</source>
         <translation>Bouton %1 sur %2 : %3</translation>
+    </message>
+</context>
+<context>
+    <name>TDovodAZI</name>
+    <message>
+        <source>The run was cancelled.</source>
+        <translation>L&apos;opération a été annulée.</translation>
+    </message>
+    <message>
+        <source>Album %1 has no photo that can be read (%2 photos, none loads); nothing was made.</source>
+        <translation>L&apos;album %1 ne contient aucune photo lisible (%2 photos, aucune ne se charge) ; rien n&apos;a été créé.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; does not exist</source>
+        <translation>Le dossier de sortie « %1 » n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Cannot name the video file &quot;%1&quot;; a file of that name exists or the folder cannot be written</source>
+        <translation>Impossible de nommer le fichier vidéo « %1 » : un fichier de ce nom existe ou le dossier n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>Album %1 could not be encoded to &quot;%2&quot;: %3</source>
+        <translation>L&apos;album %1 n&apos;a pas pu être encodé dans « %2 » : %3</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1861,21 @@ Le programme s&apos;est arrêté avant l&apos;enregistrement du projet. « Oui �
     <message>
         <source>Disc size</source>
         <translation>Taille du disque</translation>
+    </message>
+</context>
+<context>
+    <name>TProject</name>
+    <message>
+        <source>Photo Duration</source>
+        <translation>Durée d&apos;une photo</translation>
+    </message>
+    <message>
+        <source>Trans Duration</source>
+        <translation>Durée de transition</translation>
+    </message>
+    <message>
+        <source>%1 is %2 s; it must be a whole number of seconds from %3 to %4.</source>
+        <translation>%1 vaut %2 s ; ce doit être un nombre entier de secondes entre %3 et %4.</translation>
     </message>
 </context>
 <context>

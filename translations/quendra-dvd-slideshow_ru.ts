@@ -857,6 +857,70 @@ quendra-cli КОМАНДА --help показывает параметры ком
     </message>
 </context>
 <context>
+    <name>DiscPlan</name>
+    <message>
+        <source>1 minute</source>
+        <translation>1 минуту</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n минуту</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 GB of %2 GB</source>
+        <translation>%1 ГБ из %2 ГБ</translation>
+    </message>
+    <message>
+        <source>The slideshow is too long for one DVD: even at the lowest video quality it needs %1.
+Please remove at least %2 of slideshow (photos or albums) and try again.</source>
+        <translation>Слайд-шоу слишком длинное для одного DVD: даже при самом низком качестве видео ему нужно %1.
+Сократите слайд-шоу хотя бы на %2 (фотографии или альбомы) и попробуйте снова.</translation>
+    </message>
+</context>
+<context>
+    <name>DvdStages</name>
+    <message>
+        <source>%1: %2 wrote nothing to &quot;%3&quot;</source>
+        <translation>%1: %2 ничего не записал в «%3»</translation>
+    </message>
+    <message>
+        <source>The menu video could not be encoded: %1</source>
+        <translation>Не удалось закодировать видео меню: %1</translation>
+    </message>
+    <message>
+        <source>The menu background&apos;s side file has a value that is not a number; the values before it are used: %1</source>
+        <translation>В сопроводительном файле фона меню есть значение, не являющееся числом; используются значения до него: %1</translation>
+    </message>
+    <message>
+        <source>The menu background&apos;s side file cannot be read, so the background is plain: %1</source>
+        <translation>Сопроводительный файл фона меню не читается, поэтому фон используется без коррекции: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the button picture &quot;%1&quot;</source>
+        <translation>Не удалось записать рисунок кнопок «%1»</translation>
+    </message>
+    <message>
+        <source>Menu buttons</source>
+        <translation>Кнопки меню</translation>
+    </message>
+    <message>
+        <source>No space left on device in &quot;%1&quot;: the DVD needs about %2 MB, %3 MB are free.</source>
+        <translation>Недостаточно места в «%1»: для DVD нужно около %2 МБ, свободно %3 МБ.</translation>
+    </message>
+    <message>
+        <source>The DVD folder &quot;%1&quot; is not empty</source>
+        <translation>Папка DVD «%1» не пуста</translation>
+    </message>
+    <message>
+        <source>DVD authoring</source>
+        <translation>Авторинг DVD</translation>
+    </message>
+</context>
+<context>
     <name>EffectPicker</name>
     <message>
         <source>All photos effect will be using current effect
@@ -1377,7 +1441,7 @@ Video files in: </source>
     </message>
     <message>
         <source>Play</source>
-        <translation>Воспроизвести</translation>
+        <translation>Пуск</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -1480,6 +1544,21 @@ Do you want to replace it?</source>
 </source>
         <translation>Проект не сохранён.
 </translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>&quot;%1&quot; %2, not a Quendra DVD Slideshow project</source>
+        <translation>«%1» %2 и не является проектом Quendra DVD Slideshow</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; does not exist</source>
+        <translation>Файл проекта «%1» не существует</translation>
+    </message>
+    <message>
+        <source>%1 (file &quot;%2&quot;, section [%3], key %4)</source>
+        <translation>%1 (файл «%2», раздел [%3], ключ %4)</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +1773,17 @@ The program ended before the project was saved. Yes opens the unsaved project; N
     </message>
 </context>
 <context>
+    <name>TCDDVDBurner</name>
+    <message>
+        <source>Another run is using the recorder %1.</source>
+        <translation>Привод %1 используется другой операцией.</translation>
+    </message>
+    <message>
+        <source>The recorder is busy with another command; try again when it has ended.</source>
+        <translation>Привод занят другой командой; повторите попытку, когда она завершится.</translation>
+    </message>
+</context>
+<context>
     <name>TDVDMenuWidget</name>
     <message>
         <source>Disc menu</source>
@@ -1702,6 +1792,29 @@ The program ended before the project was saved. Yes opens the unsaved project; N
     <message>
         <source>Button %1 of %2: %3</source>
         <translation>Кнопка %1 из %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TDovodAZI</name>
+    <message>
+        <source>The run was cancelled.</source>
+        <translation>Операция отменена.</translation>
+    </message>
+    <message>
+        <source>Album %1 has no photo that can be read (%2 photos, none loads); nothing was made.</source>
+        <translation>В альбоме %1 нет читаемых фотографий (фотографий: %2, ни одна не загружается); ничего не создано.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; does not exist</source>
+        <translation>Папка вывода «%1» не существует</translation>
+    </message>
+    <message>
+        <source>Cannot name the video file &quot;%1&quot;; a file of that name exists or the folder cannot be written</source>
+        <translation>Не удалось назвать видеофайл «%1»: файл с таким именем уже есть или в папку нельзя записывать</translation>
+    </message>
+    <message>
+        <source>Album %1 could not be encoded to &quot;%2&quot;: %3</source>
+        <translation>Не удалось закодировать альбом %1 в «%2»: %3</translation>
     </message>
 </context>
 <context>
@@ -1760,6 +1873,21 @@ The program ended before the project was saved. Yes opens the unsaved project; N
     <message>
         <source>Disc size</source>
         <translation>Объём диска</translation>
+    </message>
+</context>
+<context>
+    <name>TProject</name>
+    <message>
+        <source>Photo Duration</source>
+        <translation>Длительность фото</translation>
+    </message>
+    <message>
+        <source>Trans Duration</source>
+        <translation>Длительность перехода</translation>
+    </message>
+    <message>
+        <source>%1 is %2 s; it must be a whole number of seconds from %3 to %4.</source>
+        <translation>%1: %2 с; требуется целое число секунд от %3 до %4.</translation>
     </message>
 </context>
 <context>
