@@ -4,6 +4,7 @@
 #include "render/Adjustments.h"
 #include "render/PictureLoader.h"
 #include "workflow/PhotoLookup.h"
+#include <QLocale>
 #include <algorithm>
 
 namespace {
@@ -59,9 +60,10 @@ AdjustEditor::Range AdjustEditor::RangeOf(Control control) {
     }
 }
 
+// As the user's locale writes numbers ("1,00" in German).
 QString AdjustEditor::ValueText(Control control, int value) {
-    if (control == Control::Gamma) return QString::number(value / 10.0, 'f', 2);
-    return QString::number(value);
+    if (control == Control::Gamma) return QLocale().toString(value / 10.0, 'f', 2);
+    return QLocale().toString(value);
 }
 
 QStringList AdjustEditor::RotateItems() {
