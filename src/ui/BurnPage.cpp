@@ -41,7 +41,7 @@ QLineEdit* MakeReadOnlyField(const QString& accessibleName, QWidget* parent) {
     auto* field = new QLineEdit(parent);
     field->setReadOnly(true);
     field->setAccessibleName(accessibleName);
-    // Looks as it behaves: the path is chosen with tr("Browse"), not typed.
+    // Looks as it behaves: the path is chosen with "Browse", not typed.
     QPalette look = field->palette();
     look.setColor(QPalette::Base, look.color(QPalette::Window));
     field->setPalette(look);

@@ -115,7 +115,7 @@ void ExportForm::ShowRun() {
     open();
 }
 
-// tr("Cancel") / "Close" and Escape: the workflow decides whether the run may
+// "Cancel" / "Close" and Escape: the workflow decides whether the run may
 // end; after a confirmed cancel it closes the dialog when the run has ended.
 void ExportForm::reject() {
     if (!workflow_.CancelRun()) return;

@@ -127,6 +127,6 @@ void TWizardForm::ShowBurnPage() {
     burnPage_->SelectExportType(kBurnFolderOrIso);
     pages_->setCurrentIndex(1);
     // The burn options need more room than the start page: the wizard grows
-    // for them and takes its own size again on tr("Previous").
+    // for them and takes its own size again on "Previous".
     setFixedSize(sizeHint().expandedTo(QSize(kWidth, kHeight)));
 }
