@@ -442,6 +442,10 @@ Möchten Sie fortfahren?</translation>
         <source>Have question or suggestion? Please contact us.</source>
         <translation>Fragen oder Anregungen? Schreiben Sie uns.</translation>
     </message>
+    <message>
+        <source>Make an MP4 video file of each album (H.264 and AAC) for phones, smart TVs and video sites: album1.mp4, album2.mp4 ...</source>
+        <translation>Eine MP4-Videodatei je Album (H.264 und AAC) für Handys, Smart-TVs und Videoportale erstellen: album1.mp4, album2.mp4 ...</translation>
+    </message>
 </context>
 <context>
     <name>CaptionEditor</name>

@@ -442,6 +442,10 @@ Do you want to continue?</source>
         <source>Have question or suggestion? Please contact us.</source>
         <translation>¿Tiene alguna pregunta o sugerencia? Póngase en contacto con nosotros.</translation>
     </message>
+    <message>
+        <source>Make an MP4 video file of each album (H.264 and AAC) for phones, smart TVs and video sites: album1.mp4, album2.mp4 ...</source>
+        <translation>Crear un archivo de vídeo MP4 por álbum (H.264 y AAC) para móviles, televisores inteligentes y sitios de vídeo: album1.mp4, album2.mp4 ...</translation>
+    </message>
 </context>
 <context>
     <name>CaptionEditor</name>

@@ -442,6 +442,10 @@ Voulez-vous continuer ?</translation>
         <source>Have question or suggestion? Please contact us.</source>
         <translation>Une question ou une suggestion ? Contactez-nous.</translation>
     </message>
+    <message>
+        <source>Make an MP4 video file of each album (H.264 and AAC) for phones, smart TVs and video sites: album1.mp4, album2.mp4 ...</source>
+        <translation>Créer un fichier vidéo MP4 par album (H.264 et AAC) pour les téléphones, les téléviseurs connectés et les sites de vidéo : album1.mp4, album2.mp4 ...</translation>
+    </message>
 </context>
 <context>
     <name>CaptionEditor</name>

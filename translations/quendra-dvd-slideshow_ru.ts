@@ -444,6 +444,10 @@ Do you want to continue?</source>
         <source>Have question or suggestion? Please contact us.</source>
         <translation>Есть вопрос или предложение? Напишите нам.</translation>
     </message>
+    <message>
+        <source>Make an MP4 video file of each album (H.264 and AAC) for phones, smart TVs and video sites: album1.mp4, album2.mp4 ...</source>
+        <translation>Создать видеофайл MP4 для каждого альбома (H.264 и AAC) для телефонов, смарт-телевизоров и видеосайтов: album1.mp4, album2.mp4 ...</translation>
+    </message>
 </context>
 <context>
     <name>CaptionEditor</name>

@@ -143,8 +143,8 @@ QWidget* BurnPage::MakeOptionsBox() {
         hdSize_->addItem(EncoderFormat::HdSizeText(size), size);
     QWidget* hdPage = MakeOutputFolderPage(
         hdOutput_,
-        "Make an MP4 video file of each album (H.264 and AAC) for phones, smart TVs and video sites: "
-        "album1.mp4, album2.mp4 ...",
+        tr("Make an MP4 video file of each album (H.264 and AAC) for phones, smart TVs and video sites: "
+           "album1.mp4, album2.mp4 ..."),
         hdSize_, tr("&Size:"));
 
     optionPages_->addWidget(burnVideoPage);
