@@ -207,9 +207,11 @@ bool StartUp::OfferRecovery() {
     // Checks start once the copy of the last run was dealt with.
     const auto start = qScopeGuard([this] { recovery_->Start(); });
     if (!recovery_->Exists()) return false;
-    if (prompter_.question("Restore unsaved changes?\n\nThe program ended before the project was saved. "
-                           "Yes opens the unsaved project; No discards it.",
-                           "Confirm", Prompter::Icon::Question) &&
+    if (prompter_.question(QCoreApplication::translate(
+                               "StartUp",
+                               "Restore unsaved changes?\n\nThe program ended before the project was saved. "
+                               "Yes opens the unsaved project; No discards it."),
+                           QCoreApplication::translate("StartUp", "Confirm"), Prompter::Icon::Question) &&
         commands_.LoadUnsaved(recovery_->Path()))
         return true;
     recovery_->Remove();

@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 #include "core/ProcessMemory.h"
+#include "core/Translations.h"
 #include "ui/AppLook.h"
 #include <QApplication>
 #include <QCommandLineParser>
@@ -11,12 +12,13 @@ namespace {
 // open. An unknown option ends the program with Qt's message.
 QStringList ParseCommandLine(QCoreApplication& application) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Turns photos into a video DVD: albums of photos with motion, cross-fades, "
-        "texts and music, and a disc menu with one button per album.");
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "main", "Turns photos into a video DVD: albums of photos with motion, cross-fades, "
+                "texts and music, and a disc menu with one button per album."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument("project", "A project file (.ids) to open.", "[PROJECT.ids]");
+    parser.addPositionalArgument(
+        "project", QCoreApplication::translate("main", "A project file (.ids) to open."), "[PROJECT.ids]");
     parser.process(application);
     return parser.positionalArguments();
 }
@@ -40,10 +42,12 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QUENDRA_VERSION);
     if (AsksOnlyForHelpOrVersion(argc, argv)) {
         QCoreApplication application(argc, argv);
+        Translations::Install(application);
         ParseCommandLine(application); // prints and ends the program
         return 0;
     }
     QApplication application(argc, argv);
+    Translations::Install(application);
     ApplyAppLook(application);
     return StartUp::Run(ParseCommandLine(application));
 }

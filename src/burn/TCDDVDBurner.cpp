@@ -2,6 +2,7 @@
 #include "burn/RecorderOutput.h"
 #include "burn/TCMDpro.h"
 #include "core/AppPaths.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -144,11 +145,13 @@ bool TCDDVDBurner::StartBurn(const QString& device, CommandChain command) {
     auto driveLock = std::make_unique<QLockFile>(AppPaths::StateFile("recorder-" + name + ".lock"));
     driveLock->setStaleLockTime(0); // a burn takes long; only a dead owner frees the drive
     if (!driveLock->tryLock(0)) {
-        lastBurnFailure_ = "Another run is using the recorder " + device + ".";
+        lastBurnFailure_ =
+            QCoreApplication::translate("TCDDVDBurner", "Another run is using the recorder %1.").arg(device);
         return false;
     }
     if (!RunCMD(std::move(command), Burn)) {
-        lastBurnFailure_ = "The recorder is busy with another command; try again when it has ended.";
+        lastBurnFailure_ = QCoreApplication::translate(
+            "TCDDVDBurner", "The recorder is busy with another command; try again when it has ended.");
         return false;
     }
     driveLock_ = std::move(driveLock);

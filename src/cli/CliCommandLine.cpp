@@ -1,11 +1,12 @@
 #include "cli/CliCommandLine.h"
+#include "cli/CliText.h"
 #include "core/IntegerText.h"
 #include <cstdio>
 
 CliCommandLine::CliCommandLine(const QString& usage, qsizetype minimumPositional, qsizetype maximumPositional,
                                const QList<QCommandLineOption>& ownOptions)
     : usage_(usage), minimumPositional_(minimumPositional), maximumPositional_(maximumPositional) {
-    parser_.addOption({{"h", "help"}, "Shows the command's usage and options."});
+    parser_.addOption({{"h", "help"}, CliText::tr("Shows the command's usage and options.")});
     for (const QCommandLineOption& option : CliOptions::Definitions() + ownOptions) {
         parser_.addOption(option);
         if (option.valueName().isEmpty()) continue;
@@ -30,7 +31,7 @@ bool CliCommandLine::ReadArguments(const QStringList& arguments, QString* error)
     if (!parser_.parse(QStringList{"quendra-cli"} + arguments)) {
         // The parser only misses a value when its option ends the line.
         if (!arguments.isEmpty() && valueOptions_.contains(arguments.last()))
-            *error = arguments.last() + " needs a value";
+            *error = CliText::tr("%1 needs a value").arg(arguments.last());
         else
             *error = parser_.errorText() + "\n" + UsageText();
         return false;
@@ -48,7 +49,7 @@ bool CliCommandLine::Integer(const QString& name, std::optional<int>* value, QSt
     if (!parser_.isSet(name)) return true;
     int number = 0;
     if (!IntegerText::TryParse(parser_.value(name), &number)) {
-        *error = QString("--%1: \"%2\" is not a whole number").arg(name, parser_.value(name));
+        *error = CliText::tr("--%1: \"%2\" is not a whole number").arg(name, parser_.value(name));
         return false;
     }
     *value = number;
@@ -59,6 +60,6 @@ void CliCommandLine::PrintHelp() const {
     // The parser's own text without its first line, which names the program
     // file instead of the command.
     const QString help = parser_.helpText();
-    std::printf("usage: quendra-cli %s\n%s", qPrintable(usage_),
+    std::printf("%s\n%s", qPrintable(CliText::tr("usage: quendra-cli %1").arg(usage_)),
                 qPrintable(help.mid(help.indexOf('\n') + 1)));
 }

@@ -1,5 +1,6 @@
 #include "cli/CliOptions.h"
 #include "cli/CliCommandLine.h"
+#include "cli/CliText.h"
 #include "core/AppPaths.h"
 #include "core/IntegerText.h"
 #include "core/ProjectFile.h"
@@ -25,17 +26,18 @@ int CliFail(const QString& message) {
 
 QList<QCommandLineOption> CliOptions::Definitions() {
     return {
-        {"pal", "PAL video, 25 frames a second."},
-        {"ntsc", "NTSC video, 30 frames a second."},
-        {"aspect", "Picture shape of the disc and the HD file: 4:3 or 16:9.", "4:3|16:9"},
-        {"photo-duration", "Seconds each photo is shown.", "S"},
-        {"trans-duration", "Seconds each transition lasts.", "S"},
-        {"cutting", "Margin in pixels kept free around each photo (negative values crop).", "N"},
-        {"amplitude", "Movement of the photo effects in pixels.", "N"},
-        {"back-color", "Colour behind the photos: a Windows colour value in decimal or #RRGGBB.", "COLOR"},
-        {"loop", "Music loops to the end of each album."},
-        {"no-loop", "Music plays once."},
-        {"work", "Work folder for intermediate files.", "DIR"},
+        {"pal", CliText::tr("PAL video, 25 frames a second.")},
+        {"ntsc", CliText::tr("NTSC video, 30 frames a second.")},
+        {"aspect", CliText::tr("Picture shape of the disc and the HD file: 4:3 or 16:9."), "4:3|16:9"},
+        {"photo-duration", CliText::tr("Seconds each photo is shown."), "S"},
+        {"trans-duration", CliText::tr("Seconds each transition lasts."), "S"},
+        {"cutting", CliText::tr("Margin in pixels kept free around each photo (negative values crop)."), "N"},
+        {"amplitude", CliText::tr("Movement of the photo effects in pixels."), "N"},
+        {"back-color", CliText::tr("Colour behind the photos: a Windows colour value in decimal or #RRGGBB."),
+         "COLOR"},
+        {"loop", CliText::tr("Music loops to the end of each album.")},
+        {"no-loop", CliText::tr("Music plays once.")},
+        {"work", CliText::tr("Work folder for intermediate files."), "DIR"},
     };
 }
 
@@ -53,7 +55,7 @@ bool CliOptions::Read(const CliCommandLine& commandLine, QString* error) {
         const QString value = commandLine.Value("back-color");
         int color = 0;
         if (!ParseColorOption(value, &color)) {
-            *error = QString("--back-color: \"%1\" is not a colour (decimal or #RRGGBB)").arg(value);
+            *error = CliText::tr("--back-color: \"%1\" is not a colour (decimal or #RRGGBB)").arg(value);
             return false;
         }
         backColor_ = color;
@@ -62,7 +64,7 @@ bool CliOptions::Read(const CliCommandLine& commandLine, QString* error) {
         const QString value = commandLine.Value("aspect");
         VideoFormat::Aspect aspect = VideoFormat::Aspect::Standard;
         if (!VideoFormat::ParseAspect(value, &aspect)) {
-            *error = QString("--aspect: \"%1\" is neither 4:3 nor 16:9").arg(value);
+            *error = CliText::tr("--aspect: \"%1\" is neither 4:3 nor 16:9").arg(value);
             return false;
         }
         aspect_ = aspect;
@@ -86,8 +88,9 @@ bool CliOptions::LoadProject(TProject& project, const QString& path, QString* er
     if (!PrepareProject(project, error) || !ProjectFile::Load(project, path, error, &missing)) return false;
     // The loader leaves out what is gone; a batch user reads here what that was.
     if (!missing.isEmpty())
-        std::fprintf(stderr, "%lld files of the project were not found and are skipped:\n",
-                     static_cast<long long>(missing.size()));
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(CliText::tr("%n files of the project were not found and are skipped:",
+                                            nullptr, int(missing.size()))));
     for (const QString& file : missing)
         std::fprintf(stderr, "  %s\n", qPrintable(file));
     return true;

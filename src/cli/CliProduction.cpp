@@ -1,6 +1,7 @@
 #include "cli/CliProduction.h"
 #include "cli/CliOptions.h"
 #include "cli/CliProgress.h"
+#include "cli/CliText.h"
 #include "core/ProjectFile.h"
 #include <QDir>
 #include <QFileInfo>
@@ -11,11 +12,11 @@ CliProduction::CliProduction() : canceller_([this] { production_.Cancel(); }) {}
 bool CliProduction::Load(const CliOptions& options, const QString& projectPath, QString* error) {
     if (!options.LoadProject(production_, projectPath, error)) return false;
     if (production_.AlbumCount() == 0) {
-        *error = QString("\"%1\" holds no album with photos").arg(projectPath);
+        *error = CliText::tr("\"%1\" holds no album with photos").arg(projectPath);
         return false;
     }
     *error = production_.DurationProblem();
-    if (!error->isEmpty()) *error += " (--photo-duration, --trans-duration or the settings)";
+    if (!error->isEmpty()) *error += CliText::tr(" (--photo-duration, --trans-duration or the settings)");
     return error->isEmpty();
 }
 
@@ -31,7 +32,7 @@ int CliProduction::Run() {
         std::fprintf(stderr, "%s\n", qPrintable(note));
     ReportSkippedPhotos();
     if (canceller_.Signalled()) {
-        CliFail("The run was cancelled.");
+        CliFail(CliText::tr("The run was cancelled."));
         return canceller_.ExitCode();
     }
     if (!production_.LastRunSucceeded()) return CliFail(production_.LastRunError());
@@ -40,12 +41,14 @@ int CliProduction::Run() {
 
 int CliProduction::RunWithProgress() {
     CliProgress progress;
-    production_.OnMenuProgress = [&progress](TDovodAZI&, int percent) { progress.Report("Menu", percent); };
+    production_.OnMenuProgress = [&progress](TDovodAZI&, int percent) {
+        progress.Report(CliText::tr("Menu"), percent);
+    };
     production_.OnAlbumProgress = [&progress](TDovodAZI&, int album, int percent) {
-        progress.Report(QString("Album %1").arg(album + 1), percent);
+        progress.Report(CliText::tr("Album %1").arg(album + 1), percent);
     };
     production_.OnFolderProgress = [&progress](TDovodAZI&, int percent) {
-        progress.Report("DVD folder", percent);
+        progress.Report(CliText::tr("DVD folder"), percent);
     };
     const int status = Run();
     production_.OnMenuProgress = nullptr;
@@ -54,19 +57,19 @@ int CliProduction::RunWithProgress() {
     if (status == 0)
         progress.Finish();
     else
-        progress.FinishUnfinished(canceller_.Signalled() ? "Cancelled" : "Failed");
+        progress.FinishUnfinished(canceller_.Signalled() ? CliText::tr("Cancelled") : CliText::tr("Failed"));
     return status;
 }
 
 bool CliProduction::PrepareOutputFolder(const QString& folder, const QStringList& existingFiles,
                                         QString* error) {
     if (!existingFiles.isEmpty()) {
-        *error = existingFiles.front() + " already exists; it is not overwritten";
+        *error = CliText::tr("%1 already exists; it is not overwritten").arg(existingFiles.front());
         return false;
     }
     const bool existed = QFileInfo(folder).isDir();
     if (!QDir().mkpath(folder)) {
-        *error = QString("Cannot create the output folder \"%1\"").arg(folder);
+        *error = CliText::tr("Cannot create the output folder \"%1\"").arg(folder);
         return false;
     }
     if (!existed) madeFolder_ = folder;
@@ -81,14 +84,17 @@ void CliProduction::RemoveOutputFolderIfMade() {
 void CliProduction::ReportSkippedPhotos() const {
     const QStringList music = production_.LastRunSkippedMusic();
     if (!music.isEmpty())
-        std::fprintf(stderr, "%lld music files could not be decoded and were left out of the videos:\n",
-                     static_cast<long long>(music.size()));
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(CliText::tr(
+                         "%n music files could not be decoded and were left out of the videos:", nullptr,
+                         int(music.size()))));
     for (const QString& reason : music)
         std::fprintf(stderr, "  %s\n", qPrintable(reason));
     const QStringList skipped = production_.LastRunSkippedPhotos();
     if (skipped.isEmpty()) return;
-    std::fprintf(stderr, "%lld photos could not be read and were left out of the videos:\n",
-                 static_cast<long long>(skipped.size()));
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(CliText::tr("%n photos could not be read and were left out of the videos:",
+                                        nullptr, int(skipped.size()))));
     for (const QString& file : skipped)
         std::fprintf(stderr, "  %s\n", qPrintable(file));
 }

@@ -1,5 +1,6 @@
 #include "cli/CliCommandLine.h"
 #include "cli/CliCommands.h"
+#include "cli/CliText.h"
 #include "core/IntegerText.h"
 #include "core/RegularFile.h"
 #include "render/SlideComposer.h"
@@ -23,7 +24,7 @@ bool SetAdjustField(TAdjust& adjust, const QString& assignment, QString* error) 
     const QString field = assignment.left(equals);
     int value = 0;
     if (equals < 0 || !IntegerText::TryParse(assignment.mid(equals + 1), &value)) {
-        *error = QString("--set needs FIELD=NUMBER, not \"%1\"").arg(assignment);
+        *error = CliText::tr("--set needs FIELD=NUMBER, not \"%1\"").arg(assignment);
         return false;
     }
     const std::pair<const char*, int32_t*> fields[] = {
@@ -36,7 +37,7 @@ bool SetAdjustField(TAdjust& adjust, const QString& assignment, QString* error) 
             *target = value;
             return true;
         }
-    *error = QString("--set: unknown field \"%1\" (Rotate Flip Brightness Contrast Gamma Red Green Blue)")
+    *error = CliText::tr("--set: unknown field \"%1\" (Rotate Flip Brightness Contrast Gamma Red Green Blue)")
                  .arg(field);
     return false;
 }
@@ -49,7 +50,7 @@ bool ParseSize(const QString& text, int* width, int* height) {
 
 bool ReadRequest(const CliCommandLine& commandLine, ComposeRequest& request, QString* error) {
     if (commandLine.IsSet("size") && !ParseSize(commandLine.Value("size"), &request.width, &request.height)) {
-        *error = QString("--size: \"%1\" is not WIDTHxHEIGHT").arg(commandLine.Value("size"));
+        *error = CliText::tr("--size: \"%1\" is not WIDTHxHEIGHT").arg(commandLine.Value("size"));
         return false;
     }
     if (!commandLine.Integer("margin", &request.margin, error)) return false;
@@ -74,12 +75,13 @@ bool ReadRequest(const CliCommandLine& commandLine, ComposeRequest& request, QSt
 int RunComposeCommand(const QStringList& arguments) {
     CliCommandLine commandLine(
         "compose PHOTO OUT.png [--size WxH] [--margin N] [--back COLOR] [--set FIELD=VALUE]...", 2, 2,
-        {{"size", "Size of the slide (default: the frame size).", "WxH"},
-         {"margin", "Margin in pixels (default: the cutting).", "N"},
-         {"back", "Colour behind the photo (default: the back colour).", "COLOR"},
+        {{"size", CliText::tr("Size of the slide (default: the frame size)."), "WxH"},
+         {"margin", CliText::tr("Margin in pixels (default: the cutting)."), "N"},
+         {"back", CliText::tr("Colour behind the photo (default: the back colour)."), "COLOR"},
          {"set",
-          "Sets an adjustment of the photo: Rotate Flip Brightness Contrast Gamma Red Green Blue. "
-          "Repeatable.",
+          CliText::tr(
+              "Sets an adjustment of the photo: Rotate Flip Brightness Contrast Gamma Red Green Blue. "
+              "Repeatable."),
           "FIELD=VALUE"}});
     if (!commandLine.Parse(arguments)) return commandLine.ExitCode();
     ComposeRequest request;
@@ -97,9 +99,9 @@ int RunComposeCommand(const QStringList& arguments) {
         return CliFail(error);
     const QString refusal = RegularFile::WriteRefusal(request.output);
     if (!refusal.isEmpty())
-        return CliFail(QString("cannot write \"%1\": it %2").arg(request.output, refusal));
+        return CliFail(CliText::tr("cannot write \"%1\": it %2").arg(request.output, refusal));
     QSaveFile file(request.output);
     if (!file.open(QIODevice::WriteOnly) || !slide.save(&file, "PNG") || !file.commit())
-        return CliFail(QString("cannot write \"%1\": %2").arg(request.output, file.errorString()));
+        return CliFail(CliText::tr("cannot write \"%1\": %2").arg(request.output, file.errorString()));
     return 0;
 }

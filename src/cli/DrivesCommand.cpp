@@ -2,6 +2,7 @@
 #include "burn/TCDDVDBurner.h"
 #include "cli/CliCommandLine.h"
 #include "cli/CliCommands.h"
+#include "cli/CliText.h"
 #include <cstdio>
 #include <future>
 
@@ -21,7 +22,7 @@ int RunDrivesCommand(const QStringList& arguments) {
     TCDDVDBurner burner;
     const QStringList names = ScanDriveNames(burner);
     const QStringList devices = burner.Devices();
-    if (names.isEmpty()) return CliFail("Can't find DVD Drive.");
+    if (names.isEmpty()) return CliFail(CliText::tr("Can't find DVD Drive."));
     for (int i = 0; i < names.size(); ++i)
         std::printf("%d: %s (%s)\n", i, qPrintable(names[i]), qPrintable(devices.value(i)));
     return 0;

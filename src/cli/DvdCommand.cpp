@@ -1,6 +1,7 @@
 #include "cli/CliCommandLine.h"
 #include "cli/CliCommands.h"
 #include "cli/CliProduction.h"
+#include "cli/CliText.h"
 #include "production/DiscPlanner.h"
 #include <QDir>
 #include <QFileInfo>
@@ -29,8 +30,9 @@ QString LockPathFor(const QString& folder) {
 int RunDvdCommand(const QStringList& arguments) {
     CliCommandLine commandLine(
         "dvd PROJECT.ids OUTDIR [--iso] [--disc-name NAME]", 2, 2,
-        {{"iso", "Also make the disc image OUTDIR.iso."},
-         {"disc-name", "The disc's name, its volume label (default: the project's name).", "NAME"}});
+        {{"iso", CliText::tr("Also make the disc image OUTDIR.iso.")},
+         {"disc-name", CliText::tr("The disc's name, its volume label (default: the project's name)."),
+          "NAME"}});
     if (!commandLine.Parse(arguments)) return commandLine.ExitCode();
     const QStringList paths = commandLine.Positional();
     const bool makeIso = commandLine.IsSet("iso");
@@ -42,23 +44,25 @@ int RunDvdCommand(const QStringList& arguments) {
     const DiscPlan plan = DiscPlanner::Plan(production);
     if (!plan.Fits()) return CliFail(plan.RefusalMessage());
     if (plan.Lowered())
-        std::printf("Video bitrate lowered to %d kbit/s so that the disc fits (%s)\n",
-                    plan.VideoBitRate() / 1000, qPrintable(plan.SizeText()));
+        std::printf("%s\n",
+                    qPrintable(CliText::tr("Video bitrate lowered to %1 kbit/s so that the disc fits (%2)")
+                                   .arg(plan.VideoBitRate() / 1000)
+                                   .arg(plan.SizeText())));
 
     const QString outdir = QDir::cleanPath(QDir(paths[1]).absolutePath());
     const QString dvdFolder = DestinationOf(outdir);
     const QString image = outdir + ".iso";
     if (!QDir().mkpath(QFileInfo(dvdFolder).absolutePath()))
-        return CliFail(QString("Cannot create the folder of \"%1\"").arg(dvdFolder));
+        return CliFail(CliText::tr("Cannot create the folder of \"%1\"").arg(dvdFolder));
     QLockFile lock(LockPathFor(dvdFolder));
     lock.setStaleLockTime(0);
-    if (!lock.tryLock(0)) return CliFail(QString("Another run is using \"%1\"").arg(outdir));
+    if (!lock.tryLock(0)) return CliFail(CliText::tr("Another run is using \"%1\"").arg(outdir));
     if (QFileInfo(dvdFolder).exists() && (!QFileInfo(dvdFolder).isDir() || !QDir(dvdFolder).isEmpty()))
-        return CliFail(QString("The DVD folder \"%1\" must not exist or must be empty").arg(outdir));
+        return CliFail(CliText::tr("The DVD folder \"%1\" must not exist or must be empty").arg(outdir));
     if (makeIso && (QFileInfo::exists(image) || QFileInfo(image).isSymLink()))
-        return CliFail(image + " already exists; it is not overwritten");
+        return CliFail(CliText::tr("%1 already exists; it is not overwritten").arg(image));
     if (!QDir().mkpath(production.WorkFolder))
-        return CliFail(QString("Cannot create the work folder \"%1\"").arg(production.WorkFolder));
+        return CliFail(CliText::tr("Cannot create the work folder \"%1\"").arg(production.WorkFolder));
 
     production.RunMode = 0;
     production.VideoBitRate = plan.VideoBitRate();
@@ -70,7 +74,7 @@ int RunDvdCommand(const QStringList& arguments) {
     // The DVD folder and the image appear only when the run has succeeded.
     const int status = run.RunWithProgress();
     if (status != 0) return status;
-    std::printf("DVD folder: %s\n", qPrintable(outdir));
-    if (makeIso) std::printf("ISO image: %s\n", qPrintable(image));
+    std::printf("%s\n", qPrintable(CliText::tr("DVD folder: %1").arg(outdir)));
+    if (makeIso) std::printf("%s\n", qPrintable(CliText::tr("ISO image: %1").arg(image)));
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "cli/CliCommandLine.h"
 #include "cli/CliCommands.h"
 #include "core/EffectCodes.h"
+#include "cli/CliText.h"
 #include "core/ProjectFile.h"
 #include "core/ProjectSummary.h"
 #include "production/DiscPlanner.h"
@@ -66,37 +67,47 @@ QJsonObject ProjectJson(const TProject& project) {
 }
 
 void PrintText(const TProject& project) {
-    std::printf("Albums: %d\n", project.AlbumCount());
+    std::printf("%s\n", qPrintable(CliText::tr("Albums: %1").arg(project.AlbumCount())));
     for (int i = 0; i < project.AlbumCount(); ++i) {
         const TSlideLists& album = project.Albums[i];
-        std::printf("Album %d \"%s\": %s, thumbnail %d, %lld video frames (%lld in the disc-size estimate)\n",
-                    i + 1, qPrintable(album.ThumbText), qPrintable(ProjectSummary::AlbumCaption(album)),
-                    album.ThumbIndex, VideoFrames(album, project.FrameRate),
-                    ProjectSummary::EstimatedFrames(album, project.FrameRate));
+        std::printf(
+            "%s\n",
+            qPrintable(
+                CliText::tr(
+                    "Album %1 \"%2\": %3, thumbnail %4, %5 video frames (%6 in the disc-size estimate)")
+                    .arg(QString::number(i + 1), album.ThumbText, ProjectSummary::AlbumCaption(album),
+                         QString::number(album.ThumbIndex),
+                         QString::number(VideoFrames(album, project.FrameRate)),
+                         QString::number(ProjectSummary::EstimatedFrames(album, project.FrameRate)))));
         for (const TSlide& slide : album.Slides())
-            std::printf("  %s [effect %d]\n", qPrintable(slide.Path), slide.Effect);
+            std::printf("  %s\n",
+                        qPrintable(CliText::tr("%1 [effect %2]").arg(slide.Path, QString::number(slide.Effect))));
         for (const QString& music : album.Musics)
-            std::printf("  music: %s\n", qPrintable(music));
+            std::printf("  %s\n", qPrintable(CliText::tr("music: %1").arg(music)));
     }
-    std::printf("Menu image: %s\n", qPrintable(project.MenuImage));
+    std::printf("%s\n", qPrintable(CliText::tr("Menu image: %1").arg(project.MenuImage)));
     for (const QString& music : project.MenuAudios)
-        std::printf("Menu music: %s\n", qPrintable(music));
-    std::printf("Format: %s%s\n", qPrintable(project.Format.SystemName()),
-                project.Format.IsWide() ? " 16:9" : "");
-    std::printf("Disc-size estimate: %s (%lld MB)\n", qPrintable(ProjectSummary::EstimateText(project)),
-                ProjectSummary::EstimateMegabytes(project));
+        std::printf("%s\n", qPrintable(CliText::tr("Menu music: %1").arg(music)));
+    std::printf("%s\n",
+                qPrintable(CliText::tr("Format: %1")
+                               .arg(project.Format.SystemName() + (project.Format.IsWide() ? " 16:9" : ""))));
+    std::printf("%s\n", qPrintable(CliText::tr("Disc-size estimate: %1 (%2 MB)")
+                                       .arg(ProjectSummary::EstimateText(project))
+                                       .arg(ProjectSummary::EstimateMegabytes(project))));
     const DiscPlan plan = DiscPlanner::Plan(project);
-    std::printf("Video bitrate: %d kbit/s\n", plan.VideoBitRate() / 1000);
-    std::printf("Disc size: %s\n", qPrintable(plan.SizeText()));
+    std::printf("%s\n", qPrintable(CliText::tr("Video bitrate: %1 kbit/s").arg(plan.VideoBitRate() / 1000)));
+    std::printf("%s\n", qPrintable(CliText::tr("Disc size: %1").arg(plan.SizeText())));
     if (!plan.Fits())
-        std::printf("Too long for one DVD: remove at least %d minutes of slideshow\n",
-                    plan.MinutesToRemove());
+        std::printf("%s\n",
+                    qPrintable(CliText::tr("Too long for one DVD: remove at least %1 minutes of slideshow")
+                                   .arg(plan.MinutesToRemove())));
 }
 
 } // namespace
 
 int RunInfoCommand(const QStringList& arguments) {
-    CliCommandLine commandLine("info PROJECT.ids [--json]", 1, 1, {{"json", "Print the project as JSON."}});
+    CliCommandLine commandLine("info PROJECT.ids [--json]", 1, 1,
+                               {{"json", CliText::tr("Print the project as JSON.")}});
     if (!commandLine.Parse(arguments)) return commandLine.ExitCode();
     TProject project;
     QString error;

@@ -1,6 +1,7 @@
 #include "cli/CliCommandLine.h"
 #include "cli/CliCommands.h"
 #include "cli/CliProgress.h"
+#include "cli/CliText.h"
 #include "core/AppPaths.h"
 #include "core/EffectCodes.h"
 #include "core/ProjectFile.h"
@@ -18,17 +19,18 @@ const QSize kProbeSize(50, 50);
 
 int RunNewCommand(const QStringList& arguments) {
     CliCommandLine commandLine("new OUT.ids DIR [DIR...] [--force]", 2, CliCommandLine::kAnyCount,
-                               {{"force", "Replace OUT.ids when it exists."}});
+                               {{"force", CliText::tr("Replace OUT.ids when it exists.")}});
     if (!commandLine.Parse(arguments)) return commandLine.ExitCode();
     QStringList rest = commandLine.Positional();
     const QString output = rest.takeFirst();
     if ((QFileInfo::exists(output) || QFileInfo(output).isSymLink()) && !commandLine.IsSet("force"))
-        return CliFail(output + " already exists; it is not overwritten (--force replaces it)");
+        return CliFail(
+            CliText::tr("%1 already exists; it is not overwritten (--force replaces it)").arg(output));
     if (rest.size() > TProject::kAlbumSlots)
         return CliFail(
-            QString("at most %1 albums: %2 folders given").arg(TProject::kAlbumSlots).arg(rest.size()));
+            CliText::tr("at most %1 albums: %2 folders given").arg(TProject::kAlbumSlots).arg(rest.size()));
     for (const QString& folder : rest)
-        if (!QFileInfo(folder).isDir()) return CliFail(QString("\"%1\" is not a folder").arg(folder));
+        if (!QFileInfo(folder).isDir()) return CliFail(CliText::tr("\"%1\" is not a folder").arg(folder));
 
     TProject project;
     QString error;
@@ -38,7 +40,7 @@ int RunNewCommand(const QStringList& arguments) {
         const QStringList paths = PictureLoader::CollectFolder(QDir(folder).absolutePath());
         TSlideLists& album = project.Albums[albumIndex];
         CliProgress progress;
-        const QString label = QString("Adding %1").arg(folder);
+        const QString label = CliText::tr("Adding %1").arg(folder);
         for (qsizetype i = 0; i < paths.size(); ++i) {
             QImage probe;
             QString why;
@@ -51,16 +53,19 @@ int RunNewCommand(const QStringList& arguments) {
         }
         progress.Finish();
         if (album.PhotoCount() == 0) {
-            std::fprintf(stderr, "quendra-cli: no picture in \"%s\"; no album made for it\n",
-                         qPrintable(folder));
+            std::fprintf(stderr, "quendra-cli: %s\n",
+                         qPrintable(CliText::tr("no picture in \"%1\"; no album made for it").arg(folder)));
             continue;
         }
         album.Musics = {AppPaths::MusicFile("a1.mp3")};
         album.ThumbIndex = 0;
-        std::printf("Album %d: %d photos from %s\n", albumIndex + 1, album.PhotoCount(), qPrintable(folder));
+        std::printf("%s\n", qPrintable(CliText::tr("Album %1: %2 photos from %3")
+                                           .arg(albumIndex + 1)
+                                           .arg(album.PhotoCount())
+                                           .arg(folder)));
         ++albumIndex;
     }
-    if (albumIndex == 0) return CliFail("none of the folders holds a picture that loads");
+    if (albumIndex == 0) return CliFail(CliText::tr("none of the folders holds a picture that loads"));
     if (!ProjectFile::Save(project, output, nullptr, &error)) return CliFail(error);
     return 0;
 }

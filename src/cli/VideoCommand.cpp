@@ -1,20 +1,22 @@
 #include "cli/CliCommandLine.h"
 #include "cli/CliCommands.h"
 #include "cli/CliProduction.h"
+#include "cli/CliText.h"
 #include "media/EncoderFormat.h"
 #include <QDir>
 #include <cstdio>
 
 int RunVideoCommand(const QStringList& arguments) {
-    CliCommandLine commandLine("video PROJECT.ids OUTDIR [--size 1920x1080|1280x720]", 2, 2,
-                               {{"size", "Picture size: 1920x1080 (the default) or 1280x720.", "WxH"}});
+    CliCommandLine commandLine(
+        "video PROJECT.ids OUTDIR [--size 1920x1080|1280x720]", 2, 2,
+        {{"size", CliText::tr("Picture size: 1920x1080 (the default) or 1280x720."), "WxH"}});
     if (!commandLine.Parse(arguments)) return commandLine.ExitCode();
     QSize size = EncoderFormat::DefaultHdSize();
     if (commandLine.IsSet("size")) {
         size = EncoderFormat::ParseHdSize(commandLine.Value("size"));
         if (!size.isValid())
             return CliFail(
-                QString("--size: \"%1\" is not 1920x1080 or 1280x720").arg(commandLine.Value("size")));
+                CliText::tr("--size: \"%1\" is not 1920x1080 or 1280x720").arg(commandLine.Value("size")));
     }
     const QStringList paths = commandLine.Positional();
     CliProduction run;

@@ -1,5 +1,7 @@
 #include "cli/CliCommands.h"
+#include "cli/CliText.h"
 #include "core/ProcessMemory.h"
+#include "core/Translations.h"
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -26,14 +28,16 @@ const Command kCommands[] = {
 };
 
 void PrintUsage(FILE* stream) {
-    std::fprintf(stream, "usage: quendra-cli COMMAND [OPTIONS]\ncommands:\n");
+    std::fprintf(stream, "%s\n", qPrintable(CliText::tr("usage: quendra-cli COMMAND [OPTIONS]\ncommands:")));
     for (const Command& command : kCommands)
         std::fprintf(stream, "  %s\n", command.usage);
-    std::fprintf(stream,
-                 "options for every command: --pal | --ntsc, --aspect 4:3|16:9, --photo-duration S, "
-                 "--trans-duration S,\n"
-                 "  --cutting N, --amplitude N, --back-color COLOR, --loop | --no-loop, --work DIR\n"
-                 "quendra-cli COMMAND --help shows a command's options; quendra-cli --version the version\n");
+    std::fprintf(
+        stream, "%s\n",
+        qPrintable(CliText::tr(
+            "options for every command: --pal | --ntsc, --aspect 4:3|16:9, --photo-duration S, "
+            "--trans-duration S,\n"
+            "  --cutting N, --amplitude N, --back-color COLOR, --loop | --no-loop, --work DIR\n"
+            "quendra-cli COMMAND --help shows a command's options; quendra-cli --version the version")));
 }
 
 } // namespace
@@ -43,6 +47,7 @@ int main(int argc, char** argv) {
     // Headless: pictures and text are drawn off-screen, no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    Translations::Install(app);
     QStringList arguments = app.arguments().mid(1);
     if (arguments.isEmpty()) {
         PrintUsage(stderr);
@@ -59,7 +64,7 @@ int main(int argc, char** argv) {
     const QString name = arguments.takeFirst();
     for (const Command& command : kCommands)
         if (name == command.name) return command.run(arguments);
-    std::fprintf(stderr, "quendra-cli: unknown command \"%s\"\n", qPrintable(name));
+    std::fprintf(stderr, "quendra-cli: %s\n", qPrintable(CliText::tr("unknown command \"%1\"").arg(name)));
     PrintUsage(stderr);
     return 2;
 }

@@ -1,4 +1,6 @@
 #include "core/DiscPlan.h"
+#include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -74,8 +76,16 @@ QString DiscPlan::SizeText(qint64 bytes) {
 }
 
 QString DiscPlan::RefusalMessage() const {
-    const QString minutes = minutesToRemove_ == 1 ? "1 minute" : QString("%1 minutes").arg(minutesToRemove_);
-    return QString("The slideshow is too long for one DVD: even at the lowest video quality it needs %1.\n"
-                   "Please remove at least %2 of slideshow (photos or albums) and try again.")
-        .arg(SizeText(), minutes);
+    const QString minutes = minutesToRemove_ == 1 ? QCoreApplication::translate("DiscPlan", "1 minute")
+                                                  : QCoreApplication::translate("DiscPlan", "%n minutes",
+                                                                                nullptr, minutesToRemove_);
+    const QLocale locale;
+    const QString size = QCoreApplication::translate("DiscPlan", "%1 GB of %2 GB")
+                             .arg(locale.toString(double(predictedBytes_) / 1e9, 'f', 2),
+                                  locale.toString(double(kDiscBytes) / 1e9, 'f', 2));
+    return QCoreApplication::translate(
+               "DiscPlan",
+               "The slideshow is too long for one DVD: even at the lowest video quality it needs %1.\n"
+               "Please remove at least %2 of slideshow (photos or albums) and try again.")
+        .arg(size, minutes);
 }

@@ -5,6 +5,7 @@
 #include "core/IntegerText.h"
 #include "core/RegularFile.h"
 #include "core/TProject.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -284,7 +285,8 @@ QString ProjectFile::NotAProject(const QString& path) {
     if (!RegularFile::Is(path)) return {};
     const QString problem = TextFormProblem(path);
     if (problem.isEmpty()) return {};
-    return QString("\"%1\" %2, not a Quendra DVD Slideshow project").arg(path, problem);
+    return QCoreApplication::translate("ProjectFile", "\"%1\" %2, not a Quendra DVD Slideshow project")
+        .arg(path, problem);
 }
 
 bool ProjectFile::Load(TProject& project, const QString& path, QString* error, QStringList* missing) {
@@ -301,7 +303,9 @@ bool ProjectFile::Load(TProject& project, const QString& path, QString* error, Q
 bool ProjectFile::Load(TProject& project, const IniFile& ini, const QString& path, QString* error,
                        QStringList* missing) {
     if (!QFileInfo(path).isFile()) {
-        if (error) *error = QString("The project file \"%1\" does not exist").arg(path);
+        if (error)
+            *error = QCoreApplication::translate("ProjectFile", "The project file \"%1\" does not exist")
+                         .arg(path);
         return false;
     }
     if (const QString notAProject = NotAProject(path); !notAProject.isEmpty()) {
@@ -313,7 +317,7 @@ bool ProjectFile::Load(TProject& project, const IniFile& ini, const QString& pat
         reader.Read();
     } catch (const ConversionError& conversion) {
         if (error)
-            *error = QString("%1 (file \"%2\", section [%3], key %4)")
+            *error = QCoreApplication::translate("ProjectFile", "%1 (file \"%2\", section [%3], key %4)")
                          .arg(conversion.Message(), path, reader.section, reader.key);
         return false;
     }

@@ -1,6 +1,7 @@
 #include "core/TProject.h"
 #include "core/AppPaths.h"
 #include "core/IMenuButtons.h"
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdint>
@@ -29,11 +30,13 @@ void TProject::SetDurations(int photoDuration, int transDuration) {
 QString TProject::DurationProblem() const {
     for (int i = 0; i < AlbumCount(); ++i) {
         const TSlideLists& album = Albums[i];
-        for (const auto& [name, seconds] : {std::pair{"Photo Duration", album.PhotoDuration},
-                                            std::pair{"Trans Duration", album.TransDuration}})
+        for (const auto& [name, seconds] :
+             {std::pair{QT_TRANSLATE_NOOP("TProject", "Photo Duration"), album.PhotoDuration},
+              std::pair{QT_TRANSLATE_NOOP("TProject", "Trans Duration"), album.TransDuration}})
             if (seconds < kMinDuration || seconds > kMaxDuration)
-                return QString("%1 is %2 s; it must be a whole number of seconds from %3 to %4.")
-                    .arg(name)
+                return QCoreApplication::translate(
+                           "TProject", "%1 is %2 s; it must be a whole number of seconds from %3 to %4.")
+                    .arg(QCoreApplication::translate("TProject", name))
                     .arg(seconds)
                     .arg(kMinDuration)
                     .arg(kMaxDuration);

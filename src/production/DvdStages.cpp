@@ -6,6 +6,7 @@
 #include "production/AuthoringTexts.h"
 #include "production/MenuPictures.h"
 #include "production/TDovodAZI.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,7 +54,8 @@ bool RunTool(TDovodAZI& production, const QString& stage, const QStringList& arg
 // own, or a run would end as a success with an empty folder or image.
 bool CheckWritten(TDovodAZI& production, const QString& stage, const QString& tool, const QString& path) {
     if (QFileInfo(path).size() > 0) return true;
-    production.Fail(QString("%1: %2 wrote nothing to \"%3\"").arg(stage, QFileInfo(tool).fileName(), path));
+    production.Fail(QCoreApplication::translate("DvdStages", "%1: %2 wrote nothing to \"%3\"")
+                        .arg(stage, QFileInfo(tool).fileName(), path));
     return false;
 }
 
@@ -83,7 +85,8 @@ void EncodeMenuStill(TDovodAZI& production, const QImage& frame, const QStringLi
     job.FreeList(secondList);
     job.Close();
     if (!result.ok && !result.aborted)
-        production.Fail(QString("The menu video could not be encoded: %1").arg(result.error));
+        production.Fail(QCoreApplication::translate("DvdStages", "The menu video could not be encoded: %1")
+                            .arg(result.error));
 }
 
 } // namespace
@@ -96,12 +99,16 @@ bool DvdStages::MakeMenuVideo(TDovodAZI& production) {
     QString sideFileError;
     const bool hasSideFile = LoadMenuAdjust(production, &sideFileError);
     if (!sideFileError.isEmpty())
-        production.Note(hasSideFile ? "The menu background's side file has a value that is not a number; the "
-                                      "values before it are used: " +
-                                          sideFileError
-                                    : "The menu background's side file cannot be read, so the background is "
-                                      "plain: " +
-                                          sideFileError);
+        production.Note(
+            hasSideFile
+                ? QCoreApplication::translate(
+                      "DvdStages", "The menu background's side file has a value that is not a number; "
+                                   "the values before it are used: %1")
+                      .arg(sideFileError)
+                : QCoreApplication::translate("DvdStages",
+                                              "The menu background's side file cannot be read, so the "
+                                              "background is plain: %1")
+                      .arg(sideFileError));
     const QImage frame = ComposeMenuFrame(production);
     if (production.MenuAudios.isEmpty()) production.MenuAudios.append(AppPaths::MusicFile("blank.mp3"));
     QStringList music;
@@ -120,7 +127,8 @@ bool DvdStages::MakeMenuVideo(TDovodAZI& production) {
     const AuthoringTexts::MenuLayout layout = AuthoringTexts::LayoutOf(production);
     const QString highlight = InWork(production, "menu.png");
     if (!AuthoringTexts::WriteHighlightPicture(layout, highlight)) {
-        production.Fail(QString("Cannot write the button picture \"%1\"").arg(highlight));
+        production.Fail(QCoreApplication::translate("DvdStages", "Cannot write the button picture \"%1\"")
+                            .arg(highlight));
         return false;
     }
     const QString description = InWork(production, "menu.xml");
@@ -130,11 +138,13 @@ bool DvdStages::MakeMenuVideo(TDovodAZI& production) {
         return false;
     }
     const QString spumux = production.ToolFolder + "/spumux";
-    return RunTool(production, "Menu buttons", {spumux, description},
+    return RunTool(production, QCoreApplication::translate("DvdStages", "Menu buttons"),
+                   {spumux, description},
                    {.env = {{"VIDEO_FORMAT", production.Format.SystemName()}},
                     .stdinFile = stillVideo,
                     .stdoutFile = production.MenuVideoFile()}) &&
-           CheckWritten(production, "Menu buttons", spumux, production.MenuVideoFile());
+           CheckWritten(production, QCoreApplication::translate("DvdStages", "Menu buttons"), spumux,
+                        production.MenuVideoFile());
 }
 
 namespace {
@@ -151,10 +161,12 @@ bool HasRoomForTheDisc(TDovodAZI& production, const QString& folder) {
     const qint64 free = storage.bytesAvailable();
     if (!storage.isValid() || free < 0 || free >= needed) return true;
     constexpr qint64 kMegabyte = 1024 * 1024;
-    production.Fail(QString("No space left on device in \"%1\": the DVD needs about %2 MB, %3 MB are free.")
-                        .arg(QFileInfo(production.DVDFolder).absolutePath())
-                        .arg((needed + kMegabyte - 1) / kMegabyte)
-                        .arg(free / kMegabyte));
+    production.Fail(
+        QCoreApplication::translate(
+            "DvdStages", "No space left on device in \"%1\": the DVD needs about %2 MB, %3 MB are free.")
+            .arg(QFileInfo(production.DVDFolder).absolutePath())
+            .arg((needed + kMegabyte - 1) / kMegabyte)
+            .arg(free / kMegabyte));
     return false;
 }
 
@@ -165,7 +177,8 @@ bool DvdStages::AuthorDvdFolder(TDovodAZI& production) {
     if (!HasRoomForTheDisc(production, folder)) return false;
     const QDir destination(folder);
     if (destination.exists() && !destination.isEmpty()) {
-        production.Fail(QString("The DVD folder \"%1\" is not empty").arg(folder));
+        production.Fail(
+            QCoreApplication::translate("DvdStages", "The DVD folder \"%1\" is not empty").arg(folder));
         return false;
     }
     QStringList titleFiles;
@@ -184,9 +197,11 @@ bool DvdStages::AuthorDvdFolder(TDovodAZI& production) {
         return false;
     }
     const QString dvdauthor = production.ToolFolder + "/dvdauthor";
-    return RunTool(production, "DVD authoring", {dvdauthor, "-x", description},
+    return RunTool(production, QCoreApplication::translate("DvdStages", "DVD authoring"),
+                   {dvdauthor, "-x", description},
                    {.env = {{"VIDEO_FORMAT", production.Format.SystemName()}}}) &&
-           CheckWritten(production, "DVD authoring", dvdauthor, folder + "/VIDEO_TS/VIDEO_TS.IFO");
+           CheckWritten(production, QCoreApplication::translate("DvdStages", "DVD authoring"), dvdauthor,
+                        folder + "/VIDEO_TS/VIDEO_TS.IFO");
 }
 
 QString DvdStages::IsoTool(const QString& toolFolder) {

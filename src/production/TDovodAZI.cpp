@@ -157,7 +157,7 @@ void TDovodAZI::RunOnce() {
         MakeAlbumVideos();
     else if (RunMode == 2)
         MakeHdVideos();
-    if (Cancelled) Fail("The run was cancelled.");
+    if (Cancelled) Fail(tr("The run was cancelled."));
     if (OnDone) OnDone(*this);
 }
 
@@ -233,7 +233,7 @@ bool TDovodAZI::CheckAlbumsHavePhotos() {
             return PictureLoader::Load(photo.Path, probe, QSize(50, 50));
         });
         if (loads) continue;
-        Fail(QString("Album %1 has no photo that can be read (%2 photos, none loads); nothing was made.")
+        Fail(tr("Album %1 has no photo that can be read (%2 photos, none loads); nothing was made.")
                  .arg(i + 1)
                  .arg(photos.size()));
         return false;
@@ -291,7 +291,7 @@ bool TDovodAZI::ProduceAlbum(int index) {
 
 bool TDovodAZI::MakeHdVideos() {
     if (!QFileInfo(HdFolder).isDir()) {
-        Fail(QString("The output folder \"%1\" does not exist").arg(HdFolder));
+        Fail(tr("The output folder \"%1\" does not exist").arg(HdFolder));
         return false;
     }
     QStringList made;
@@ -318,8 +318,8 @@ bool TDovodAZI::MakeHdVideo(int index, const QString& target) {
     if (ok && !Cancelled) {
         ok = !QFileInfo::exists(target) && QFile::rename(partial, target);
         if (!ok)
-            Fail(QString("Cannot name the video file \"%1\"; a file of that name exists or the folder "
-                         "cannot be written")
+            Fail(tr("Cannot name the video file \"%1\"; a file of that name exists or the folder "
+                    "cannot be written")
                      .arg(target));
     }
     QFile::remove(partial); // after a rename there is nothing left to remove
@@ -357,7 +357,7 @@ bool TDovodAZI::EncodeAlbum(int index, const QString& outputFile, bool hd) {
     }
     NoteSkippedMusic(show.SkippedMusic());
     if (result.ok || Cancelled) return true;
-    Fail(QString("Album %1 could not be encoded to \"%2\": %3")
+    Fail(tr("Album %1 could not be encoded to \"%2\": %3")
              .arg(index + 1)
              .arg(hd ? HdAlbumFile(HdFolder, index) : outputFile, result.error));
     return false;

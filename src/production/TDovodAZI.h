@@ -1,6 +1,7 @@
 #pragma once
 #include "core/TProject.h"
 #include "core/ToolRunner.h"
+#include <QCoreApplication>
 #include <QSize>
 #include <QString>
 #include <atomic>
@@ -32,6 +33,8 @@ class TSlideshow;
 // renderer and the tool runner follow it, so a cancel is latched for the whole
 // run (a tool about to start does not start, no later stage begins).
 class TDovodAZI : public TProject {
+    Q_DECLARE_TR_FUNCTIONS(TDovodAZI)
+
 public:
     TDovodAZI();
     ~TDovodAZI();

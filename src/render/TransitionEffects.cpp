@@ -2,6 +2,7 @@
 #include "render/ScaledDraw.h"
 #include "render/WeighedBytes.h"
 #include "render/WindowsColor.h"
+#include <QCoreApplication>
 #include <QPainter>
 #include <QTransform>
 
@@ -14,27 +15,27 @@ namespace {
 
 constexpr int kLastCode = 20;
 
-const char* const kEffectNames[kLastCode + 1] = {"None",
-                                                 "Right",
-                                                 "Left",
-                                                 "Up",
-                                                 "Down",
-                                                 "Zoom In",
-                                                 "Zoom Out",
-                                                 "Turn Left",
-                                                 "Turn Right",
-                                                 "Right, Zoom+",
-                                                 "Left, Zoom+",
-                                                 "Up, Zoom+",
-                                                 "Down, Zoom+",
-                                                 "Right, Zoom-",
-                                                 "Left, Zoom-",
-                                                 "Up, Zoom-",
-                                                 "Down, Zoom-",
-                                                 "Turn Left, Zoom+",
-                                                 "Turn Right, Zoom+",
-                                                 "Turn Left, Zoom-",
-                                                 "Turn Right, Zoom-"};
+const char* const kEffectNames[kLastCode + 1] = {QT_TRANSLATE_NOOP("TransitionEffects", "None"),
+                                                 QT_TRANSLATE_NOOP("TransitionEffects", "Right"),
+                                                 QT_TRANSLATE_NOOP("TransitionEffects", "Left"),
+                                                 QT_TRANSLATE_NOOP("TransitionEffects", "Up"),
+                                                 QT_TRANSLATE_NOOP("TransitionEffects", "Down"),
+                                                 QT_TRANSLATE_NOOP("TransitionEffects", "Zoom In"),
+                                                 QT_TRANSLATE_NOOP("TransitionEffects", "Zoom Out"),
+                                                 QT_TRANSLATE_NOOP("TransitionEffects", "Turn Left"),
+                                                 QT_TRANSLATE_NOOP("TransitionEffects", "Turn Right"),
+                                                 QT_TRANSLATE_NOOP("TransitionEffects", "Right, Zoom+"),
+                                                 QT_TRANSLATE_NOOP("TransitionEffects", "Left, Zoom+"),
+                                                 QT_TRANSLATE_NOOP("TransitionEffects", "Up, Zoom+"),
+                                                 QT_TRANSLATE_NOOP("TransitionEffects", "Down, Zoom+"),
+                                                 QT_TRANSLATE_NOOP("TransitionEffects", "Right, Zoom-"),
+                                                 QT_TRANSLATE_NOOP("TransitionEffects", "Left, Zoom-"),
+                                                 QT_TRANSLATE_NOOP("TransitionEffects", "Up, Zoom-"),
+                                                 QT_TRANSLATE_NOOP("TransitionEffects", "Down, Zoom-"),
+                                                 QT_TRANSLATE_NOOP("TransitionEffects", "Turn Left, Zoom+"),
+                                                 QT_TRANSLATE_NOOP("TransitionEffects", "Turn Right, Zoom+"),
+                                                 QT_TRANSLATE_NOOP("TransitionEffects", "Turn Left, Zoom-"),
+                                                 QT_TRANSLATE_NOOP("TransitionEffects", "Turn Right, Zoom-")};
 
 enum class Size { Same, ZoomIn, ZoomOut };
 
@@ -60,7 +61,9 @@ void FillAround(QImage& frame, const QRect& keep, QRgb colour) {
 } // namespace
 
 QString EffectName(int code) {
-    return code >= 0 && code <= kLastCode ? kEffectNames[code] : QString();
+    return code >= 0 && code <= kLastCode
+               ? QCoreApplication::translate("TransitionEffects", kEffectNames[code])
+               : QString();
 }
 
 EffectPlacement EffectGeometry(int code, int k, int frameCount, QSize slideSize, int amplitude,

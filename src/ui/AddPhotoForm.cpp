@@ -5,15 +5,15 @@
 #include <QPushButton>
 
 AddPhotoForm::AddPhotoForm(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
-    setWindowTitle("Adding Photos...");
-    setAccessibleName("Adding Photos...");
+    setWindowTitle(tr("Adding Photos..."));
+    setAccessibleName(tr("Adding Photos..."));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 3, 4, 3);
     bar_ = new QProgressBar(this);
     bar_->setRange(0, 100);
-    bar_->setFormat("Adding Photos... %p%");
-    cancel_ = new QPushButton("Cancel", this);
-    cancel_->setAccessibleName("Cancel adding");
+    bar_->setFormat(tr("Adding Photos... %p%"));
+    cancel_ = new QPushButton(tr("Cancel"), this);
+    cancel_->setAccessibleName(tr("Cancel adding"));
     layout->addWidget(bar_, 1);
     layout->addWidget(cancel_);
     connect(cancel_, &QPushButton::clicked, this, &AddPhotoForm::CancelRequested);

@@ -16,7 +16,7 @@
 AddPhotosPage::AddPhotosPage(AlbumWorkspace& workspace, QWidget* parent)
     : QWidget(parent), workspace_(workspace) {
     albumList_ = new QListView(this);
-    albumList_->setAccessibleName("Albums");
+    albumList_->setAccessibleName(tr("Albums"));
     albumList_->setModel(&workspace_.AlbumList());
     albumList_->setItemDelegate(new AlbumListDelegate(albumList_));
     albumList_->setUniformItemSizes(true);
@@ -28,17 +28,17 @@ AddPhotosPage::AddPhotosPage(AlbumWorkspace& workspace, QWidget* parent)
 
     auto* up = new QToolButton(this);
     up->setArrowType(Qt::UpArrow);
-    up->setAccessibleName("Up");
-    up->setToolTip("Move the album up");
+    up->setAccessibleName(tr("Up"));
+    up->setToolTip(tr("Move the album up"));
     auto* down = new QToolButton(this);
     down->setArrowType(Qt::DownArrow);
-    down->setAccessibleName("Down");
-    down->setToolTip("Move the album down");
+    down->setAccessibleName(tr("Down"));
+    down->setToolTip(tr("Move the album down"));
     connect(up, &QToolButton::clicked, this, [this] { workspace_.MoveAlbum(-1); });
     connect(down, &QToolButton::clicked, this, [this] { workspace_.MoveAlbum(+1); });
 
     photoGrid_ = new QListView(this);
-    photoGrid_->setAccessibleName("Photos");
+    photoGrid_->setAccessibleName(tr("Photos"));
     photoGrid_->setModel(&workspace_.PhotoGrid());
     photoGrid_->setItemDelegate(new PhotoGridDelegate(photoGrid_));
     // A wrapping list rather than icon mode: there every drop, also one on
@@ -66,11 +66,11 @@ AddPhotosPage::AddPhotosPage(AlbumWorkspace& workspace, QWidget* parent)
     auto* commandLayout = new QHBoxLayout(commands_);
     commandLayout->setContentsMargins(0, 0, 0, 0);
     addMenu_ = MakeAddMenu();
-    QPushButton* addAlbum = AddButton("Add Album", "Make a new album from pictures or a folder");
+    QPushButton* addAlbum = AddButton(tr("Add Album"), tr("Make a new album from pictures or a folder"));
     connect(addAlbum, &QPushButton::clicked, this, [this, addAlbum] {
         if (workspace_.MayCreateAlbum()) OfferAdding(true, BelowOf(addAlbum));
     });
-    QPushButton* addPhoto = AddButton("Add Photo", "Add pictures or a folder to the selected album");
+    QPushButton* addPhoto = AddButton(tr("Add Photo"), tr("Add pictures or a folder to the selected album"));
     connect(addPhoto, &QPushButton::clicked, this, [this, addPhoto] {
         const auto target = workspace_.AddPhotoTarget();
         if (target == AlbumWorkspace::AddTarget::NewAlbum)
@@ -78,18 +78,19 @@ AddPhotosPage::AddPhotosPage(AlbumWorkspace& workspace, QWidget* parent)
         else if (target == AlbumWorkspace::AddTarget::CurrentAlbum)
             OfferAdding(false, BelowOf(addPhoto));
     });
-    connect(AddButton("Delete Album", "Delete the selected album"), &QPushButton::clicked, this,
+    connect(AddButton(tr("Delete Album"), tr("Delete the selected album")), &QPushButton::clicked, this,
             [this] { workspace_.DeleteSelectedAlbum(); });
-    connect(AddButton("Delete Photo", "Delete the selected photos (Delete key)"), &QPushButton::clicked, this,
-            [this] {
+    connect(AddButton(tr("Delete Photo"), tr("Delete the selected photos (Delete key)")),
+            &QPushButton::clicked, this, [this] {
                 if (FocusedRow() >= 0) workspace_.DeletePhotos(SelectedRows());
             });
-    connect(AddButton("Thumb", "Show the focused photo on the album and its menu button (double click)"),
-            &QPushButton::clicked, this, [this] { workspace_.SetThumbPhoto(FocusedRow()); });
+    connect(
+        AddButton(tr("Thumb"), tr("Show the focused photo on the album and its menu button (double click)")),
+        &QPushButton::clicked, this, [this] { workspace_.SetThumbPhoto(FocusedRow()); });
     commandLayout->addStretch(1);
 
     auto* albumColumn = new QVBoxLayout;
-    albumColumn->addWidget(ListTitle("Albums"));
+    albumColumn->addWidget(ListTitle(tr("Albums")));
     albumColumn->addWidget(albumList_, 1);
     auto* arrows = new QHBoxLayout;
     arrows->addStretch(1);
@@ -100,7 +101,7 @@ AddPhotosPage::AddPhotosPage(AlbumWorkspace& workspace, QWidget* parent)
     auto* photoColumn = new QVBoxLayout;
     // The title row of the grid also holds the slide dialogs' buttons.
     photoCommands_ = new QHBoxLayout;
-    photoCommands_->addWidget(ListTitle("Photos of the album"));
+    photoCommands_->addWidget(ListTitle(tr("Photos of the album")));
     photoCommands_->addStretch(1);
     photoColumn->addLayout(photoCommands_);
     photoColumn->addWidget(photoGrid_, 1);
@@ -141,10 +142,10 @@ QPushButton* AddPhotosPage::AddCommandButton(const QString& caption, const QStri
 // click, a key or an accessibility action on them returns at once while the
 // chooser they open waits for the user.
 QMenu* AddPhotosPage::MakeAddMenu() {
-    auto* menu = new QMenu("Add", this);
-    menu->setAccessibleName("Add");
-    QAction* pictures = menu->addAction("Add &Pictures");
-    QAction* directory = menu->addAction("Add &Directory");
+    auto* menu = new QMenu(tr("Add"), this);
+    menu->setAccessibleName(tr("Add"));
+    QAction* pictures = menu->addAction(tr("Add &Pictures"));
+    QAction* directory = menu->addAction(tr("Add &Directory"));
     connect(
         pictures, &QAction::triggered, this, [this] { AddPicturesFromDialog(addToNewAlbum_); },
         Qt::QueuedConnection);
@@ -167,7 +168,7 @@ void AddPhotosPage::OfferAdding(bool newAlbum, QPoint at) {
 }
 
 void AddPhotosPage::AddPicturesFromDialog(bool newAlbum) {
-    QFileDialog dialog(this, "Add Pictures", lastPictureFolder_);
+    QFileDialog dialog(this, tr("Add Pictures"), lastPictureFolder_);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     // The captions stand for their long pattern lists.
     dialog.setOption(QFileDialog::HideNameFilterDetails);

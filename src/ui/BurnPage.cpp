@@ -31,7 +31,7 @@
 
 namespace {
 
-const QString kChooseFolderTitle = "Please choose directory";
+const char* const kChooseFolderTitle = QT_TRANSLATE_NOOP("BurnPage", "Please choose directory");
 constexpr int kBurnVideoDvd = 0;
 constexpr int kBurnFolderOrIso = 3;
 constexpr int kContentMaximumWidth = 900;
@@ -96,20 +96,20 @@ BurnPage::~BurnPage() {
 }
 
 QWidget* BurnPage::MakeExportTypeBox() {
-    auto* box = new QGroupBox("Export Type", this);
+    auto* box = new QGroupBox(tr("Export Type"), this);
     auto* layout = new QHBoxLayout(box);
     layout->setSpacing(10);
     exportType_ = new QComboBox(box);
     exportType_->addItems(ExportWorkflow::ExportTypeNames());
-    exportType_->setAccessibleName("Export Type");
+    exportType_->setAccessibleName(tr("Export Type"));
     exportType_->setMinimumWidth(260);
-    startButton_ = MakeButton("Start", "Start", box);
+    startButton_ = MakeButton(tr("Start"), tr("Start"), box);
     startButton_->setMinimumSize(110, 34);
     QFont startFont = startButton_->font();
     startFont.setBold(true);
     startButton_->setFont(startFont);
-    startButton_->setToolTip("Start the export");
-    layout->addWidget(FieldLabel("&Type:", exportType_, box));
+    startButton_->setToolTip(tr("Start the export"));
+    layout->addWidget(FieldLabel(tr("&Type:"), exportType_, box));
     layout->addWidget(exportType_, 1);
     layout->addSpacing(20);
     layout->addWidget(startButton_);
@@ -119,33 +119,33 @@ QWidget* BurnPage::MakeExportTypeBox() {
 }
 
 QWidget* BurnPage::MakeOptionsBox() {
-    auto* box = new QGroupBox("Options", this);
+    auto* box = new QGroupBox(tr("Options"), this);
     auto* layout = new QVBoxLayout(box);
     optionPages_ = new QStackedWidget(box);
-    optionPages_->setAccessibleName("Options");
+    optionPages_->setAccessibleName(tr("Options"));
     drivePanel_ = MakeDrivePanel();
 
     auto* burnVideoPage = new QWidget(optionPages_);
     burnVideoLayout_ = new QVBoxLayout(burnVideoPage);
     burnVideoLayout_->addStretch(1);
 
-    saveIsoFile_ = new QCheckBox("Save ISO file");
-    saveIsoFile_->setAccessibleName("Save ISO file");
+    saveIsoFile_ = new QCheckBox(tr("Save ISO file"));
+    saveIsoFile_->setAccessibleName(tr("Save ISO file"));
     saveIsoFile_->setChecked(true);
-    QWidget* folderPage = MakeOutputFolderPage(
-        folderOutput_,
-        "Create a DVD folder or ISO to backup the source movie on hard disk for future viewing or burning. ",
-        saveIsoFile_);
-    QWidget* mpegPage = MakeOutputFolderPage(mpegOutput_, "Make mpeg files", nullptr);
+    QWidget* folderPage = MakeOutputFolderPage(folderOutput_,
+                                               tr("Create a DVD folder or ISO to backup the source movie on "
+                                                  "hard disk for future viewing or burning. "),
+                                               saveIsoFile_);
+    QWidget* mpegPage = MakeOutputFolderPage(mpegOutput_, tr("Make mpeg files"), nullptr);
     hdSize_ = new QComboBox;
-    hdSize_->setAccessibleName("Size");
+    hdSize_->setAccessibleName(tr("Size"));
     for (const QSize size : {EncoderFormat::DefaultHdSize(), QSize(1280, 720)})
         hdSize_->addItem(EncoderFormat::HdSizeText(size), size);
     QWidget* hdPage = MakeOutputFolderPage(
         hdOutput_,
-        "Make an MP4 video file of each album (H.264 and AAC) for phones, smart TVs and video sites: "
-        "album1.mp4, album2.mp4 ...",
-        hdSize_, "&Size:");
+        tr("Make an MP4 video file of each album (H.264 and AAC) for phones, smart TVs and video sites: "
+           "album1.mp4, album2.mp4 ..."),
+        hdSize_, tr("&Size:"));
 
     optionPages_->addWidget(burnVideoPage);
     optionPages_->addWidget(folderPage);
@@ -157,8 +157,9 @@ QWidget* BurnPage::MakeOptionsBox() {
 }
 
 QLabel* BurnPage::MakeContactLink() {
-    auto* link = new QLabel("<a href=\"contact\">Have question or suggestion? Please contact us.</a>", this);
-    link->setAccessibleName("Contact");
+    auto* link = new QLabel(
+        "<a href=\"contact\">" + tr("Have question or suggestion? Please contact us.") + "</a>", this);
+    link->setAccessibleName(tr("Contact"));
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     link->setToolTip(HelpLinks::kSupportAddress);
     connect(link, &QLabel::linkActivated, this, [this] { OpenUrl(HelpLinks::Contact()); });
@@ -173,35 +174,35 @@ QWidget* BurnPage::MakeDrivePanel() {
     grid->setVerticalSpacing(10);
 
     drives_ = new QComboBox(panel);
-    drives_->setAccessibleName("Drive");
-    auto* refresh = MakeButton("Refresh", "Refresh", panel);
-    refresh->setToolTip("Look for DVD drives again");
-    auto* eject = MakeButton("Eject", "Eject", panel);
-    eject->setToolTip("Eject the disc of the chosen drive");
+    drives_->setAccessibleName(tr("Drive"));
+    auto* refresh = MakeButton(tr("Refresh"), tr("Refresh"), panel);
+    refresh->setToolTip(tr("Look for DVD drives again"));
+    auto* eject = MakeButton(tr("Eject"), tr("Eject"), panel);
+    eject->setToolTip(tr("Eject the disc of the chosen drive"));
     refresh_ = refresh;
     eject_ = eject;
     driveStatus_ = new QLabel(panel);
-    driveStatus_->setAccessibleName("Drive status");
+    driveStatus_->setAccessibleName(tr("Drive status"));
     speed_ = new QComboBox(panel);
-    speed_->addItem("Max");
-    speed_->setAccessibleName("Speed");
+    speed_->addItem(tr("Max"));
+    speed_->setAccessibleName(tr("Speed"));
     speed_->setMinimumWidth(100);
-    discName_ = new QLineEdit("My Slideshow", panel);
-    discName_->setAccessibleName("Disc Name");
+    discName_ = new QLineEdit(tr("My Slideshow"), panel);
+    discName_->setAccessibleName(tr("Disc Name"));
     // Kept for the burn row's label; one copy is all the recorder makes.
     copies_ = new QSpinBox(panel);
     copies_->setRange(1, 99);
-    copies_->setAccessibleName("Copies");
+    copies_->setAccessibleName(tr("Copies"));
     copies_->hide();
 
-    grid->addWidget(MakeFieldLabel("D&rive:", drives_, panel), 0, 0);
+    grid->addWidget(MakeFieldLabel(tr("D&rive:"), drives_, panel), 0, 0);
     grid->addWidget(drives_, 0, 1, 1, 2);
     grid->addWidget(refresh, 0, 3);
     grid->addWidget(eject, 0, 4);
     grid->addWidget(driveStatus_, 1, 2, 1, 3);
-    grid->addWidget(MakeFieldLabel("S&peed:", speed_, panel), 1, 0);
+    grid->addWidget(MakeFieldLabel(tr("S&peed:"), speed_, panel), 1, 0);
     grid->addWidget(speed_, 1, 1);
-    grid->addWidget(MakeFieldLabel("Disc &Name:", discName_, panel), 2, 0);
+    grid->addWidget(MakeFieldLabel(tr("Disc &Name:"), discName_, panel), 2, 0);
     grid->addWidget(discName_, 2, 1, 1, 2);
     grid->setColumnStretch(2, 1);
 
@@ -219,10 +220,10 @@ QWidget* BurnPage::MakeOutputFolderPage(QLineEdit*& field, const QString& note, 
     auto* grid = new QGridLayout(page);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(10);
-    field = MakeReadOnlyField("Output Folder", page);
-    auto* browse = MakeButton("Browse", "Browse Output Folder", page);
-    auto* open = MakeButton("Open", "Open Output Folder", page);
-    grid->addWidget(MakeFieldLabel("&Output Folder:", field, page), 0, 0);
+    field = MakeReadOnlyField(tr("Output Folder"), page);
+    auto* browse = MakeButton(tr("Browse"), tr("Browse Output Folder"), page);
+    auto* open = MakeButton(tr("Open"), tr("Open Output Folder"), page);
+    grid->addWidget(MakeFieldLabel(tr("&Output Folder:"), field, page), 0, 0);
     grid->addWidget(field, 0, 1);
     grid->addWidget(browse, 0, 2);
     grid->addWidget(open, 0, 3);
@@ -248,13 +249,13 @@ QWidget* BurnPage::MakeSourcePanel() {
     sourceGrid_->setContentsMargins(0, 0, 0, 0);
     sourceGrid_->setHorizontalSpacing(8);
     sourceGrid_->setVerticalSpacing(10);
-    sourceFolder_ = new QRadioButton("DVD Folder", box);
+    sourceFolder_ = new QRadioButton(tr("DVD Folder"), box);
     firstColumn_.append(sourceFolder_);
-    sourceFolder_->setAccessibleName("DVD Folder");
+    sourceFolder_->setAccessibleName(tr("DVD Folder"));
     sourceFolder_->setChecked(true);
-    sourceIso_ = new QRadioButton("DVD ISO", box);
+    sourceIso_ = new QRadioButton(tr("DVD ISO"), box);
     firstColumn_.append(sourceIso_);
-    sourceIso_->setAccessibleName("DVD ISO");
+    sourceIso_->setAccessibleName(tr("DVD ISO"));
     auto* kinds = new QButtonGroup(box);
     kinds->addButton(sourceFolder_);
     kinds->addButton(sourceIso_);
@@ -263,13 +264,13 @@ QWidget* BurnPage::MakeSourcePanel() {
     auto* row = new QHBoxLayout(sourceRow_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    source_ = MakeReadOnlyField("Source", sourceRow_);
-    auto* browse = MakeButton("Browse", "Browse Source", sourceRow_);
-    auto* open = MakeButton("Open", "Open Source", sourceRow_);
+    source_ = MakeReadOnlyField(tr("Source"), sourceRow_);
+    auto* browse = MakeButton(tr("Browse"), tr("Browse Source"), sourceRow_);
+    auto* open = MakeButton(tr("Open"), tr("Open Source"), sourceRow_);
     row->addWidget(source_, 1);
     row->addWidget(browse);
     row->addWidget(open);
-    sourceHint_ = MakeNote("Please select VIDEO_TS directory", box);
+    sourceHint_ = MakeNote(tr("Please select VIDEO_TS directory"), box);
 
     sourceGrid_->addWidget(sourceFolder_, 0, 0);
     sourceGrid_->addWidget(sourceIso_, 1, 0);
@@ -366,7 +367,7 @@ void BurnPage::RefreshDrives() {
         });
     };
     burner_.SetExe(AppPaths::Tool("xorrecord"), AppPaths::Tool("genisoimage"));
-    if (burner_.GetDriverID()) ShowDriveBusy("Looking for drives...");
+    if (burner_.GetDriverID()) ShowDriveBusy(tr("Looking for drives..."));
 }
 
 void BurnPage::ShowDrives(const QStringList& names) {
@@ -380,7 +381,7 @@ void BurnPage::ShowDrives(const QStringList& names) {
 // page's worker, the page shows the drive busy meanwhile.
 void BurnPage::Eject() {
     if (drives_->count() == 0 || !eject_->isEnabled()) return;
-    ShowDriveBusy("Ejecting the disc...");
+    ShowDriveBusy(tr("Ejecting the disc..."));
     driveWork_.Start([&burner = burner_, self = QPointer<BurnPage>(this), post = post_] {
         const bool ejected = burner.Eject();
         const QString failure =
@@ -394,7 +395,8 @@ void BurnPage::Eject() {
 void BurnPage::EjectDone(bool ejected, const QString& failure) {
     ShowDriveBusy({});
     if (!ejected)
-        prompter_.message("The disc could not be ejected.\n" + failure, "Note", Prompter::Icon::Warning);
+        prompter_.message(tr("The disc could not be ejected.\n") + failure, tr("Note"),
+                          Prompter::Icon::Warning);
 }
 
 void BurnPage::ShowDriveBusy(const QString& status) {
@@ -409,7 +411,7 @@ void BurnPage::ShowDriveBusy(const QString& status) {
 }
 
 void BurnPage::BrowseOutputFolder(QLineEdit* field) {
-    const QString folder = prompter_.chooseFolder(kChooseFolderTitle, ChooserStartFolder());
+    const QString folder = prompter_.chooseFolder(tr(kChooseFolderTitle), ChooserStartFolder());
     if (folder.isEmpty()) return;
     field->setText(folder);
     production_.SetWorkFolder(folder);
@@ -445,9 +447,10 @@ void BurnPage::ChooseSourceKind(bool iso) {
 void BurnPage::BrowseSource() {
     QString chosen;
     if (sourceIso_->isChecked()) {
-        chosen = prompter_.chooseOpenFile("Please choose ISO file", source_->text(), "DVD ISO (*.iso)");
+        chosen =
+            prompter_.chooseOpenFile(tr("Please choose ISO file"), source_->text(), tr("DVD ISO (*.iso)"));
     } else {
-        chosen = prompter_.chooseFolder(kChooseFolderTitle, ChooserStartFolder());
+        chosen = prompter_.chooseFolder(tr(kChooseFolderTitle), ChooserStartFolder());
         if (!chosen.isEmpty()) RememberChosenFolder(chosen);
     }
     if (!chosen.isEmpty()) source_->setText(chosen);
@@ -478,7 +481,7 @@ void BurnPage::Start() {
                                                   numberBefore](bool started, const ExportChoices& choices) {
             if (self) self->Started(started, choices, numberBefore);
         });
-    if (checking) ShowDriveBusy("Checking the disc...");
+    if (checking) ShowDriveBusy(tr("Checking the disc..."));
 }
 
 void BurnPage::Started(bool started, const ExportChoices& choices, int32_t numberBefore) {
@@ -495,5 +498,5 @@ void BurnPage::SaveSettings() {
     TProject settings = production_;
     QString error;
     if (!Settings::SaveFromMainWindow(settings, AppPaths::ConfigFile(), &error))
-        prompter_.message(error, "Note", Prompter::Icon::Warning);
+        prompter_.message(error, tr("Note"), Prompter::Icon::Warning);
 }

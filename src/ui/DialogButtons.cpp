@@ -1,4 +1,5 @@
 #include "ui/DialogButtons.h"
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -12,9 +13,10 @@ QPushButton* NamedButton(const QString& caption, QWidget* parent) {
 
 QDialogButtonBox* OkCancelButtons(QDialog* dialog) {
     auto* buttons = new QDialogButtonBox(dialog);
-    QPushButton* ok = NamedButton("OK", buttons);
+    QPushButton* ok = NamedButton(QCoreApplication::translate("DialogButtons", "OK"), buttons);
     buttons->addButton(ok, QDialogButtonBox::AcceptRole);
-    buttons->addButton(NamedButton("Cancel", buttons), QDialogButtonBox::RejectRole);
+    buttons->addButton(NamedButton(QCoreApplication::translate("DialogButtons", "Cancel"), buttons),
+                       QDialogButtonBox::RejectRole);
     ok->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);

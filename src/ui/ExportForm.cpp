@@ -31,8 +31,8 @@ ExportForm::ExportForm(ExportWorkflow& workflow, const TProject& project, QWidge
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
       workflow_(workflow), project_(project) {
-    setWindowTitle("Export");
-    setAccessibleName("Export");
+    setWindowTitle(tr("Export"));
+    setAccessibleName(tr("Export"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -63,7 +63,7 @@ ExportForm::~ExportForm() {
 QWidget* ExportForm::MakeRowArea() {
     auto* area = new QFrame(this);
     area->setFrameShape(QFrame::StyledPanel);
-    area->setAccessibleName("Progress");
+    area->setAccessibleName(tr("Progress"));
     area->setMinimumHeight(kMinimumRowsShown * (kRowHeight + kRowSpacing) + 16);
     rowLayout_ = new QVBoxLayout(area);
     rowLayout_->setContentsMargins(10, 8, 10, 8);
@@ -76,9 +76,9 @@ QWidget* ExportForm::MakeClockRow() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(2, 0, 2, 0);
-    auto* caption = new QLabel("Totall Time elapsed:", row);
+    auto* caption = new QLabel(tr("Totall Time elapsed:"), row);
     clock_ = new QLabel("00:00:00", row);
-    clock_->setAccessibleName("Totall Time elapsed");
+    clock_->setAccessibleName(tr("Totall Time elapsed"));
     QFont clockFont = clock_->font();
     clockFont.setBold(true);
     clock_->setFont(clockFont);
@@ -93,12 +93,12 @@ QWidget* ExportForm::MakeButtonRow() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    workFolderButton_ = new QPushButton("Work Folder", row);
-    workFolderButton_->setAccessibleName("Work Folder");
-    workFolderButton_->setToolTip("Open the work folder");
+    workFolderButton_ = new QPushButton(tr("Work Folder"), row);
+    workFolderButton_->setAccessibleName(tr("Work Folder"));
+    workFolderButton_->setToolTip(tr("Open the work folder"));
     workFolderButton_->setAutoDefault(false);
-    closeButton_ = new QPushButton("Cancel", row);
-    closeButton_->setAccessibleName("Cancel");
+    closeButton_ = new QPushButton(tr("Cancel"), row);
+    closeButton_->setAccessibleName(tr("Cancel"));
     closeButton_->setMinimumWidth(workFolderButton_->sizeHint().width());
     layout->addWidget(workFolderButton_);
     layout->addStretch(1);
@@ -162,7 +162,10 @@ void ExportForm::SetRowCount(int count) {
         bar->setFixedSize(kBarWidth, kRowHeight);
         bar->setPalette(GreenBarPalette(bar->palette()));
         auto* label = new QLabel(line);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance("Make DVD Folder... Done") + 8);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(ExportWorkflow::tr("Make DVD Folder") +
+                                                                      "... " +
+                                                                      ExportDialogModel::tr("Done")) +
+                               8);
         layout->addWidget(bar);
         layout->addWidget(label, 1);
         rowLayout_->insertWidget(int(rows_.size()), line);

@@ -33,21 +33,21 @@ QAction* AddAction(QMenu* menu, const QString& caption, const std::function<void
 MainMenu::MainMenu(TForm1& window, ProjectCommands& commands)
     : QObject(&window), window_(window), commands_(commands), OpenUrl(&QDesktopServices::openUrl) {
     QMenuBar* bar = window.menuBar();
-    bar->setAccessibleName("Main menu");
-    QMenu* file = bar->addMenu("&File");
+    bar->setAccessibleName(tr("Main menu"));
+    QMenu* file = bar->addMenu(tr("&File"));
     AddAction(
-        file, "&New Slideshow", [this] { commands_.New(); }, QKeySequence("Ctrl+N"));
+        file, tr("&New Slideshow"), [this] { commands_.New(); }, QKeySequence("Ctrl+N"));
     AddAction(
-        file, "&Load Slideshow", [this] { commands_.Open(); }, QKeySequence("Ctrl+O"));
+        file, tr("&Load Slideshow"), [this] { commands_.Open(); }, QKeySequence("Ctrl+O"));
     AddAction(
-        file, "&Save Slideshow", [this] { commands_.Save(); }, QKeySequence("Ctrl+S"));
-    AddAction(file, "Save &as...", [this] { commands_.SaveAs(); });
-    recentMenu_ = file->addMenu("&Recent Slideshows");
+        file, tr("&Save Slideshow"), [this] { commands_.Save(); }, QKeySequence("Ctrl+S"));
+    AddAction(file, tr("Save &as..."), [this] { commands_.SaveAs(); });
+    recentMenu_ = file->addMenu(tr("&Recent Slideshows"));
     connect(recentMenu_, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
     file->addSeparator();
-    AddAction(file, "E&xit", [this] { window_.close(); });
+    AddAction(file, tr("E&xit"), [this] { window_.close(); });
 
-    QMenu* edit = bar->addMenu("&Edit");
+    QMenu* edit = bar->addMenu(tr("&Edit"));
     edit->setToolTipsVisible(true); // says why a command waits for the player
     undo_ = AddAction(
         edit, tr("&Undo"), [this] { commands_.History().Undo(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -58,17 +58,17 @@ MainMenu::MainMenu(TForm1& window, ProjectCommands& commands)
     QUndoStack& stack = commands_.History().Stack();
     connect(&stack, &QUndoStack::indexChanged, this, [this] { FollowHistory(); });
     connect(&stack, &QUndoStack::cleanChanged, this, [this] { Refresh(); });
-    options_ = AddAction(edit, "&Options...", [this] {
+    options_ = AddAction(edit, tr("&Options..."), [this] {
         if (OpenSettings) OpenSettings();
     });
-    wizard_ = AddAction(edit, "&Wizard...", [this] {
+    wizard_ = AddAction(edit, tr("&Wizard..."), [this] {
         if (OpenWizard) OpenWizard();
     });
 
-    QMenu* help = bar->addMenu("&Help");
-    AddAction(help, "&Help", [this] { OpenUrl(HelpLinks::Help()); });
-    AddAction(help, "Submit &Question or Bug", [this] { OpenUrl(HelpLinks::Contact()); });
-    AddAction(help, "Home &page", [this] { OpenUrl(HelpLinks::HomePage()); });
+    QMenu* help = bar->addMenu(tr("&Help"));
+    AddAction(help, tr("&Help"), [this] { OpenUrl(HelpLinks::Help()); });
+    AddAction(help, tr("Submit &Question or Bug"), [this] { OpenUrl(HelpLinks::Contact()); });
+    AddAction(help, tr("Home &page"), [this] { OpenUrl(HelpLinks::HomePage()); });
 
     // F10 opens the menu bar at "File", as on other desktops; Alt and the
     // underlined letters open each menu.
@@ -105,7 +105,7 @@ void MainMenu::FollowHistory() {
 // New and Open stay: they switch it off first.
 void MainMenu::FollowPlayer() {
     const bool enabled = window_.Player().EditingEnabled();
-    const QString tip = enabled ? QString() : QStringLiteral("Switch the player off (\"Power OFF\") first");
+    const QString tip = enabled ? QString() : tr("Switch the player off (\"Power OFF\") first");
     for (QAction* action : {options_, wizard_}) {
         action->setEnabled(enabled);
         action->setToolTip(tip); // empty: the caption, which the menu does not show
@@ -118,7 +118,7 @@ void MainMenu::Refresh() {
     // The mark of a project with steps since it was opened or saved.
     const QString changed = commands_.History().IsClean() ? QString() : QStringLiteral(" *");
     if (commands_.Recovered() && file.isEmpty())
-        window_.setWindowTitle(TForm1::kCaption + "- recovered, not saved");
+        window_.setWindowTitle(TForm1::kCaption + tr("- recovered, not saved"));
     else
         window_.setWindowTitle(
             (file.isEmpty() ? TForm1::kCaption : TForm1::kCaption + "- " + QFileInfo(file).fileName()) +

@@ -31,14 +31,14 @@ MenuPage::MenuPage(MenuEditor& editor, TDVDMenu& menu, TProject& project, Prompt
         commands->addWidget(button);
         return button;
     };
-    connect(addCommand("Music", "Choose the music of the disc menu"), &QPushButton::clicked, this,
+    connect(addCommand(tr("Music"), tr("Choose the music of the disc menu")), &QPushButton::clicked, this,
             &MenuPage::Music);
-    connect(addCommand("Text", "Put texts on the menu background"), &QPushButton::clicked, this,
+    connect(addCommand(tr("Text"), tr("Put texts on the menu background")), &QPushButton::clicked, this,
             &MenuPage::Text);
-    connect(addCommand("Adjust", "Adjust the colours of the menu background"), &QPushButton::clicked, this,
-            &MenuPage::Adjust);
+    connect(addCommand(tr("Adjust"), tr("Adjust the colours of the menu background")), &QPushButton::clicked,
+            this, &MenuPage::Adjust);
     QPushButton* reset =
-        addCommand("Reset", "Put the album buttons back in their places and restore their captions");
+        addCommand(tr("Reset"), tr("Put the album buttons back in their places and restore their captions"));
     connect(reset, &QPushButton::clicked, this, [this] { editor_.ResetLayout(); });
     commands->addStretch(1);
 
@@ -72,14 +72,15 @@ QWidget* MenuPage::MakePreviewArea() {
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     previewArea_ = new QWidget(column);
-    previewArea_->setAccessibleName("Menu preview");
+    previewArea_->setAccessibleName(tr("Menu preview"));
     previewArea_->setFixedSize(kPreviewArea);
     previewArea_->setAutoFillBackground(true);
     // Placed by the control's bounds, not by a layout.
     menuWidget_ = new TDVDMenuWidget(menu_, previewArea_);
     menuWidget_->installEventFilter(this); // the area follows the menu's size
-    auto* hint = new QLabel("DoubleClick the album to edit the text.", column);
+    auto* hint = new QLabel(tr("DoubleClick the album to edit the text."), column);
     hint->setAlignment(Qt::AlignHCenter);
+    hint->setWordWrap(true);       // longer in other languages than the picture is wide
     editingControls_.append(hint); // greyed while the player has the menu
     layout->addWidget(previewArea_);
     layout->addWidget(hint);
@@ -119,13 +120,13 @@ QWidget* MenuPage::MakePictureColumn() {
     auto* column = new QWidget(this);
     auto* choose = new QPushButton("<<", column);
     choose->setAccessibleName("<<");
-    choose->setToolTip("Make the selected picture the menu background");
+    choose->setToolTip(tr("Make the selected picture the menu background"));
     choose->setFixedWidth(40);
     connect(choose, &QPushButton::clicked, this, [this] { editor_.ChooseBackground(SelectedPicture()); });
 
     pictureList_ = new QListView(column);
-    pictureList_->setAccessibleName("Menu pictures");
-    pictureList_->setToolTip("Double click to change the menu background ");
+    pictureList_->setAccessibleName(tr("Menu pictures"));
+    pictureList_->setToolTip(tr("Double click to change the menu background "));
     pictureList_->setModel(&editor_.Pictures());
     pictureList_->setViewMode(QListView::IconMode);
     pictureList_->setItemDelegate(new MenuPictureDelegate(pictureList_));
@@ -138,13 +139,13 @@ QWidget* MenuPage::MakePictureColumn() {
     connect(pictureList_, &QListView::doubleClicked, this,
             [this](const QModelIndex& index) { editor_.ChooseBackground(index.row()); });
 
-    auto* add = new QPushButton("Add Picture", column);
-    add->setAccessibleName("Add Picture");
-    add->setToolTip("Copy a picture into the menu pictures");
+    auto* add = new QPushButton(tr("Add Picture"), column);
+    add->setAccessibleName(tr("Add Picture"));
+    add->setToolTip(tr("Copy a picture into the menu pictures"));
     connect(add, &QPushButton::clicked, this, [this] { editor_.AddPicture(); });
-    auto* remove = new QPushButton("Delete Picture", column);
-    remove->setAccessibleName("Delete Picture");
-    remove->setToolTip("Delete the selected picture from the menu pictures");
+    auto* remove = new QPushButton(tr("Delete Picture"), column);
+    remove->setAccessibleName(tr("Delete Picture"));
+    remove->setToolTip(tr("Delete the selected picture from the menu pictures"));
     connect(remove, &QPushButton::clicked, this, [this] { editor_.DeletePicture(SelectedPicture()); });
 
     auto* chooseColumn = new QVBoxLayout;
@@ -156,7 +157,7 @@ QWidget* MenuPage::MakePictureColumn() {
     listButtons->addWidget(remove);
     listButtons->addStretch(1);
     auto* listColumn = new QVBoxLayout;
-    listColumn->addWidget(new QLabel("Menu pictures:", column));
+    listColumn->addWidget(new QLabel(tr("Menu pictures:"), column));
     listColumn->addWidget(pictureList_, 1);
     listColumn->addLayout(listButtons);
     playerSlot_ = new QVBoxLayout;
@@ -237,7 +238,7 @@ void MenuPage::setEditingEnabled(bool enabled) {
 }
 
 void MenuPage::Music() {
-    if (const auto edited = dialogs_.audio.Execute("Menu Background Music", project_.MenuAudios))
+    if (const auto edited = dialogs_.audio.Execute(tr("Menu Background Music"), project_.MenuAudios))
         editor_.SetMenuMusic(*edited);
 }
 

@@ -15,7 +15,7 @@ void Show(QPushButton* button, const PreviewPlayer::Control& control, const QStr
 } // namespace
 
 PlayerPanel::PlayerPanel(PreviewPlayer& player, QWidget* parent)
-    : QGroupBox("Player:", parent), player_(player) {
+    : QGroupBox(tr("Player:"), parent), player_(player) {
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(8);
     power_ = AddButton([this] { player_.Power(); });
@@ -53,13 +53,13 @@ QPushButton* PlayerPanel::AddButton(const std::function<void()>& command) {
 }
 
 void PlayerPanel::Refresh() {
-    Show(power_, player_.PowerControl(), "Power");
-    Show(menu_, player_.MenuControl(), "Menu");
+    Show(power_, player_.PowerControl(), tr("Power"));
+    Show(menu_, player_.MenuControl(), tr("Menu"));
     for (int i = 0; i < PreviewPlayer::kAlbums; ++i) {
         const PreviewPlayer::Control& album = player_.AlbumControl(i + 1);
         Show(albums_[size_t(i)], album, album.hint);
     }
-    Show(play_, player_.PlayControl(), "Play");
-    Show(pause_, player_.PauseControl(), "Pause");
-    Show(stop_, player_.StopControl(), "Stop");
+    Show(play_, player_.PlayControl(), tr("Play"));
+    Show(pause_, player_.PauseControl(), tr("Pause"));
+    Show(stop_, player_.StopControl(), tr("Stop"));
 }

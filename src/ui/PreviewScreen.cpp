@@ -6,7 +6,7 @@ PreviewScreen::PreviewScreen(const PreviewPlayer& player, QWidget* parent)
     : QWidget(parent), player_(player) {
     setFixedSize(player.ScreenSize());
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName("Album preview");
+    setAccessibleName(tr("Album preview"));
 }
 
 void PreviewScreen::paintEvent(QPaintEvent*) {

@@ -1,6 +1,7 @@
 #include "ui/QtPrompter.h"
 #include "ui/FieldLabel.h"
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -84,8 +85,8 @@ void QtPrompter::NameFileDialogParts(QFileDialog& dialog) {
         NameComboParts(combo);
         if (auto* label = dialog.findChild<QLabel*>(labelName)) label->setBuddy(combo);
     };
-    link("lookInLabel", "lookInCombo", "Look in");
-    link("fileTypeLabel", "fileTypeCombo", "Files of type");
+    link("lookInLabel", "lookInCombo", QCoreApplication::translate("QtPrompter", "Look in"));
+    link("fileTypeLabel", "fileTypeCombo", QCoreApplication::translate("QtPrompter", "Files of type"));
 }
 
 QString QtPrompter::chooseOpenFile(const QString& title, const QString& startPath, const QString& filter) {

@@ -17,20 +17,21 @@ SlideEditCommands::SlideEditCommands(TProject& project, AlbumWorkspace& workspac
     // Told once, when the window runs; the program goes on without sound.
     if (const QString status = audioForm_->Music().AudioStatus(); !status.isEmpty())
         QTimer::singleShot(0, this, [&prompter, status] { prompter.message(status); });
-    connect(page_.AddCommandButton("Music", "Choose the music of the selected album"), &QPushButton::clicked,
-            this, &SlideEditCommands::Music);
+    connect(page_.AddCommandButton(tr("Music"), tr("Choose the music of the selected album")),
+            &QPushButton::clicked, this, &SlideEditCommands::Music);
     effectForm_ = new TEffectForm(workspace_.History(), prompter, dialogParent);
     effectForm_->Picker().OnPhotoChanged = [this](int photo) { workspace_.RefreshPhoto(photo); };
-    connect(page_.AddCommandButton("Effect", "Choose the motion effect of the focused photo"),
+    connect(page_.AddCommandButton(tr("Effect"), tr("Choose the motion effect of the focused photo")),
             &QPushButton::clicked, this, &SlideEditCommands::Effect);
     adjustForm_ = new TAdjustForm(workspace_.History(), prompter, dialogParent);
     adjustForm_->Editor().OnPhotoChanged = [this](int photo) { workspace_.RefreshPhoto(photo); };
     adjustForm_->Editor().OnAlbumEntryChanged = [this](int album) { workspace_.RefreshAlbumEntry(album); };
-    connect(page_.AddCommandButton("Adjust", "Rotate, flip and adjust the colours of the selected photos"),
+    connect(page_.AddCommandButton(tr("Adjust"),
+                                   tr("Rotate, flip and adjust the colours of the selected photos")),
             &QPushButton::clicked, this, &SlideEditCommands::Adjust);
     textsForm_ = new TTextsForm(prompter, dialogParent);
-    connect(page_.AddCommandButton("Text", "Put texts on the focused photo"), &QPushButton::clicked, this,
-            &SlideEditCommands::Text);
+    connect(page_.AddCommandButton(tr("Text"), tr("Put texts on the focused photo")), &QPushButton::clicked,
+            this, &SlideEditCommands::Text);
 }
 
 void SlideEditCommands::Effect() {
@@ -49,7 +50,7 @@ void SlideEditCommands::Music() {
     const int album = workspace_.CurrentAlbum();
     if (workspace_.Adding() || album < 0) return;
     const QStringList& musics = project_.Albums[size_t(album)].Musics;
-    if (const auto edited = audioForm_->Execute(QString("Album %1 Background Music").arg(album + 1), musics))
+    if (const auto edited = audioForm_->Execute(tr("Album %1 Background Music").arg(album + 1), musics))
         workspace_.SetMusic(album, *edited);
 }
 

@@ -22,9 +22,12 @@ struct SliderInfo {
     const char* caption;
 };
 constexpr SliderInfo kSliderInfo[] = {
-    {Control::Brightness, "Brightness:"}, {Control::Contrast, "Contrast:"},
-    {Control::Gamma, "Gamma:"},           {Control::Red, "Red:"},
-    {Control::Green, "Green:"},           {Control::Blue, "Blue:"},
+    {Control::Brightness, QT_TRANSLATE_NOOP("TAdjustForm", "Brightness:")},
+    {Control::Contrast, QT_TRANSLATE_NOOP("TAdjustForm", "Contrast:")},
+    {Control::Gamma, QT_TRANSLATE_NOOP("TAdjustForm", "Gamma:")},
+    {Control::Red, QT_TRANSLATE_NOOP("TAdjustForm", "Red:")},
+    {Control::Green, QT_TRANSLATE_NOOP("TAdjustForm", "Green:")},
+    {Control::Blue, QT_TRANSLATE_NOOP("TAdjustForm", "Blue:")},
 };
 
 QComboBox* List(const QString& name, const QStringList& items, QWidget* parent) {
@@ -38,18 +41,18 @@ QComboBox* List(const QString& name, const QStringList& items, QWidget* parent) 
 
 TAdjustForm::TAdjustForm(ProjectHistory& history, Prompter& prompter, QWidget* parent)
     : QDialog(parent), editor_(history, prompter) {
-    setWindowTitle("Adjust");
-    setAccessibleName("Adjust");
+    setWindowTitle(tr("Adjust"));
+    setAccessibleName(tr("Adjust"));
     setModal(true);
 
-    auto* settings = new QGroupBox("Adjust Settings", this);
+    auto* settings = new QGroupBox(tr("Adjust Settings"), this);
     preview_ = new QLabel(settings);
-    preview_->setAccessibleName("Preview");
+    preview_->setAccessibleName(tr("Preview"));
     preview_->setFixedSize(AdjustEditor::kPreviewSize);
     preview_->setAlignment(Qt::AlignCenter);
     preview_->setFrameShape(QFrame::StyledPanel);
-    rotate_ = List("Rotate:", AdjustEditor::RotateItems(), settings);
-    flip_ = List("Flip:", AdjustEditor::FlipItems(), settings);
+    rotate_ = List(tr("Rotate:"), AdjustEditor::RotateItems(), settings);
+    flip_ = List(tr("Flip:"), AdjustEditor::FlipItems(), settings);
     connect(rotate_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (updating_) return;
         editor_.SetValue(Control::Rotate, index);
@@ -62,23 +65,23 @@ TAdjustForm::TAdjustForm(ProjectHistory& history, Prompter& prompter, QWidget* p
     });
 
     auto* lists = new QFormLayout;
-    lists->addRow(FieldLabel("&Rotate:", rotate_, settings), rotate_);
-    lists->addRow(FieldLabel("&Flip:", flip_, settings), flip_);
+    lists->addRow(FieldLabel(tr("&Rotate:"), rotate_, settings), rotate_);
+    lists->addRow(FieldLabel(tr("&Flip:"), flip_, settings), flip_);
     auto* left = new QVBoxLayout;
-    left->addWidget(new QLabel("Preview", settings));
+    left->addWidget(new QLabel(tr("Preview"), settings));
     left->addWidget(preview_);
     left->addLayout(lists);
     left->addStretch(1);
     auto* right = new QVBoxLayout;
-    right->addWidget(SliderGroup("Brightness/Contrast", 0));
-    right->addWidget(SliderGroup("Color Balance", 3));
+    right->addWidget(SliderGroup(tr("Brightness/Contrast"), 0));
+    right->addWidget(SliderGroup(tr("Color Balance"), 3));
     right->addStretch(1);
     auto* settingsLayout = new QHBoxLayout(settings);
     settingsLayout->addLayout(left);
     settingsLayout->addLayout(right, 1);
 
-    auto* resetAll = resetAll_ = NamedButton("Reset All Photos", this);
-    auto* reset = NamedButton("Reset", this);
+    auto* resetAll = resetAll_ = NamedButton(tr("Reset All Photos"), this);
+    auto* reset = NamedButton(tr("Reset"), this);
     connect(resetAll, &QPushButton::clicked, this, [this] {
         editor_.ResetAllPhotos();
         ShowValues();
@@ -109,11 +112,12 @@ QWidget* TAdjustForm::SliderGroup(const QString& title, int first) {
         const SliderInfo& info = kSliderInfo[index];
         const AdjustEditor::Range range = AdjustEditor::RangeOf(info.control);
         auto* slider = new QSlider(Qt::Horizontal, group);
-        slider->setAccessibleName(info.caption);
+        slider->setAccessibleName(tr(info.caption));
         slider->setRange(range.minimum, range.maximum);
         slider->setMinimumWidth(180);
         auto* box = new QLineEdit(group);
-        box->setAccessibleName(QString(info.caption).chopped(1) + " value");
+        //: The read-only box showing a slider's value; %1 is the slider's name ("Brightness").
+        box->setAccessibleName(tr("%1 value").arg(tr(info.caption).chopped(1)));
         box->setReadOnly(true);
         box->setFixedWidth(56);
         box->setAlignment(Qt::AlignRight);
@@ -123,7 +127,7 @@ QWidget* TAdjustForm::SliderGroup(const QString& title, int first) {
             boxes_[size_t(index)]->setText(AdjustEditor::ValueText(control, value));
             ShowPreview();
         });
-        grid->addWidget(FieldLabel(info.caption, slider, group), row, 0);
+        grid->addWidget(FieldLabel(tr(info.caption), slider, group), row, 0);
         grid->addWidget(slider, row, 1);
         grid->addWidget(box, row, 2);
         sliders_[size_t(index)] = slider;

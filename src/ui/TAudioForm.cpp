@@ -12,9 +12,9 @@
 
 TAudioForm::TAudioForm(Prompter& prompter, QWidget* parent) : QDialog(parent), music_(prompter) {
     setModal(true);
-    setAccessibleName("Music");
+    setAccessibleName(tr("Music"));
     ChooseFiles = [this](const QString& startFolder, const QStringList& filters) {
-        QFileDialog dialog(this, "Add", startFolder);
+        QFileDialog dialog(this, tr("Add"), startFolder);
         dialog.setFileMode(QFileDialog::ExistingFiles);
         dialog.setNameFilters(filters);
         QtPrompter::NameFileDialogParts(dialog);
@@ -22,12 +22,13 @@ TAudioForm::TAudioForm(Prompter& prompter, QWidget* parent) : QDialog(parent), m
     };
 
     rows_ = new QTableView(this);
-    rows_->setAccessibleName("Music files");
+    rows_->setAccessibleName(tr("Music files"));
     rows_->setModel(&music_);
     rows_->setSelectionBehavior(QAbstractItemView::SelectRows);
     rows_->setSelectionMode(QAbstractItemView::SingleSelection);
     rows_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     rows_->verticalHeader()->hide();
+    rows_->setMinimumWidth(320); // the file, state and length columns stay readable
     rows_->horizontalHeader()->setSectionResizeMode(MusicList::FileColumn, QHeaderView::Stretch);
     rows_->horizontalHeader()->setSectionResizeMode(MusicList::StateColumn, QHeaderView::ResizeToContents);
     rows_->horizontalHeader()->setSectionResizeMode(MusicList::LengthColumn, QHeaderView::ResizeToContents);
@@ -40,7 +41,7 @@ TAudioForm::TAudioForm(Prompter& prompter, QWidget* parent) : QDialog(parent), m
     });
 
     position_ = new QSlider(Qt::Horizontal, this);
-    position_->setAccessibleName("Position");
+    position_->setAccessibleName(tr("Position"));
     position_->setEnabled(false);
     connect(position_, &QSlider::sliderReleased, this, [this] { music_.Seek(position_->value()); });
 
@@ -53,21 +54,23 @@ TAudioForm::TAudioForm(Prompter& prompter, QWidget* parent) : QDialog(parent), m
     };
 
     auto* side = new QVBoxLayout;
-    QPushButton* add = NamedButton("Add", this);
+    QPushButton* add = NamedButton(tr("Add"), this);
     connect(add, &QPushButton::clicked, this, &TAudioForm::AddFiles);
     side->addWidget(add);
     const std::pair<const char*, std::function<void()>> commands[] = {
-        {"Delete", [this] { music_.Delete(); }}, {"  Up  ", [this] { music_.Move(-1); }},
-        {"Down", [this] { music_.Move(+1); }},   {"Play", [this] { music_.Play(); }},
-        {"Stop", [this] { music_.Stop(); }},
+        {QT_TR_NOOP("Delete"), [this] { music_.Delete(); }},
+        {QT_TR_NOOP("  Up  "), [this] { music_.Move(-1); }},
+        {QT_TR_NOOP("Down"), [this] { music_.Move(+1); }},
+        {QT_TR_NOOP("Play"), [this] { music_.Play(); }},
+        {QT_TR_NOOP("Stop"), [this] { music_.Stop(); }},
     };
     for (const auto& [caption, action] : commands) {
-        QPushButton* button = NamedButton(caption, this);
+        QPushButton* button = NamedButton(tr(caption), this);
         connect(button, &QPushButton::clicked, this, action);
         side->addWidget(button);
     }
     side->addStretch(1);
-    QPushButton* close = NamedButton("Close", this);
+    QPushButton* close = NamedButton(tr("Close"), this);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     side->addWidget(close);
 

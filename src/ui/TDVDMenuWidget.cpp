@@ -14,7 +14,7 @@ constexpr int kSafeAreaAlpha = 160;
 TDVDMenuWidget::TDVDMenuWidget(TDVDMenu& menu, QWidget* parent) : QWidget(parent), menu_(menu) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName("Disc menu");
+    setAccessibleName(tr("Disc menu"));
     menu_.OnRepaint = [this](TDVDMenu&) {
         FollowBounds();
         update();
@@ -166,11 +166,10 @@ void TDVDMenuWidget::keyPressEvent(QKeyEvent* event) {
 void TDVDMenuWidget::Select(int button) {
     menu_.SelectButton(button);
     const int selected = menu_.SelectedButton();
-    setAccessibleDescription(selected < 0 ? QString()
-                                          : QString("Button %1 of %2: %3")
-                                                .arg(selected + 1)
-                                                .arg(menu_.GetCount())
-                                                .arg(menu_.Caption(selected)));
+    setAccessibleDescription(
+        selected < 0
+            ? QString()
+            : tr("Button %1 of %2: %3").arg(selected + 1).arg(menu_.GetCount()).arg(menu_.Caption(selected)));
     QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
 }

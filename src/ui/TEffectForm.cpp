@@ -20,18 +20,18 @@ TEffectForm::TEffectForm(ProjectHistory& history, Prompter& prompter, QWidget* p
     : QDialog(parent), picker_(history, prompter, [this](std::function<void()> work) {
           QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
       }) {
-    setWindowTitle("Photo Effect");
-    setAccessibleName("Photo Effect");
+    setWindowTitle(tr("Photo Effect"));
+    setAccessibleName(tr("Photo Effect"));
     setModal(true);
 
     preview_ = new QLabel(this);
-    preview_->setAccessibleName("Effect preview");
+    preview_->setAccessibleName(tr("Effect preview"));
     preview_->setFixedSize(EffectPicker::kPreviewSize);
     preview_->setAlignment(Qt::AlignCenter);
     preview_->setFrameShape(QFrame::StyledPanel);
 
     effects_ = new QListWidget(this);
-    effects_->setAccessibleName("Effects");
+    effects_->setAccessibleName(tr("Effects"));
     effects_->setIconSize(QSize(kIconSize, kIconSize));
     effects_->setSelectionMode(QAbstractItemView::SingleSelection);
     const qreal ratio = devicePixelRatioF();
@@ -47,18 +47,18 @@ TEffectForm::TEffectForm(ProjectHistory& history, Prompter& prompter, QWidget* p
         ShowPreview();
     });
 
-    auto* setAll = NamedButton("Set All Photos Effect Use Current Effect", this);
-    auto* randomAll = NamedButton("Random All Photos Effect", this);
+    auto* setAll = NamedButton(tr("Set All Photos Effect Use Current Effect"), this);
+    auto* randomAll = NamedButton(tr("Random All Photos Effect"), this);
     connect(setAll, &QPushButton::clicked, this, [this] { picker_.SetAllToCurrent(); });
     connect(randomAll, &QPushButton::clicked, this, [this] { picker_.RandomizeAll(); });
 
     QDialogButtonBox* buttons = OkCancelButtons(this);
 
-    auto* previewBox = new QGroupBox("Preview", this);
+    auto* previewBox = new QGroupBox(tr("Preview"), this);
     auto* previewLayout = new QVBoxLayout(previewBox);
     previewLayout->addWidget(preview_);
     previewLayout->addStretch(1);
-    auto* listBox = new QGroupBox("Effects", this);
+    auto* listBox = new QGroupBox(tr("Effects"), this);
     auto* listLayout = new QVBoxLayout(listBox);
     listLayout->addWidget(effects_);
     auto* top = new QHBoxLayout;

@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -102,14 +103,15 @@ QWidget* TForm1::MakeStepButtons() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    const char* captions[] = {"1 Photos", "2 Menu", "3 Burn"};
-    const char* hints[] = {"Gather photos into albums", "Edit the disc menu and preview the disc",
-                           "Burn a DVD, make a DVD folder, an ISO image or MPEG files"};
+    const char* captions[] = {QT_TR_NOOP("1 Photos"), QT_TR_NOOP("2 Menu"), QT_TR_NOOP("3 Burn")};
+    const char* hints[] = {QT_TR_NOOP("Gather photos into albums"),
+                           QT_TR_NOOP("Edit the disc menu and preview the disc"),
+                           QT_TR_NOOP("Burn a DVD, make a DVD folder, an ISO image or MPEG files")};
     for (int i = 0; i < 3; ++i) {
-        auto* button = new QPushButton(captions[i], row);
+        auto* button = new QPushButton(tr(captions[i]), row);
         button->setObjectName(QString("MorvikButton%1").arg(i + 1));
-        button->setAccessibleName(captions[i]);
-        button->setToolTip(hints[i]);
+        button->setAccessibleName(tr(captions[i]));
+        button->setToolTip(tr(hints[i]));
         button->setMinimumHeight(44);
         QFont font = button->font();
         font.setPointSizeF(font.pointSizeF() * 1.3);
@@ -131,8 +133,8 @@ QWidget* TForm1::MakeSizeBar() {
     sizeBar_->setRange(0, 4700);
     sizeBar_->setTextVisible(false);
     sizeBar_->setMaximumHeight(14);
-    sizeBar_->setAccessibleName("Disc size");
-    auto* mark = new QLabel("| 4.7GB", sizeRow_);
+    sizeBar_->setAccessibleName(tr("Disc size"));
+    auto* mark = new QLabel("| " + QLocale().toString(4.7, 'f', 1) + "GB", sizeRow_);
     layout->addWidget(sizeBar_, 1);
     layout->addWidget(mark);
     return sizeRow_;

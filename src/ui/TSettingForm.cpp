@@ -30,34 +30,34 @@ QPushButton* Button(const QString& caption, QWidget* parent) {
 
 TSettingForm::TSettingForm(SettingFormModel& model, QWidget* parent)
     : QDialog(parent), model_(model), ChooseColor([this](const QColor& current) {
-          return QColorDialog::getColor(current, this, "Back Color");
+          return QColorDialog::getColor(current, this, tr("Back Color"));
       }),
       OpenUrl(&QDesktopServices::openUrl) {
-    setWindowTitle("Options");
-    setAccessibleName("Options");
+    setWindowTitle(tr("Options"));
+    setAccessibleName(tr("Options"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* slides = new QGroupBox("Slides", this);
+    auto* slides = new QGroupBox(tr("Slides"), this);
     auto* grid = new QGridLayout(slides);
-    photoDuration_ = MakeDurationField("Photo Duration (Sec):");
-    grid->addWidget(FieldLabel("&Photo Duration (Sec):", photoDuration_, slides), 0, 0);
+    photoDuration_ = MakeDurationField(tr("Photo Duration (Sec):"));
+    grid->addWidget(FieldLabel(tr("&Photo Duration (Sec):"), photoDuration_, slides), 0, 0);
     grid->addWidget(photoDuration_, 0, 1, 1, 2);
-    transDuration_ = MakeDurationField("Trans Duration (Sec):");
-    grid->addWidget(FieldLabel("&Trans Duration (Sec):", transDuration_, slides), 1, 0);
+    transDuration_ = MakeDurationField(tr("Trans Duration (Sec):"));
+    grid->addWidget(FieldLabel(tr("&Trans Duration (Sec):"), transDuration_, slides), 1, 0);
     grid->addWidget(transDuration_, 1, 1, 1, 2);
-    cutting_ = MakeSlider("Image Cutting:", SettingFormModel::kMinCutting, SettingFormModel::kMaxCutting,
+    cutting_ = MakeSlider(tr("Image Cutting:"), SettingFormModel::kMinCutting, SettingFormModel::kMaxCutting,
                           &cuttingLabel_);
-    grid->addWidget(FieldLabel("Image &Cutting:", cutting_, slides), 2, 0);
+    grid->addWidget(FieldLabel(tr("Image &Cutting:"), cutting_, slides), 2, 0);
     grid->addWidget(cutting_, 2, 1);
     grid->addWidget(cuttingLabel_, 2, 2);
-    amplitude_ = MakeSlider("Image Amplitude:", SettingFormModel::kMinAmplitude,
+    amplitude_ = MakeSlider(tr("Image Amplitude:"), SettingFormModel::kMinAmplitude,
                             SettingFormModel::kMaxAmplitude, &amplitudeLabel_);
-    grid->addWidget(FieldLabel("Image &Amplitude:", amplitude_, slides), 3, 0);
+    grid->addWidget(FieldLabel(tr("Image &Amplitude:"), amplitude_, slides), 3, 0);
     grid->addWidget(amplitude_, 3, 1);
     grid->addWidget(amplitudeLabel_, 3, 2);
     color_ = Button({}, slides);
-    color_->setAccessibleName("Back Color:");
-    grid->addWidget(FieldLabel("&Back Color:", color_, slides), 4, 0);
+    color_->setAccessibleName(tr("Back Color:"));
+    grid->addWidget(FieldLabel(tr("&Back Color:"), color_, slides), 4, 0);
     color_->setFixedSize(60, 22);
     connect(color_, &QPushButton::clicked, this, [this] {
         const QColor chosen = ChooseColor(WindowsColorToQColor(backColor_));
@@ -66,15 +66,15 @@ TSettingForm::TSettingForm(SettingFormModel& model, QWidget* parent)
         ShowColor();
     });
     grid->addWidget(color_, 4, 1, Qt::AlignLeft);
-    loop_ = new QCheckBox("Loop Music", slides);
-    loop_->setAccessibleName("Loop Music");
+    loop_ = new QCheckBox(tr("Loop Music"), slides);
+    loop_->setAccessibleName(tr("Loop Music"));
     grid->addWidget(loop_, 5, 0, 1, 3);
     layout->addWidget(slides);
 
-    auto* format = new QGroupBox("Video Format", this);
+    auto* format = new QGroupBox(tr("Video Format"), this);
     auto* formatRow = new QHBoxLayout(format);
-    ntsc_ = new QRadioButton("NTSC (USA)", format);
-    pal_ = new QRadioButton("PAL (EURO)", format);
+    ntsc_ = new QRadioButton(tr("NTSC (USA)"), format);
+    pal_ = new QRadioButton(tr("PAL (EURO)"), format);
     for (QRadioButton* choice : {ntsc_, pal_}) {
         choice->setAccessibleName(choice->text());
         formatRow->addWidget(choice);
@@ -84,10 +84,10 @@ TSettingForm::TSettingForm(SettingFormModel& model, QWidget* parent)
 
     // The picture shape of the disc: its own group, so its choice and the
     // video format's are made independently.
-    auto* aspect = new QGroupBox("Aspect", this);
+    auto* aspect = new QGroupBox(tr("Aspect"), this);
     auto* aspectRow = new QHBoxLayout(aspect);
     standard_ = new QRadioButton("4:3", aspect);
-    wide_ = new QRadioButton("16:9 (widescreen)", aspect);
+    wide_ = new QRadioButton(tr("16:9 (widescreen)"), aspect);
     for (QRadioButton* choice : {standard_, wide_}) {
         choice->setAccessibleName(choice->text());
         aspectRow->addWidget(choice);
@@ -95,13 +95,13 @@ TSettingForm::TSettingForm(SettingFormModel& model, QWidget* parent)
     aspectRow->addStretch();
     layout->addWidget(aspect);
 
-    auto* folder = new QGroupBox("Work Folder:", this);
+    auto* folder = new QGroupBox(tr("Work Folder:"), this);
     auto* folderRow = new QHBoxLayout(folder);
     workFolder_ = new QLineEdit(folder);
     workFolder_->setReadOnly(true);
-    workFolder_->setAccessibleName("Work Folder:");
-    QPushButton* browse = Button("Browse", folder);
-    QPushButton* open = Button("Open", folder);
+    workFolder_->setAccessibleName(tr("Work Folder:"));
+    QPushButton* browse = Button(tr("Browse"), folder);
+    QPushButton* open = Button(tr("Open"), folder);
     folderRow->addWidget(workFolder_, 1);
     folderRow->addWidget(browse);
     folderRow->addWidget(open);
@@ -114,9 +114,9 @@ TSettingForm::TSettingForm(SettingFormModel& model, QWidget* parent)
     layout->addWidget(folder);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* reset = Button("Reset", this);
+    QPushButton* reset = Button(tr("Reset"), this);
     QPushButton* ok = Button("OK", this);
-    QPushButton* cancel = Button("Cancel", this);
+    QPushButton* cancel = Button(tr("Cancel"), this);
     ok->setDefault(true);
     buttons->addWidget(reset);
     buttons->addStretch();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QDialog>
 #include <QUrl>
 #include <functional>
@@ -15,6 +16,8 @@ class SettingFormModel;
 // The settings dialog ("Options..."): a view over SettingFormModel. OK hands
 // the fields to the model and closes only when it accepted them.
 class TSettingForm : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(TSettingForm)
+
 public:
     TSettingForm(SettingFormModel& model, QWidget* parent = nullptr);
 

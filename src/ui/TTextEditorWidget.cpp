@@ -5,7 +5,7 @@
 
 TTextEditorWidget::TTextEditorWidget(TTextEditor& editor, QWidget* parent)
     : QWidget(parent), editor_(editor) {
-    setAccessibleName("Text editor");
+    setAccessibleName(tr("Text editor"));
     setMouseTracking(true);
     editor_.OnPicture = [this](TTextEditor&) { update(); };
     editor_.OnCursorChange = [this](TTextEditor&, bool hand) {

@@ -17,19 +17,19 @@
 
 TTextForm::TTextForm(TDVDMenu& menu, Prompter& prompter, QWidget* parent)
     : QDialog(parent), editor_(menu, prompter) {
-    setWindowTitle("Edit Text");
-    setAccessibleName("Edit Text");
+    setWindowTitle(tr("Edit Text"));
+    setAccessibleName(tr("Edit Text"));
     setModal(false);
     ChooseColor = [this](const QColor& current) { return QColorDialog::getColor(current, this); };
 
     font_ = new QComboBox(this);
-    font_->setAccessibleName("Font");
+    font_->setAccessibleName(tr("Font"));
     font_->setEditable(true);
     font_->addItems(FontFamilies());
     font_->setMinimumWidth(200);
     connect(font_, &QComboBox::currentTextChanged, this, &TTextForm::ControlChanged);
     size_ = new QComboBox(this);
-    size_->setAccessibleName("Size");
+    size_->setAccessibleName(tr("Size"));
     size_->setEditable(true);
     size_->addItems(CaptionEditor::SizeItems());
     size_->setMinimumWidth(64);
@@ -40,18 +40,18 @@ TTextForm::TTextForm(TDVDMenu& menu, Prompter& prompter, QWidget* parent)
         size_->lineEdit()->setModified(false);
     });
     charset_ = new QComboBox(this);
-    charset_->setAccessibleName("Character set");
+    charset_->setAccessibleName(tr("Character set"));
     charset_->addItems(CaptionEditor::CharsetNames());
     connect(charset_, &QComboBox::currentIndexChanged, this, &TTextForm::ControlChanged);
     caption_ = new QLineEdit(this);
-    caption_->setAccessibleName("Caption");
+    caption_->setAccessibleName(tr("Caption"));
     connect(caption_, &QLineEdit::textEdited, this, &TTextForm::ControlChanged);
-    bold_ = StyleButton("B", "Bold");
-    italic_ = StyleButton("I", "Italic");
-    underline_ = StyleButton("U", "Underline");
+    bold_ = StyleButton("B", tr("Bold"));
+    italic_ = StyleButton("I", tr("Italic"));
+    underline_ = StyleButton("U", tr("Underline"));
     swatch_ = new QPushButton(this);
-    swatch_->setAccessibleName("Colour");
-    swatch_->setToolTip("Text colour");
+    swatch_->setAccessibleName(tr("Colour"));
+    swatch_->setToolTip(tr("Text colour"));
     swatch_->setFixedSize(48, 24);
     swatch_->setAutoDefault(false);
     connect(swatch_, &QPushButton::clicked, this, [this] {
@@ -67,18 +67,18 @@ TTextForm::TTextForm(TDVDMenu& menu, Prompter& prompter, QWidget* parent)
     styles->addWidget(italic_);
     styles->addWidget(underline_);
     styles->addSpacing(12);
-    styles->addWidget(FieldLabel("C&olour:", swatch_, this));
+    styles->addWidget(FieldLabel(tr("C&olour:"), swatch_, this));
     styles->addWidget(swatch_);
     styles->addStretch(1);
     auto* grid = new QGridLayout(this);
-    grid->addWidget(FieldLabel("&Font:", font_, this), 0, 0);
+    grid->addWidget(FieldLabel(tr("&Font:"), font_, this), 0, 0);
     grid->addWidget(font_, 0, 1);
-    grid->addWidget(FieldLabel("&Size:", size_, this), 0, 2);
+    grid->addWidget(FieldLabel(tr("&Size:"), size_, this), 0, 2);
     grid->addWidget(size_, 0, 3);
-    grid->addWidget(FieldLabel("C&harset:", charset_, this), 1, 0);
+    grid->addWidget(FieldLabel(tr("C&harset:"), charset_, this), 1, 0);
     grid->addWidget(charset_, 1, 1);
     grid->addLayout(styles, 1, 2, 1, 2);
-    grid->addWidget(FieldLabel("&Text:", caption_, this), 2, 0);
+    grid->addWidget(FieldLabel(tr("&Text:"), caption_, this), 2, 0);
     grid->addWidget(caption_, 2, 1, 1, 3);
     grid->setColumnStretch(1, 1);
 }

@@ -20,13 +20,13 @@
 #include <QVBoxLayout>
 
 TTextsForm::TTextsForm(Prompter& prompter, QWidget* parent) : QDialog(parent), texts_(prompter) {
-    setWindowTitle("Text");
-    setAccessibleName("Text");
+    setWindowTitle(tr("Text"));
+    setAccessibleName(tr("Text"));
     setModal(true);
 
     editor_ = new TTextEditorWidget(texts_.Editor(), this);
     list_ = new QListWidget(this);
-    list_->setAccessibleName("Texts");
+    list_->setAccessibleName(tr("Texts"));
     list_->setFixedWidth(200);
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!updating_) texts_.SelectRow(row);
@@ -34,17 +34,17 @@ TTextsForm::TTextsForm(Prompter& prompter, QWidget* parent) : QDialog(parent), t
 
     properties_ = new QWidget(this);
     caption_ = new QLineEdit(properties_);
-    caption_->setAccessibleName("Caption");
+    caption_->setAccessibleName(tr("Caption"));
     connect(caption_, &QLineEdit::textEdited, this, &TTextsForm::ControlChanged);
     font_ = new QComboBox(properties_);
-    font_->setAccessibleName("Font");
+    font_->setAccessibleName(tr("Font"));
     font_->setEditable(true);
     font_->addItems(FontFamilies());
     if (font_->count() > 1) font_->setCurrentIndex(1);
     font_->setMinimumWidth(180);
     connect(font_, &QComboBox::currentTextChanged, this, &TTextsForm::ControlChanged);
     size_ = new QComboBox(properties_);
-    size_->setAccessibleName("Size");
+    size_->setAccessibleName(tr("Size"));
     size_->setEditable(true);
     size_->addItems(TextsEditor::SizeItems());
     // A typed size counts when it is entered, so a half-typed one is not refused.
@@ -53,40 +53,40 @@ TTextsForm::TTextsForm(Prompter& prompter, QWidget* parent) : QDialog(parent), t
         if (size_->lineEdit()->isModified()) ControlChanged();
         size_->lineEdit()->setModified(false);
     });
-    bold_ = StyleButton("B", "Bold");
-    italic_ = StyleButton("I", "Italic");
-    underline_ = StyleButton("U", "Underline");
-    colour_ = Swatch("Text colour");
-    shadow_ = Swatch("Shadow colour");
+    bold_ = StyleButton("B", tr("Bold"));
+    italic_ = StyleButton("I", tr("Italic"));
+    underline_ = StyleButton("U", tr("Underline"));
+    colour_ = Swatch(tr("Text colour"));
+    shadow_ = Swatch(tr("Shadow colour"));
     connect(colour_, &QPushButton::clicked, this, [this] { ChooseColour(colourValue_); });
     connect(shadow_, &QPushButton::clicked, this, [this] { ChooseColour(shadowValue_); });
     opacity_ = new QSlider(Qt::Horizontal, properties_);
-    opacity_->setAccessibleName("Opacity");
+    opacity_->setAccessibleName(tr("Opacity"));
     opacity_->setRange(1, 255);
     opacity_->setValue(255);
     connect(opacity_, &QSlider::valueChanged, this, &TTextsForm::ControlChanged);
 
     auto* grid = new QGridLayout(properties_);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(FieldLabel("&Text:", caption_, properties_), 0, 0);
+    grid->addWidget(FieldLabel(tr("&Text:"), caption_, properties_), 0, 0);
     grid->addWidget(caption_, 0, 1, 1, 6);
-    grid->addWidget(FieldLabel("&Font:", font_, properties_), 1, 0);
+    grid->addWidget(FieldLabel(tr("&Font:"), font_, properties_), 1, 0);
     grid->addWidget(font_, 1, 1);
-    grid->addWidget(FieldLabel("&Size:", size_, properties_), 1, 2, Qt::AlignRight);
+    grid->addWidget(FieldLabel(tr("&Size:"), size_, properties_), 1, 2, Qt::AlignRight);
     grid->addWidget(size_, 1, 3);
     grid->addWidget(bold_, 1, 4);
     grid->addWidget(italic_, 1, 5);
     grid->addWidget(underline_, 1, 6);
-    grid->addWidget(FieldLabel("Co&lor:", colour_, properties_), 2, 0);
+    grid->addWidget(FieldLabel(tr("Co&lor:"), colour_, properties_), 2, 0);
     grid->addWidget(colour_, 2, 1);
-    grid->addWidget(FieldLabel("S&hadow:", shadow_, properties_), 2, 2, Qt::AlignRight);
+    grid->addWidget(FieldLabel(tr("S&hadow:"), shadow_, properties_), 2, 2, Qt::AlignRight);
     grid->addWidget(shadow_, 2, 3);
-    grid->addWidget(FieldLabel("O&pacity:", opacity_, properties_), 3, 0);
+    grid->addWidget(FieldLabel(tr("O&pacity:"), opacity_, properties_), 3, 0);
     grid->addWidget(opacity_, 3, 1, 1, 6);
     grid->setColumnStretch(2, 1);
 
-    QPushButton* add = NamedButton("Add", this);
-    QPushButton* remove = NamedButton("Delete", this);
+    QPushButton* add = NamedButton(tr("Add"), this);
+    QPushButton* remove = NamedButton(tr("Delete"), this);
     connect(add, &QPushButton::clicked, this, [this] { texts_.Add(); });
     connect(remove, &QPushButton::clicked, this, [this] { texts_.Delete(); });
     QDialogButtonBox* buttons = OkCancelButtons(this);

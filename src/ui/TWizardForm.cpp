@@ -33,8 +33,8 @@ QPushButton* WizardButton(const QString& caption, QWidget* parent) {
 
 TWizardForm::TWizardForm(ProjectCommands& commands, const BurnPage::Services& burnServices, QWidget* parent)
     : QDialog(parent), commands_(commands), prompter_(burnServices.prompter) {
-    setWindowTitle("Quendra DVD Slideshow Wizard");
-    setAccessibleName("Wizard");
+    setWindowTitle(tr("Quendra DVD Slideshow Wizard"));
+    setAccessibleName(tr("Wizard"));
     setFixedSize(kWidth, kHeight);
     auto* layout = new QVBoxLayout(this);
     pages_ = new QStackedWidget(this);
@@ -46,19 +46,19 @@ TWizardForm::TWizardForm(ProjectCommands& commands, const BurnPage::Services& bu
 QWidget* TWizardForm::MakeStartPage() {
     auto* page = new QWidget(pages_);
     auto* layout = new QVBoxLayout(page);
-    auto* title = new QLabel("What would you like to do?", page);
+    auto* title = new QLabel(tr("What would you like to do?"), page);
     QFont font = title->font();
     font.setPointSizeF(font.pointSizeF() * 1.3);
     title->setFont(font);
     layout->addWidget(title);
-    newProject_ = WizardButton("     New Project", page);
-    QPushButton* openProject = WizardButton("     Open Project", page);
-    QPushButton* burn = WizardButton("   Burn ISO File or DVD Folder", page);
+    newProject_ = WizardButton(tr("     New Project"), page);
+    QPushButton* openProject = WizardButton(tr("     Open Project"), page);
+    QPushButton* burn = WizardButton(tr("   Burn ISO File or DVD Folder"), page);
     for (QPushButton* button : {newProject_, openProject, burn})
         layout->addWidget(button);
     layout->addStretch();
-    showNextTime_ = new QCheckBox("Show this window in next time", page);
-    showNextTime_->setAccessibleName("Show this window in next time");
+    showNextTime_ = new QCheckBox(tr("Show this window in next time"), page);
+    showNextTime_->setAccessibleName(tr("Show this window in next time"));
     showNextTime_->setChecked(Settings::ReadShowWizard(AppPaths::SettingsFileToRead()));
     layout->addWidget(showNextTime_);
 
@@ -77,17 +77,17 @@ QWidget* TWizardForm::MakeStartPage() {
 // The burn options of a folder or image burn: a burn page of its own, fixed
 // to that export type, whose "Start" burns.
 QWidget* TWizardForm::MakeBurnPage(const BurnPage::Services& burnServices) {
-    auto* group = new QGroupBox("Burn ISO File or DVD Folder", pages_);
-    group->setAccessibleName("Burn ISO File or DVD Folder");
+    auto* group = new QGroupBox(tr("Burn ISO File or DVD Folder"), pages_);
+    group->setAccessibleName(tr("Burn ISO File or DVD Folder"));
     auto* layout = new QVBoxLayout(group);
     burnPage_ = new BurnPage(burnServices, group);
     burnPage_->SelectExportType(kBurnFolderOrIso);
     for (QComboBox* box : burnPage_->findChildren<QComboBox*>())
-        if (box->accessibleName() == "Export Type") box->setEnabled(false);
+        if (box->accessibleName() == BurnPage::tr("Export Type")) box->setEnabled(false);
     layout->addWidget(burnPage_, 1);
     auto* row = new QHBoxLayout;
-    QPushButton* previous = new QPushButton("Previous", group);
-    previous->setAccessibleName("Previous");
+    QPushButton* previous = new QPushButton(tr("Previous"), group);
+    previous->setAccessibleName(tr("Previous"));
     row->addWidget(previous);
     row->addStretch();
     layout->addLayout(row);

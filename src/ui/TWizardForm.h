@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/BurnPage.h"
+#include <QCoreApplication>
 #include <QDialog>
 
 class ProjectCommands;
@@ -15,6 +16,8 @@ class QStackedWidget;
 //
 // Threads: UI thread only.
 class TWizardForm : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(TWizardForm)
+
 public:
     static constexpr int kWidth = 529;
     static constexpr int kHeight = 324;

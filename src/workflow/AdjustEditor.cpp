@@ -6,10 +6,12 @@
 #include "workflow/PhotoLookup.h"
 #include "workflow/ProjectHistory.h"
 #include "workflow/SlideCommands.h"
+#include <QLocale>
 #include <algorithm>
 
 namespace {
-const char* const kResetAllQuestion = "All photos adjust will be using reset\nDo you want to continue?";
+const char* const kResetAllQuestion =
+    QT_TRANSLATE_NOOP("AdjustEditor", "All photos adjust will be using reset\nDo you want to continue?");
 
 int32_t& Field(TAdjust& adjust, AdjustEditor::Control control) {
     using C = AdjustEditor::Control;
@@ -60,17 +62,18 @@ AdjustEditor::Range AdjustEditor::RangeOf(Control control) {
     }
 }
 
+// As the user's locale writes numbers ("1,00" in German).
 QString AdjustEditor::ValueText(Control control, int value) {
-    if (control == Control::Gamma) return QString::number(value / 10.0, 'f', 2);
-    return QString::number(value);
+    if (control == Control::Gamma) return QLocale().toString(value / 10.0, 'f', 2);
+    return QLocale().toString(value);
 }
 
 QStringList AdjustEditor::RotateItems() {
-    return {"None", "Rotate by 90°", "Rotate by 180°", "Rotate by 270°"};
+    return {tr("None"), tr("Rotate by 90°"), tr("Rotate by 180°"), tr("Rotate by 270°")};
 }
 
 QStringList AdjustEditor::FlipItems() {
-    return {"None", "Flip Horizontal", "Flip Vertical"};
+    return {tr("None"), tr("Flip Horizontal"), tr("Flip Vertical")};
 }
 
 AdjustEditor::AdjustEditor(ProjectHistory& history, Prompter& prompter)
@@ -142,7 +145,7 @@ void AdjustEditor::Reset() {
 }
 
 void AdjustEditor::ResetAllPhotos() {
-    if (album_ < 0 || !prompter_.question(kResetAllQuestion, "Note", Prompter::Icon::Warning)) return;
+    if (album_ < 0 || !prompter_.question(tr(kResetAllQuestion), tr("Note"), Prompter::Icon::Warning)) return;
     Reset();
     const TSlideLists& slides = project_.Albums[size_t(album_)];
     QList<int> photos;

@@ -2,6 +2,20 @@
 #include "core/ProjectSummary.h"
 #include "core/TProject.h"
 
+namespace {
+
+// The album's line in the list, "5 files - 00:00:25" in English, in the
+// user's language (ProjectSummary::AlbumCaption stays English for the
+// command line's JSON).
+QString ShownCaption(const TSlideLists& album) {
+    const qint64 seconds = album.PhotoCount() * (qint64(album.PhotoDuration) + album.TransDuration);
+    //: An album in the album list: its photo count and how long its slideshow runs (hh:mm:ss).
+    return AlbumListModel::tr("%n files - %1", nullptr, album.PhotoCount())
+        .arg(ProjectSummary::DurationText(seconds));
+}
+
+} // namespace
+
 void AlbumListModel::SetEntryCount(int count) {
     count = std::clamp(count, 0, TProject::kAlbumSlots);
     if (count == EntryCount()) return;
@@ -55,13 +69,11 @@ QVariant AlbumListModel::data(const QModelIndex& index, int role) const {
     case Qt::DecorationRole:
         return pictures_[size_t(entry)];
     case Qt::DisplayRole:
-        return ProjectSummary::AlbumCaption(project_.Albums[size_t(entry)]);
+        return ShownCaption(project_.Albums[size_t(entry)]);
     case Qt::AccessibleTextRole:
         return AccessibleText(entry);
     case Qt::ToolTipRole:
-        return QString("Album %1: %2")
-            .arg(entry + 1)
-            .arg(ProjectSummary::AlbumCaption(project_.Albums[size_t(entry)]));
+        return tr("Album %1: %2").arg(entry + 1).arg(ShownCaption(project_.Albums[size_t(entry)]));
     default:
         return {};
     }
@@ -73,8 +85,7 @@ QString AlbumListModel::AccessibleText(int entry) const {
     const TSlideLists& album = project_.Albums[size_t(entry)];
     const QString caption = album.ThumbText.trimmed();
     const int count = album.PhotoCount();
-    return QString("%1, %2 %3")
-        .arg(caption.isEmpty() ? QString("Album %1").arg(entry + 1) : caption)
-        .arg(count)
-        .arg(count == 1 ? "photo" : "photos");
+    const QString name = caption.isEmpty() ? tr("Album %1").arg(entry + 1) : caption;
+    //: An album in the album list, read by a screen reader: its name and photo count.
+    return count == 1 ? tr("%1, 1 photo").arg(name) : tr("%1, %n photos", nullptr, count).arg(name);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QAbstractListModel>
+#include <QCoreApplication>
 #include <QImage>
 #include <vector>
 
@@ -11,6 +12,8 @@ class TProject;
 // list may hold one entry more than the project's album count: a new album
 // that has no photo yet. The album workspace tells it what changed.
 class AlbumListModel : public QAbstractListModel {
+    Q_DECLARE_TR_FUNCTIONS(AlbumListModel)
+
 public:
     explicit AlbumListModel(const TProject& project) : project_(project) {}
 

@@ -12,14 +12,16 @@
 #include "workflow/AlbumWorkspaceView.h"
 #include "workflow/SlideCommands.h"
 #include <QFileInfo>
+#include <QLocale>
 #include <algorithm>
 
 namespace {
 
-const QString kMaxAlbums = "Max 9 slideshow";
-const QString kNoAlbum = "Please add photo to album";
-const QString kMakingDvd = "Making dvd now...";
-const QString kPreviewOn = "Please click \"Power OFF\" to stop preview";
+const char* const kMaxAlbums = QT_TRANSLATE_NOOP("AlbumWorkspace", "Max 9 slideshow");
+const char* const kNoAlbum = QT_TRANSLATE_NOOP("AlbumWorkspace", "Please add photo to album");
+const char* const kMakingDvd = QT_TRANSLATE_NOOP("AlbumWorkspace", "Making dvd now...");
+const char* const kPreviewOn =
+    QT_TRANSLATE_NOOP("AlbumWorkspace", "Please click \"Power OFF\" to stop preview");
 
 } // namespace
 
@@ -108,32 +110,32 @@ QStringList AlbumWorkspace::PictureFilters() {
     const qsizetype tif = every.indexOf("tif");
     if (tif >= 0 && !every.contains("tiff")) every.insert(tif + 1, "tiff");
     every.removeDuplicates();
-    return {Filter("Image Type", every),
-            "All files (*)",
+    return {Filter(tr("Image Type"), every),
+            tr("All files (*)"),
             Filter("JPEG", {"jpg", "jpeg"}),
             Filter("HEIC/HEIF (iPhone)", {"heic", "heif"}),
             Filter("AVIF", {"avif"}),
             Filter("WebP", {"webp"}),
             Filter("PNG", {"png"}),
-            Filter("Bitmap", {"bmp"}),
+            Filter(tr("Bitmap"), {"bmp"}),
             Filter("TIFF", {"tif", "tiff"}),
             Filter("GIF", {"gif"}),
             Filter("Photoshop", {"psd"}),
             Filter("Targa", {"tga"}),
-            Filter("PC Paintbrush", {"pcx", "dcx"}),
-            Filter("Windows Metafile", {"wmf", "emf"}),
-            Filter("Icons and cursors", {"ico", "cur"}),
-            Filter("Wireless bitmap", {"wbmp"}),
+            Filter(tr("PC Paintbrush"), {"pcx", "dcx"}),
+            Filter(tr("Windows Metafile"), {"wmf", "emf"}),
+            Filter(tr("Icons and cursors"), {"ico", "cur"}),
+            Filter(tr("Wireless bitmap"), {"wbmp"}),
             Filter("JPEG 2000", {"jp2", "j2k"}),
-            Filter("Portable pixmap", {"pxm", "pnm", "ppm"}),
-            Filter("Camera raw", {"dng", "cr2", "cr3", "crw", "nef", "arw", "raf", "orf", "rw2"})};
+            Filter(tr("Portable pixmap"), {"pxm", "pnm", "ppm"}),
+            Filter(tr("Camera raw"), {"dng", "cr2", "cr3", "crw", "nef", "arw", "raf", "orf", "rw2"})};
 }
 
 bool AlbumWorkspace::MayCreateAlbum() {
     const int entries = albumList_.EntryCount();
     const bool lastIsEmpty = entries > 0 && project_.Albums[size_t(entries - 1)].PhotoCount() == 0;
     if (entries < TProject::kAlbumSlots || lastIsEmpty) return true;
-    prompter_.message(kMaxAlbums, "Note", Prompter::Icon::Warning);
+    prompter_.message(tr(kMaxAlbums), tr("Note"), Prompter::Icon::Warning);
     return false;
 }
 
@@ -185,7 +187,7 @@ void AlbumWorkspace::AddPictures(const QStringList& files, bool newAlbum) {
 
 void AlbumWorkspace::ChooseAndAddDirectory(bool newAlbum) {
     if (Adding() || (newAlbum && !MayCreateAlbum()) || (!newAlbum && current_ < 0)) return;
-    const QString folder = prompter_.chooseFolder("Please choose directory", lastFolder_);
+    const QString folder = prompter_.chooseFolder(tr("Please choose directory"), lastFolder_);
     if (folder.isEmpty()) return;
     lastFolder_ = folder;
     AddDirectory(folder, newAlbum);
@@ -285,8 +287,9 @@ void AlbumWorkspace::OnThumbnail(RequestId request, const QImage& picture) {
         } else {
             // Kept in the album (a disk that is not plugged in): shown as such.
             const bool exists = QFileInfo(photoGrid_.Album()->Slide(row).Path).isFile();
-            photoGrid_.SetUnavailable(row, exists ? PhotoGridModel::kUnreadableText
-                                                  : PhotoGridModel::kMissingText);
+            photoGrid_.SetUnavailable(
+                row, exists ? PhotoGridModel::tr(PhotoGridModel::kUnreadableText.toUtf8().constData())
+                            : PhotoGridModel::tr(PhotoGridModel::kMissingText.toUtf8().constData()));
         }
         break;
     }
@@ -350,7 +353,7 @@ void AlbumWorkspace::SelectAlbum(int album) {
 
 void AlbumWorkspace::DeleteSelectedAlbum() {
     if (Adding() || current_ < 0 || history_.Locked()) return;
-    if (!prompter_.question("Do you want to delete the album?", "Note")) return;
+    if (!prompter_.question(tr("Do you want to delete the album?"), tr("Note"))) return;
     DeleteAlbum();
     UpdateSizeEstimate();
 }
@@ -426,7 +429,7 @@ void AlbumWorkspace::KeepMenuEdits() {
 
 bool AlbumWorkspace::LeaveMenuPage() {
     if (PlayerPoweredOn && PlayerPoweredOn()) {
-        prompter_.message(kPreviewOn);
+        prompter_.message(tr(kPreviewOn));
         return false;
     }
     project_.StoreMenuIntoAlbums(menu_);
@@ -437,13 +440,13 @@ bool AlbumWorkspace::ShowPage(int page) {
     if (Adding() || page < 1 || page > 3 || page == page_) return false;
     const bool producing = ProductionRunning && ProductionRunning();
     if (page != 3 && page_ == 3 && producing) {
-        prompter_.message(kMakingDvd);
+        prompter_.message(tr(kMakingDvd));
         return false;
     }
     if (page_ == 2 && !LeaveMenuPage()) return false;
     if (page_ == 1 && page != 1) {
         if (project_.AlbumCount() == 0) {
-            prompter_.message(kNoAlbum);
+            prompter_.message(tr(kNoAlbum));
             return false;
         }
         QString error;
@@ -495,18 +498,26 @@ void AlbumWorkspace::RefreshPhoto(int row) {
     photoGrid_.EffectCodeChanged(row);
 }
 
+// "1.23 GB of 4.70 GB", the numbers as the user's locale writes them.
+QString AlbumWorkspace::SizeText(qint64 bytes) {
+    const QLocale locale;
+    return tr("%1 GB of %2 GB")
+        .arg(locale.toString(double(bytes) / 1e9, 'f', 2),
+             locale.toString(double(DiscPlan::kDiscBytes) / 1e9, 'f', 2));
+}
+
 // What the DVD of the project will hold, from the plan a DVD run follows.
 void AlbumWorkspace::UpdateSizeEstimate() {
     if (project_.AlbumCount() == 0) {
-        view_.SizeEstimateChanged(DiscPlan::SizeText(0), 0);
+        view_.SizeEstimateChanged(SizeText(0), 0);
         return;
     }
     const DiscPlan plan = DiscPlanner::Plan(project_);
-    QString hint = plan.SizeText();
+    QString hint = SizeText(plan.PredictedBytes());
     if (!plan.Fits())
-        hint += QString(" - too long for one DVD: remove %1 minutes").arg(plan.MinutesToRemove());
+        hint += tr(" - too long for one DVD: remove %1 minutes").arg(plan.MinutesToRemove());
     else if (plan.Lowered())
-        hint += QString(" - video at %1 kbit/s").arg(plan.VideoBitRate() / 1000);
+        hint += tr(" - video at %1 kbit/s").arg(plan.VideoBitRate() / 1000);
     view_.SizeEstimateChanged(hint, static_cast<int>(plan.PredictedBytes() / 1'000'000));
 }
 

@@ -123,6 +123,7 @@ public:
     void RefreshAlbumEntry(int album);
     void RefreshPhoto(int row);
     void UpdateSizeEstimate();
+    static QString SizeText(qint64 bytes);
     void UpdateAlbumCaption(int album);
 
 private:

@@ -85,6 +85,6 @@ bool CaptionEditor::Edit(const Controls& controls) {
     menu_.SetFont(button_, font);
     if (sizeValid) menu_.SetCaption(button_, controls.caption);
     menu_.RefreshMenu();
-    if (!sizeValid) prompter_.message(QString("'%1' is not a valid integer value").arg(controls.sizeText));
+    if (!sizeValid) prompter_.message(tr("'%1' is not a valid integer value").arg(controls.sizeText));
     return sizeValid;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -14,6 +15,8 @@ class TDVDMenu;
 //
 // Threads: the UI thread.
 class CaptionEditor {
+    Q_DECLARE_TR_FUNCTIONS(CaptionEditor)
+
 public:
     struct Charset {
         const char* name;

@@ -11,9 +11,10 @@
 #include <QTimer>
 
 namespace {
-const char* const kSetAllQuestion =
-    "All photos effect will be using current effect\nDo you want to continue?";
-const char* const kRandomQuestion = "All photos effect will be using random effect\nDo you want to continue?";
+const char* const kSetAllQuestion = QT_TRANSLATE_NOOP(
+    "EffectPicker", "All photos effect will be using current effect\nDo you want to continue?");
+const char* const kRandomQuestion = QT_TRANSLATE_NOOP(
+    "EffectPicker", "All photos effect will be using random effect\nDo you want to continue?");
 } // namespace
 
 EffectPicker::EffectPicker(ProjectHistory& history, Prompter& prompter, Post post)
@@ -56,7 +57,7 @@ void EffectPicker::Choose(int code) {
 }
 
 void EffectPicker::SetAllToCurrent() {
-    if (!IsOpen() || !prompter_.question(kSetAllQuestion, "Note", Prompter::Icon::Warning)) return;
+    if (!IsOpen() || !prompter_.question(tr(kSetAllQuestion), tr("Note"), Prompter::Icon::Warning)) return;
     const int count = project_.Albums[size_t(album_)].PhotoCount();
     QList<int> photos;
     for (int photo = 0; photo < count; ++photo)
@@ -65,7 +66,7 @@ void EffectPicker::SetAllToCurrent() {
 }
 
 void EffectPicker::RandomizeAll() {
-    if (!IsOpen() || !prompter_.question(kRandomQuestion, "Note", Prompter::Icon::Warning)) return;
+    if (!IsOpen() || !prompter_.question(tr(kRandomQuestion), tr("Note"), Prompter::Icon::Warning)) return;
     const int count = project_.Albums[size_t(album_)].PhotoCount();
     QList<int> photos, codes;
     for (int photo = 0; photo < count; ++photo) {

@@ -1,4 +1,5 @@
 #include "workflow/ExportChecks.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,8 +16,10 @@ bool IsBurnableDisc(const QString& discType) {
 
 QString DiscProblem(const QString& discType) {
     if (IsBurnableDisc(discType)) return {};
-    if (discType == "none") return "Please insert a blank DVD disc.";
-    return "Not Support " + discType + " Disc. " + "Please insert a blank DVD disc.";
+    if (discType == "none")
+        return QCoreApplication::translate("ExportChecks", "Please insert a blank DVD disc.");
+    return QCoreApplication::translate("ExportChecks", "Not Support %1 Disc. Please insert a blank DVD disc.")
+        .arg(discType);
 }
 
 namespace {
@@ -49,7 +52,9 @@ bool CreateNewFile(const QString& path) {
 }
 
 QString CannotCreate(const QString& what, const QString& path, int errorNumber) {
-    return QString("Can't create the %1 \"%2\": %3").arg(what, path, qt_error_string(errorNumber));
+    //: %1 is "output folder" or "image file", %2 its path, %3 the system's reason.
+    return QCoreApplication::translate("ExportChecks", "Can't create the %1 \"%2\": %3")
+        .arg(what, path, qt_error_string(errorNumber));
 }
 
 } // namespace
@@ -60,7 +65,8 @@ QString MakeNumberedFolder(const QString& workFolder, int32_t& number, QString* 
     if (number < 0 || number == std::numeric_limits<int32_t>::max()) {
         if (error)
             *error =
-                QString(
+                QCoreApplication::translate(
+                    "ExportChecks",
                     "The output folder number (DVDNumber in the settings) is %1; it must be from 0 to %2.")
                     .arg(number)
                     .arg(std::numeric_limits<int32_t>::max() - 1);
@@ -73,7 +79,9 @@ QString MakeNumberedFolder(const QString& workFolder, int32_t& number, QString* 
     for (qint64 candidate = first; candidate <= last && reason.isEmpty(); ++candidate) {
         const QString folder = workFolder + "/DVD" + QString::number(candidate);
         if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0) {
-            if (errno != EEXIST) reason = CannotCreate("output folder", folder, errno);
+            if (errno != EEXIST)
+                reason =
+                    CannotCreate(QCoreApplication::translate("ExportChecks", "output folder"), folder, errno);
             continue;
         }
         const QString image = folder + ".iso";
@@ -83,13 +91,17 @@ QString MakeNumberedFolder(const QString& workFolder, int32_t& number, QString* 
         }
         const int imageError = errno;
         ::rmdir(QFile::encodeName(folder).constData());
-        if (imageError != EEXIST) reason = CannotCreate("image file", image, imageError);
+        if (imageError != EEXIST)
+            reason =
+                CannotCreate(QCoreApplication::translate("ExportChecks", "image file"), image, imageError);
     }
     if (reason.isEmpty())
-        reason = QString("Can't create the output folder: \"DVD%1\" to \"DVD%2\" in \"%3\" all exist.")
-                     .arg(first)
-                     .arg(last)
-                     .arg(workFolder);
+        reason =
+            QCoreApplication::translate(
+                "ExportChecks", "Can't create the output folder: \"DVD%1\" to \"DVD%2\" in \"%3\" all exist.")
+                .arg(first)
+                .arg(last)
+                .arg(workFolder);
     if (error) *error = reason;
     return {};
 }

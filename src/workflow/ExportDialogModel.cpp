@@ -11,16 +11,16 @@ void ExportDialogModel::MakeRows(const QStringList& labels) {
 
 void ExportDialogModel::MarkUnfinishedStage(const QString& state) {
     for (int i = 0; i < rows_.size(); ++i) {
-        if (rows_[i].label.endsWith("Done")) continue;
+        if (rows_[i].label.endsWith(tr("Done"))) continue;
         // A burn row names its copies ("Burn DVD Disk 1/1 ... Failed"): it is marked already.
-        if (rows_[i].label.endsWith("Failed") || rows_[i].label.endsWith("Cancelled")) return;
+        if (rows_[i].label.endsWith(tr("Failed")) || rows_[i].label.endsWith(tr("Cancelled"))) return;
         SetRow(i, stages_.value(i) + "... " + state, rows_[i].percent);
         return;
     }
 }
 
 void ExportDialogModel::SetStageProgress(int index, const QString& stage, int percent) {
-    const QString state = percent > 99 ? QString("Done") : QString::number(percent) + "%";
+    const QString state = percent > 99 ? tr("Done") : QString::number(percent) + "%";
     SetRow(index, stage + "... " + state, percent);
 }
 
@@ -72,7 +72,7 @@ void ExportDialogModel::Reset() {
     stages_.clear();
     clockRunning_ = false;
     stoppedSeconds_ = 0;
-    closeCaption_ = "Cancel";
+    closeCaption_ = tr("Cancel");
     workFolderEnabled_ = false;
     waitCursor_ = false;
     Changed();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
@@ -16,6 +17,8 @@ struct ProgressRow {
 // export workflow changes it. UI thread only; OnChanged tells the dialog to
 // refresh after every change.
 class ExportDialogModel {
+    Q_DECLARE_TR_FUNCTIONS(ExportDialogModel)
+
 public:
     static constexpr int kMaxRows = 12;
 
@@ -61,7 +64,7 @@ private:
     QElapsedTimer clock_;
     bool clockRunning_ = false;
     qint64 stoppedSeconds_ = 0;
-    QString closeCaption_ = "Cancel";
+    QString closeCaption_ = tr("Cancel");
     bool workFolderEnabled_ = false;
     bool waitCursor_ = false;
 };

@@ -13,8 +13,8 @@
 
 namespace {
 
-const QString kBurnRow = "Burn DVD Disk";
-const QString kNote = "Note";
+const char* const kBurnRow = QT_TRANSLATE_NOOP("ExportWorkflow", "Burn DVD Disk");
+const char* const kNote = QT_TRANSLATE_NOOP("ExportWorkflow", "Note");
 
 } // namespace
 
@@ -39,13 +39,13 @@ ExportWorkflow::~ExportWorkflow() {
 }
 
 QStringList ExportWorkflow::ExportTypeNames() {
-    return {"  Burn Video DVD", "  Make DVD Folder or ISO", "  Make Mpeg File", "  Burn DVD Folder or ISO",
-            "  Make HD Video File"};
+    return {tr("  Burn Video DVD"), tr("  Make DVD Folder or ISO"), tr("  Make Mpeg File"),
+            tr("  Burn DVD Folder or ISO"), tr("  Make HD Video File")};
 }
 
 bool ExportWorkflow::Start(ExportChoices& choices) {
     if (production_.Busy || burning_) {
-        prompter_.message("The last run is still working; wait until it has ended.", kNote,
+        prompter_.message(tr("The last run is still working; wait until it has ended."), tr(kNote),
                           Prompter::Icon::Warning);
         return false;
     }
@@ -63,7 +63,7 @@ bool ExportWorkflow::Start(ExportChoices& choices) {
 
     const QString durationProblem = production_.DurationProblem();
     if (choices.type != ExportType::BurnFolderOrIso && !durationProblem.isEmpty()) {
-        prompter_.message(durationProblem + "\nPlease change it in the settings.", kNote,
+        prompter_.message(durationProblem + tr("\nPlease change it in the settings."), tr(kNote),
                           Prompter::Icon::Warning);
         return false;
     }
@@ -131,15 +131,15 @@ bool ExportWorkflow::StartMakeDvdFolder() {
 // the run would write (`existing`); else the user is told why not.
 bool ExportWorkflow::CheckAlbumFolder(const QString& folder, const QStringList& existing) {
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        prompter_.message("The output folder \"" + folder + "\" does not exist.", kNote,
+        prompter_.message(tr("The output folder \"%1\" does not exist.").arg(folder), tr(kNote),
                           Prompter::Icon::Warning);
         return false;
     }
     if (!existing.isEmpty()) {
         prompter_.message(
-            "\"" + existing.front() +
-                "\" already exists and is not overwritten. Please choose another output folder.",
-            kNote, Prompter::Icon::Warning);
+            tr("\"%1\" already exists and is not overwritten. Please choose another output folder.")
+                .arg(existing.front()),
+            tr(kNote), Prompter::Icon::Warning);
         return false;
     }
     return true;
@@ -148,7 +148,7 @@ bool ExportWorkflow::CheckAlbumFolder(const QString& folder, const QStringList& 
 void ExportWorkflow::MakeAlbumRows() {
     QStringList labels;
     for (int album = 1; album <= run_.albumCount; ++album)
-        labels.append("Make Album " + QString::number(album));
+        labels.append(tr("Make Album %1").arg(album));
     dialog_.MakeRows(labels);
 }
 
@@ -185,19 +185,19 @@ bool ExportWorkflow::StartBurnFolderOrIso(ExportChoices& choices) {
         // must lie in a folder of that name.
         if (vobFolder.isEmpty() ||
             QFileInfo(vobFolder).fileName().compare("VIDEO_TS", Qt::CaseInsensitive) != 0) {
-            prompter_.message("The DVD Folder is not usable\nPlease select VIDEO_TS directory", kNote,
+            prompter_.message(tr("The DVD Folder is not usable\nPlease select VIDEO_TS directory"), tr(kNote),
                               Prompter::Icon::Warning);
             return false;
         }
         choices.source = vobFolder;
         dvdFolder = QFileInfo(vobFolder).path();
     } else if (!QFileInfo(choices.source).isFile() || QFileInfo(choices.source).size() == 0) {
-        prompter_.message("The DVD ISO is not usable\nPlease select a ISO file", kNote,
+        prompter_.message(tr("The DVD ISO is not usable\nPlease select a ISO file"), tr(kNote),
                           Prompter::Icon::Warning);
         return false;
     }
     if (!CheckDriveAndDisc()) return false;
-    dialog_.MakeRows({kBurnRow});
+    dialog_.MakeRows({tr(kBurnRow)});
     phase_ = RunPhase::Burning;
     if (choices.sourceIsIso) {
         BurnDispatcher(choices.source, true);
@@ -213,7 +213,7 @@ bool ExportWorkflow::StartBurnFolderOrIso(ExportChoices& choices) {
 bool ExportWorkflow::PlanDisc() {
     const DiscPlan plan = DiscPlanner::Plan(production_);
     if (!plan.Fits()) {
-        prompter_.message(plan.RefusalMessage(), kNote, Prompter::Icon::Warning);
+        prompter_.message(plan.RefusalMessage(), tr(kNote), Prompter::Icon::Warning);
         return false;
     }
     production_.VideoBitRate = plan.VideoBitRate();
@@ -222,7 +222,7 @@ bool ExportWorkflow::PlanDisc() {
 
 bool ExportWorkflow::CheckDriveAndDisc() {
     if (burner_.Devices().isEmpty()) {
-        prompter_.message("Can't find DVD Drive.");
+        prompter_.message(tr("Can't find DVD Drive."));
         return false;
     }
     const QString problem = checkedDiscProblem_ ? *checkedDiscProblem_ : DiscProblemNow();
@@ -245,7 +245,7 @@ bool ExportWorkflow::MakeOutputFolder() {
     QString error;
     const QString folder = MakeNumberedFolder(production_.WorkFolder, production_.DVDNumber, &error);
     if (folder.isEmpty()) {
-        prompter_.message(error, kNote, Prompter::Icon::Warning);
+        prompter_.message(error, tr(kNote), Prompter::Icon::Warning);
         return false;
     }
     production_.DVDFolder = folder;
@@ -262,30 +262,31 @@ bool ExportWorkflow::MakeOutputFolder() {
 }
 
 QStringList ExportWorkflow::ProductionRowLabels(bool withBurnRow) const {
-    QStringList labels{"Make Menu"};
+    QStringList labels{tr("Make Menu")};
     for (int album = 1; album <= run_.albumCount; ++album)
-        labels.append("Make Album " + QString::number(album));
-    labels.append("Make DVD Folder");
-    if (withBurnRow) labels.append(kBurnRow);
+        labels.append(tr("Make Album %1").arg(album));
+    labels.append(tr("Make DVD Folder"));
+    if (withBurnRow) labels.append(tr(kBurnRow));
     return labels;
 }
 
 void ExportWorkflow::InstallProductionHandlers() {
     production_.OnDone = [this](TDovodAZI& sender) { ProductionDone(sender); };
     production_.OnMenuProgress = [this](TDovodAZI&, int percent) {
-        PostToRun([this, percent] { dialog_.SetStageProgress(0, "Make Menu", percent); });
+        PostToRun([this, percent] { dialog_.SetStageProgress(0, tr("Make Menu"), percent); });
     };
     production_.OnAlbumProgress = [this](TDovodAZI&, int album, int percent) {
         PostToRun([this, album, percent] {
             const bool albumsOnly =
                 run_.type == ExportType::MakeMpegFiles || run_.type == ExportType::MakeHdVideo;
             const int row = albumsOnly ? album : album + 1;
-            dialog_.SetStageProgress(row, "Make Album " + QString::number(album + 1), percent);
+            dialog_.SetStageProgress(row, tr("Make Album %1").arg(album + 1), percent);
         });
     };
     production_.OnFolderProgress = [this](TDovodAZI&, int percent) {
-        PostToRun(
-            [this, percent] { dialog_.SetStageProgress(run_.albumCount + 1, "Make DVD Folder", percent); });
+        PostToRun([this, percent] {
+            dialog_.SetStageProgress(run_.albumCount + 1, tr("Make DVD Folder"), percent);
+        });
     };
 }
 
@@ -360,7 +361,7 @@ bool ExportWorkflow::StartFolderBurn(const QString& folder, QString* refusal) {
     QTemporaryFile image(folder + "-burn-XXXXXX.iso");
     image.setAutoRemove(false);
     if (!image.open()) {
-        *refusal = QString("Can't create the disc image beside \"%1\": %2").arg(folder, image.errorString());
+        *refusal = tr("Can't create the disc image beside \"%1\": %2").arg(folder, image.errorString());
         return false;
     }
     burnImage_ = image.fileName();
@@ -391,46 +392,46 @@ void ExportWorkflow::BurnEnd(bool ok, const QString& failure) {
     QFile::remove(finalLog);
     QFile::copy(DebugLog::Path(), finalLog);
     const int row = dialog_.Rows().size() - 1;
-    const QString label = kBurnRow + " " + "1/" + run_.copies + " ... ";
+    const QString label = tr(kBurnRow) + " " + "1/" + run_.copies + " ... ";
     if (ok)
-        dialog_.SetRow(row, label + "Done", 100);
+        dialog_.SetRow(row, label + ExportDialogModel::tr("Done"), 100);
     else
-        dialog_.SetRow(row, label + "Failed", dialog_.Rows().value(row).percent);
-    FinishRun(ok, ok ? QString() : "The disc was not burned.\n" + failure);
+        dialog_.SetRow(row, label + ExportDialogModel::tr("Failed"), dialog_.Rows().value(row).percent);
+    FinishRun(ok, ok ? QString() : tr("The disc was not burned.\n") + failure);
 }
 
 void ExportWorkflow::FinishRun(bool ok, const QString& failure) {
     dialog_.StopClock();
-    dialog_.SetCloseCaption("Close");
+    dialog_.SetCloseCaption(tr("Close"));
     dialog_.SetWorkFolderEnabled(true);
     phase_ = ok ? RunPhase::Succeeded : RunPhase::Failed;
-    if (!ok) dialog_.MarkUnfinishedStage("Failed");
+    if (!ok) dialog_.MarkUnfinishedStage(ExportDialogModel::tr("Failed"));
     if (ok) {
-        const QString text = "All Done!" + ResultLines();
+        const QString text = tr("All Done!") + ResultLines();
         const QString folder = ResultFolder();
         if (folder.isEmpty() || !OpenFolder)
-            prompter_.message(text, "Congratulation", Prompter::Icon::Information);
-        else if (prompter_.messageWithAction(text, "Congratulation", Prompter::Icon::Information,
-                                             "Open Folder"))
+            prompter_.message(text, tr("Congratulation"), Prompter::Icon::Information);
+        else if (prompter_.messageWithAction(text, tr("Congratulation"), Prompter::Icon::Information,
+                                             tr("Open Folder")))
             OpenFolder(folder);
         ShowSkippedPhotos();
     } else {
-        prompter_.message(failure, kNote, Prompter::Icon::Warning);
+        prompter_.message(failure, tr(kNote), Prompter::Icon::Warning);
     }
 }
 
 QString ExportWorkflow::ResultLines() const {
     switch (run_.type) {
     case ExportType::MakeDvdFolder: {
-        QString lines = "\n\nDVD folder: " + QDir::toNativeSeparators(production_.DVDFolder);
+        QString lines = tr("\n\nDVD folder: ") + QDir::toNativeSeparators(production_.DVDFolder);
         if (production_.MakeISO && QFileInfo(production_.ISOFile).isFile())
-            lines += "\nISO image: " + QDir::toNativeSeparators(production_.ISOFile);
+            lines += tr("\nISO image: ") + QDir::toNativeSeparators(production_.ISOFile);
         return lines;
     }
     case ExportType::MakeMpegFiles:
-        return "\n\nAlbum files in: " + QDir::toNativeSeparators(production_.WorkFolder);
+        return tr("\n\nAlbum files in: ") + QDir::toNativeSeparators(production_.WorkFolder);
     case ExportType::MakeHdVideo:
-        return "\n\nVideo files in: " + QDir::toNativeSeparators(production_.HdFolder);
+        return tr("\n\nVideo files in: ") + QDir::toNativeSeparators(production_.HdFolder);
     default:
         return {};
     }
@@ -454,21 +455,20 @@ QString ExportWorkflow::ResultFolder() const {
 // read; the photos stay in their albums).
 void ExportWorkflow::ShowSkippedPhotos() {
     if (!skippedMusic_.isEmpty())
-        prompter_.message(QString("%1 music files could not be decoded and were left out of the videos:\n")
-                                  .arg(skippedMusic_.size()) +
+        prompter_.message(tr("%n music files could not be decoded and were left out of the videos:\n",
+                             nullptr, int(skippedMusic_.size())) +
                               skippedMusic_.join('\n'),
-                          kNote, Prompter::Icon::Warning);
+                          tr(kNote), Prompter::Icon::Warning);
     if (skippedPhotos_.isEmpty()) return;
     constexpr int kNamed = 10;
-    QString text =
-        QString("%1 photos could not be read and were left out of the videos:\n").arg(skippedPhotos_.size());
+    QString text = tr("%n photos could not be read and were left out of the videos:\n", nullptr,
+                      int(skippedPhotos_.size()));
     QStringList names;
     for (const QString& photo : skippedPhotos_.mid(0, kNamed))
         names.append(QFileInfo(photo).fileName());
     text += names.join('\n');
-    if (skippedPhotos_.size() > kNamed)
-        text += QString("\n... and %1 more").arg(skippedPhotos_.size() - kNamed);
-    prompter_.message(text, kNote, Prompter::Icon::Warning);
+    if (skippedPhotos_.size() > kNamed) text += tr("\n... and %1 more").arg(skippedPhotos_.size() - kNamed);
+    prompter_.message(text, tr(kNote), Prompter::Icon::Warning);
 }
 
 bool ExportWorkflow::CancelRun() {
@@ -477,11 +477,11 @@ bool ExportWorkflow::CancelRun() {
         phase_ = RunPhase::None;
         return true;
     }
-    if (!prompter_.question("Do you want to cancel?", kNote)) return false;
+    if (!prompter_.question(tr("Do you want to cancel?"), tr(kNote))) return false;
     cancelling_ = true;
     cancelled_ = true;
     dialog_.StopClock();
-    dialog_.SetCloseCaption("Close");
+    dialog_.SetCloseCaption(tr("Close"));
     dialog_.SetWaitCursor(true);
     cancelledProduction_ = production_.Busy;
     if (cancelledProduction_) production_.Cancel();
@@ -508,7 +508,7 @@ void ExportWorkflow::CancelEnded() {
         production_.WaitUntilIdle(); // its end handler has returned: only Busy is left to clear
         RemoveOwnOutput();
     }
-    dialog_.MarkUnfinishedStage("Cancelled");
+    dialog_.MarkUnfinishedStage(ExportDialogModel::tr("Cancelled"));
     dialog_.SetWaitCursor(false);
     cancelling_ = false;
     phase_ = RunPhase::None;

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/WorkerPool.h"
 #include "workflow/ExportDialogModel.h"
+#include <QCoreApplication>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -65,6 +66,8 @@ enum class RunPhase {
 // callbacks at every Start and owns the burner's OnGetBurnDone. Both objects
 // must outlive it.
 class ExportWorkflow {
+    Q_DECLARE_TR_FUNCTIONS(ExportWorkflow)
+
 public:
     using Post = std::function<void(std::function<void()> work)>;
 

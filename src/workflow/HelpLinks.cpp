@@ -1,13 +1,22 @@
 #include "workflow/HelpLinks.h"
 #include "core/AppPaths.h"
+#include <QFileInfo>
+#include <QLocale>
 #include <QUrlQuery>
 
 // Both come from the build (QUENDRA_SUPPORT_ADDRESS, QUENDRA_HOME_PAGE).
 const QString HelpLinks::kSupportAddress = QUENDRA_SUPPORT_ADDRESS;
 const QString HelpLinks::kHomePage = QUENDRA_HOME_PAGE;
 
+// The help in the user's language where it is translated ("Help/de/index.html"),
+// else the English one.
 QUrl HelpLinks::Help() {
-    return QUrl::fromLocalFile(AppPaths::DataFolder() + "/Help/index.html");
+    const QString help = AppPaths::DataFolder() + "/Help";
+    for (const QString& language : QLocale::system().uiLanguages()) {
+        const QString translated = help + "/" + QLocale(language).name().section('_', 0, 0) + "/index.html";
+        if (QFileInfo::exists(translated)) return QUrl::fromLocalFile(translated);
+    }
+    return QUrl::fromLocalFile(help + "/index.html");
 }
 
 QUrl HelpLinks::Contact() {

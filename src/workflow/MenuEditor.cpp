@@ -14,7 +14,8 @@
 #include <QFileInfo>
 
 namespace {
-const char* const kLastPicture = "The menu needs a background picture: the last one cannot be deleted.";
+const char* const kLastPicture =
+    QT_TRANSLATE_NOOP("MenuEditor", "The menu needs a background picture: the last one cannot be deleted.");
 
 bool IsSideFile(const QString& name) {
     return name.endsWith(".ini", Qt::CaseInsensitive);
@@ -137,7 +138,7 @@ void MenuEditor::ChooseBackground(int row) {
 }
 
 void MenuEditor::AddPicture() {
-    const QString source = prompter_.chooseOpenFile("Open", lastFolder_, PictureFilter());
+    const QString source = prompter_.chooseOpenFile(tr("Open"), lastFolder_, PictureFilter());
     if (source.isEmpty()) return;
     lastFolder_ = QFileInfo(source).absolutePath();
     AddPictureFile(source);
@@ -147,8 +148,7 @@ int MenuEditor::AddPictureFile(const QString& source) {
     const QString target = QDir(folder_).filePath(FirstFreeName(folder_));
     // QFile::copy never replaces an existing file.
     if (!QDir().mkpath(folder_) || !QFile::copy(source, target)) {
-        prompter_.message(
-            QString("Can't copy \"%1\" into the menu pictures.").arg(QFileInfo(source).fileName()));
+        prompter_.message(tr("Can't copy \"%1\" into the menu pictures.").arg(QFileInfo(source).fileName()));
         return -1;
     }
     QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
@@ -163,12 +163,12 @@ void MenuEditor::DeletePicture(int row) {
     const QString path = pictures_.Path(row);
     if (path.isEmpty()) return;
     if (pictures_.rowCount() == 1) {
-        prompter_.message(kLastPicture);
+        prompter_.message(tr(kLastPicture));
         return;
     }
     if (path == project_.MenuImage) ChooseBackground(row == pictures_.rowCount() - 1 ? row - 1 : row + 1);
     if (QFileInfo::exists(path) && !QFile::remove(path)) {
-        prompter_.message(QString("Can't delete \"%1\".").arg(QFileInfo(path).fileName()));
+        prompter_.message(tr("Can't delete \"%1\".").arg(QFileInfo(path).fileName()));
         return;
     }
     for (auto it = wanted_.begin(); it != wanted_.end();)

@@ -2,6 +2,7 @@
 #include "render/ThumbnailCache.h"
 #include "render/ThumbnailService.h"
 #include "workflow/MenuPictureListModel.h"
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,8 @@ class TProject;
 class ProjectHistory;
 
 class MenuEditor {
+    Q_DECLARE_TR_FUNCTIONS(MenuEditor)
+
 public:
     using Post = std::function<void(std::function<void()> work)>;
 

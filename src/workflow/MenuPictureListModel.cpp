@@ -66,7 +66,7 @@ QVariant MenuPictureListModel::data(const QModelIndex& index, int role) const {
         return rows_[size_t(row)].picture;
     case Qt::AccessibleTextRole: {
         const QString name = QFileInfo(rows_[size_t(row)].path).fileName();
-        return rows_[size_t(row)].path == current_ ? name + ", menu background" : name;
+        return rows_[size_t(row)].path == current_ ? tr("%1, menu background").arg(name) : name;
     }
     case CurrentRole:
         return rows_[size_t(row)].path == current_;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QAbstractListModel>
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,8 @@
 // picture until it has arrived), the background's entry marked as such. The
 // menu editor fills and edits it.
 class MenuPictureListModel : public QAbstractListModel {
+    Q_DECLARE_TR_FUNCTIONS(MenuPictureListModel)
+
 public:
     // CurrentRole: true for the entry of the menu's background.
     enum Role { PathRole = Qt::UserRole + 1, CurrentRole };

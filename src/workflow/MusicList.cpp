@@ -16,7 +16,7 @@ QStringList MusicList::FileFilters() {
 
 MusicList::Row MusicList::Measured(const QString& path) {
     const int seconds = AudioLibrary::LengthSeconds(path);
-    return {path, {}, seconds < 0 ? QString("Error") : ProjectSummary::DurationText(seconds)};
+    return {path, {}, seconds < 0 ? tr("Error") : ProjectSummary::DurationText(seconds)};
 }
 
 void MusicList::Open(const QStringList& paths) {
@@ -85,7 +85,7 @@ void MusicList::Play() {
         if (!player_.Play(file)) {
             ClearStates();
             Changed();
-            prompter_.message("Can't play the file.");
+            prompter_.message(tr("Can't play the file."));
             return;
         }
         sliderMaximum_ = player_.LengthWholeSeconds();
@@ -175,6 +175,6 @@ QVariant MusicList::data(const QModelIndex& index, int role) const {
 
 QVariant MusicList::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const kTitles[] = {"File", "State", "Length"};
-    return section >= 0 && section < ColumnCount ? QVariant(kTitles[section]) : QVariant();
+    static const char* const kTitles[] = {QT_TR_NOOP("File"), QT_TR_NOOP("State"), QT_TR_NOOP("Length")};
+    return section >= 0 && section < ColumnCount ? QVariant(tr(kTitles[section])) : QVariant();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "media/TBassPlay.h"
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -15,6 +16,8 @@ class Prompter;
 //
 // Threads: the UI thread; the sound plays on the audio library's threads.
 class MusicList : public QAbstractTableModel {
+    Q_DECLARE_TR_FUNCTIONS(MusicList)
+
 public:
     enum Column { FileColumn, StateColumn, LengthColumn, ColumnCount };
     static constexpr int kTickMs = 1000;

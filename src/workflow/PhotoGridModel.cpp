@@ -6,8 +6,8 @@
 #include <QMimeData>
 #include <QUrl>
 
-const QString PhotoGridModel::kMissingText = "not found";
-const QString PhotoGridModel::kUnreadableText = "cannot be read";
+const QString PhotoGridModel::kMissingText = QT_TR_NOOP("not found");
+const QString PhotoGridModel::kUnreadableText = QT_TR_NOOP("cannot be read");
 
 void PhotoGridModel::ShowAlbum(const TSlideLists* album) {
     beginResetModel();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QAbstractListModel>
+#include <QCoreApplication>
 #include <QImage>
 #include <QStringList>
 #include <functional>
@@ -13,6 +14,8 @@ struct TSlideLists;
 // code for the icon in its corner. The album workspace edits the album and
 // tells this model what changed; the model never edits the album.
 class PhotoGridModel : public QAbstractListModel {
+    Q_DECLARE_TR_FUNCTIONS(PhotoGridModel)
+
 public:
     enum Role { EffectCodeRole = Qt::UserRole + 1, PathRole, MissingRole };
     // What a row shows under its placeholder when its picture did not load.

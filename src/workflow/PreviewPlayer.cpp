@@ -9,16 +9,16 @@
 
 PreviewPlayer::PreviewPlayer(TProject& project, TDVDMenu& menu, TBassPlay& music, Post post)
     : project_(project), menuControl_(menu), music_(music), post_(std::move(post)) {
-    power_ = {"Power ON", {}, -2, true, true};
-    menu_ = {"Menu", {}, -1, false, true};
+    power_ = {tr("Power ON"), {}, -2, true, true};
+    menu_ = {tr("Menu"), {}, -1, false, true};
     for (int i = 0; i < kAlbums; ++i) {
         // Album 1's hint has one blank, the others two.
-        const QString hint = i == 0 ? "Play Album 1" : QString("Play Album  %1").arg(i + 1);
+        const QString hint = i == 0 ? tr("Play Album 1") : tr("Play Album  %1").arg(i + 1);
         albums_[size_t(i)] = {QString::number(i + 1), hint, i, false, true};
     }
-    play_ = {"Play", {}, -2, false, true};
-    pause_ = {"Pause", {}, -2, false, false};
-    stop_ = {"Stop", {}, -2, false, true};
+    play_ = {tr("Play"), {}, -2, false, true};
+    pause_ = {tr("Pause"), {}, -2, false, false};
+    stop_ = {tr("Stop"), {}, -2, false, true};
     albumEndTimer_.setSingleShot(true);
     albumEndTimer_.setInterval(kAlbumEndDelayMs);
     albumEndTimer_.setTimerType(Qt::PreciseTimer);
@@ -60,7 +60,7 @@ void PreviewPlayer::SetPowerOn(bool on) {
     menuControl_.SetPlayerMode(on);
     menuControl_.RefreshMenu();
     EnableControls(on);
-    power_.caption = on ? "Power OFF" : "Power ON";
+    power_.caption = on ? tr("Power OFF") : tr("Power ON");
     if (on) {
         Menu();
         return;

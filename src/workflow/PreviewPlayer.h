@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -26,6 +27,8 @@ class TSlideshow;
 // OnFrame. The album renderer's events arrive on its own thread and are
 // handed over through `post` (a queued call onto the UI thread).
 class PreviewPlayer {
+    Q_DECLARE_TR_FUNCTIONS(PreviewPlayer)
+
 public:
     using Post = std::function<void(std::function<void()> work)>;
     static constexpr int kAlbums = 9;

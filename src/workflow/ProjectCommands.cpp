@@ -9,22 +9,25 @@
 #include "workflow/AlbumWorkspace.h"
 #include <QFileInfo>
 
-const QString ProjectCommands::kSaveQuestion = "The project has changed.\nDo you want to save the changes?";
+const QString ProjectCommands::kSaveQuestion =
+    QT_TR_NOOP("The project has changed.\nDo you want to save the changes?");
 const QString ProjectCommands::kFilter = "*.ids (*.ids)";
 
 namespace {
 
-const QString kMakingDvd = "Making dvd now...";
+const char* const kMakingDvd = QT_TRANSLATE_NOOP("ProjectCommands", "Making dvd now...");
 constexpr int kMenuPageNumber = 2;
 constexpr int kListedMissingFiles = 10;
 
 QString MissingFilesNote(const QStringList& missing) {
-    QString text = QString("%1 file(s) of this project were not found:\n").arg(missing.size());
+    QString text =
+        ProjectCommands::tr("%n file(s) of this project were not found:\n", nullptr, int(missing.size()));
     text += missing.mid(0, kListedMissingFiles).join('\n');
     if (missing.size() > kListedMissingFiles)
-        text += QString("\n... and %1 more").arg(missing.size() - kListedMissingFiles);
-    return text + "\n\nMissing photos stay in the project, marked \"not found\", and are left out of the "
-                  "videos until they are back (a disk plugged in again). Missing music is left out.";
+        text += ProjectCommands::tr("\n... and %1 more").arg(missing.size() - kListedMissingFiles);
+    return text + ProjectCommands::tr(
+                      "\n\nMissing photos stay in the project, marked \"not found\", and are left out of the "
+                      "videos until they are back (a disk plugged in again). Missing music is left out.");
 }
 
 } // namespace
@@ -38,7 +41,7 @@ bool ProjectCommands::MayReplaceProject() {
     if (workspace_.Adding()) return false;
     // The production thread reads the project while it runs.
     if (production_.Busy) {
-        prompter_.message(kMakingDvd);
+        prompter_.message(ProjectCommands::tr(kMakingDvd));
         return false;
     }
     if (StopPlayer) StopPlayer();
@@ -51,7 +54,8 @@ bool ProjectCommands::HasUnsavedWork() const {
 
 bool ProjectCommands::AskToSave() {
     if (!HasUnsavedWork()) return true;
-    switch (prompter_.questionYesNoCancel(kSaveQuestion, "Confirm", Prompter::Icon::Question)) {
+    switch (prompter_.questionYesNoCancel(tr(kSaveQuestion.toUtf8().constData()), tr("Confirm"),
+                                          Prompter::Icon::Question)) {
     case Prompter::Answer::Cancel:
         return false;
     case Prompter::Answer::No:
@@ -97,7 +101,7 @@ bool ProjectCommands::OpenPath(const QString& path) {
 
 QString ProjectCommands::ChooseProjectToOpen() {
     const QString current = CurrentFile();
-    return prompter_.chooseOpenFile("Open", current.isEmpty() ? QString() : QFileInfo(current).path(),
+    return prompter_.chooseOpenFile(tr("Open"), current.isEmpty() ? QString() : QFileInfo(current).path(),
                                     kFilter);
 }
 
@@ -159,7 +163,7 @@ bool ProjectCommands::ReadInto(const QString& path) {
         return false;
     }
     if (QFileInfo(path).isFile() && !ini.HasSection("Slides")) {
-        prompter_.message(QString("\"%1\" is not a Quendra DVD Slideshow project.").arg(path));
+        prompter_.message(tr("\"%1\" is not a Quendra DVD Slideshow project.").arg(path));
         return false;
     }
     // Loaded into a copy, so that a file that fails half-way leaves the
@@ -173,13 +177,13 @@ bool ProjectCommands::ReadInto(const QString& path) {
     static_cast<TProject&>(production_) = loaded;
     workspace_.History().Clear();  // its steps were the old project's
     workspace_.RebuildWorkspace(); // the size estimate included
-    if (!missing.isEmpty()) prompter_.message(MissingFilesNote(missing), "Note", Prompter::Icon::Warning);
+    if (!missing.isEmpty()) prompter_.message(MissingFilesNote(missing), tr("Note"), Prompter::Icon::Warning);
     return true;
 }
 
 bool ProjectCommands::RefuseEmptyProject() {
     if (workspace_.AlbumList().EntryCount() > 0) return false;
-    prompter_.message("No Image in Project", "Can't save", Prompter::Icon::Warning);
+    prompter_.message(tr("No Image in Project"), tr("Can't save"), Prompter::Icon::Warning);
     return true;
 }
 
@@ -191,14 +195,14 @@ bool ProjectCommands::Save() {
 
 bool ProjectCommands::SaveAs() {
     if (RefuseEmptyProject()) return false;
-    QString path = prompter_.chooseSaveFile("Save As", CurrentFile(), kFilter);
+    QString path = prompter_.chooseSaveFile(tr("Save As"), CurrentFile(), kFilter);
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) {
         path += ".ids";
         // The dialog asked about the name as typed, not about this one.
         if (QFileInfo::exists(path) &&
-            !prompter_.question(QString("%1 already exists.\nDo you want to replace it?").arg(path),
-                                "Confirm Save As", Prompter::Icon::Warning))
+            !prompter_.question(tr("%1 already exists.\nDo you want to replace it?").arg(path),
+                                tr("Confirm Save As"), Prompter::Icon::Warning))
             return false;
     }
     if (!WriteTo(path)) return false;
@@ -220,7 +224,8 @@ bool ProjectCommands::WriteTo(const QString& path) {
     }
     QString error;
     if (!ProjectFile::Save(production_, path, menuPage ? &menu_ : nullptr, &error)) {
-        prompter_.message("The project was not saved.\n" + error, "Can't save", Prompter::Icon::Warning);
+        prompter_.message(tr("The project was not saved.\n") + error, tr("Can't save"),
+                          Prompter::Icon::Warning);
         return false;
     }
     MarkUnchanged();

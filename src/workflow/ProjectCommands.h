@@ -1,6 +1,7 @@
 #pragma once
 #include "workflow/RecentProjects.h"
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -22,6 +23,8 @@ class TDVDMenu;
 //
 // Threads: UI thread only.
 class ProjectCommands {
+    Q_DECLARE_TR_FUNCTIONS(ProjectCommands)
+
 public:
     static const QString kSaveQuestion;
     // The file dialogs' filter.

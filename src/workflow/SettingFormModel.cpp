@@ -33,7 +33,7 @@ void SettingFormModel::Reset() {
 }
 
 void SettingFormModel::ChooseWorkFolder() {
-    const QString folder = prompter_.chooseFolder("Please choose directory", Fields.workFolder);
+    const QString folder = prompter_.chooseFolder(tr("Please choose directory"), Fields.workFolder);
     if (!folder.isEmpty()) Fields.workFolder = folder;
 }
 
@@ -43,19 +43,19 @@ bool SettingFormModel::CheckDuration(const QString& text, const QString& name, i
     const bool number = wholeNumber.match(trimmed).hasMatch();
     *seconds = number ? trimmed.toInt() : 0;
     if (number && *seconds >= kMinDuration && *seconds <= kMaxDuration) return true;
-    prompter_.message(QString("%1 must be a whole number of seconds from %2 to %3.")
+    prompter_.message(tr("%1 must be a whole number of seconds from %2 to %3.")
                           .arg(name)
                           .arg(kMinDuration)
                           .arg(kMaxDuration),
-                      "Note", Prompter::Icon::Warning);
+                      tr("Note"), Prompter::Icon::Warning);
     return false;
 }
 
 bool SettingFormModel::Accept() {
     int photoDuration = 0;
     int transDuration = 0;
-    if (!CheckDuration(Fields.photoDuration, "Photo Duration", &photoDuration) ||
-        !CheckDuration(Fields.transDuration, "Trans Duration", &transDuration))
+    if (!CheckDuration(Fields.photoDuration, tr("Photo Duration"), &photoDuration) ||
+        !CheckDuration(Fields.transDuration, tr("Trans Duration"), &transDuration))
         return false;
     project_.SetDurations(photoDuration, transDuration);
     project_.AudioLoop = Fields.audioLoop;

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Settings.h"
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -14,6 +15,8 @@ class TProject;
 //
 // Threads: UI thread only.
 class SettingFormModel {
+    Q_DECLARE_TR_FUNCTIONS(SettingFormModel)
+
 public:
     static constexpr int kMinDuration = 1;
     static constexpr int kMaxDuration = 3600;
@@ -40,7 +43,7 @@ public:
     // seconds from kMinDuration to kMaxDuration (the dialog stays open).
     bool Accept();
     // The text of a slider's label.
-    static QString PixelsLabel(int value) { return QString("%1 pixels").arg(value); }
+    static QString PixelsLabel(int value) { return tr("%1 pixels").arg(value); }
 
 private:
     bool CheckDuration(const QString& text, const QString& name, int* seconds);

@@ -68,12 +68,12 @@ void TextsEditor::Add() {
     controlsEnabled_ = true;
     if (!record.Texts[kTextCount - 1].Caption.isEmpty()) {
         Changed();
-        prompter_.message("Max 10 text");
+        prompter_.message(tr("Max 10 text"));
         return;
     }
     const int index = record.TextCount();
     TText& text = record.Texts[size_t(index)];
-    text.Caption = kNewCaption;
+    text.Caption = tr(kNewCaption);
     text.X = editor_.ControlSize().width() / 2 - 50;
     text.Y = editor_.ControlSize().height() / 2 - 50;
     rows_.append(text.Caption);
@@ -132,7 +132,7 @@ void TextsEditor::Edit(const Controls& controls) {
     const int size = controls.sizeText.trimmed().toInt(&sizeIsNumber);
     if (!sizeIsNumber) {
         Changed();
-        prompter_.message(QString("'%1' is not a valid integer value").arg(controls.sizeText));
+        prompter_.message(tr("'%1' is not a valid integer value").arg(controls.sizeText));
         return;
     }
     TText edited;

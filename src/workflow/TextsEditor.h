@@ -1,6 +1,7 @@
 #pragma once
 #include "core/TAdjust.h"
 #include "render/TTextEditor.h"
+#include <QCoreApplication>
 #include <QImage>
 #include <QStringList>
 #include <functional>
@@ -18,9 +19,11 @@ class TProject;
 //
 // Threads: the UI thread.
 class TextsEditor {
+    Q_DECLARE_TR_FUNCTIONS(TextsEditor)
+
 public:
     static constexpr int kTextCount = TAdjust::kTextSlots;
-    static constexpr const char* kNewCaption = "Enter Your Text";
+    static constexpr const char* kNewCaption = QT_TR_NOOP("Enter Your Text");
 
     // What the property controls show.
     struct Controls {
