@@ -1,8 +1,10 @@
 #pragma once
 #include "media/FfmpegHandles.h"
+#include "media/PlaneStretch.h"
 
 #include <QImage>
 #include <QString>
+#include <optional>
 
 // Turns rendered frames (QImage, RGB32 the fast case, any other format
 // converted) into pictures of the output size in YUV 4:2:0, video range. For
@@ -30,6 +32,8 @@ private:
     int height_;
     Colours colours_;
     ScalerPtr scaler_;
+    std::optional<PlaneStretch> lumaStretch_; // in place of scaler_ where it can
+    std::optional<PlaneStretch> chromaStretch_;
     QSize scalerSource_;
     FramePtr converted_; // the frame in YUV 4:2:0 at its own size
     FramePtr last_;
