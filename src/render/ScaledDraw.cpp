@@ -175,10 +175,15 @@ bool MakeColumnTables(const std::vector<Sample>& columns, int pictureWidth, Colu
 constexpr int kWidePixels = 8;
 constexpr int kWideReach = 16;
 
+// Each whole on a cache line of its own: a read across two lines costs two.
+struct alignas(64) Line {
+    std::array<int8_t, 64> bytes;
+};
+
 struct WideColumnTables {
     std::vector<int> bases;
-    std::vector<std::array<uint8_t, 64>> permutes;
-    std::vector<std::array<int8_t, 64>> weights;
+    std::vector<Line> permutes;
+    std::vector<Line> weights;
 };
 
 bool MakeWideColumnTables(const std::vector<Sample>& columns, int pictureWidth, WideColumnTables& tables) {
@@ -198,10 +203,10 @@ bool MakeWideColumnTables(const std::vector<Sample>& columns, int pictureWidth, 
         tables.bases[g] = 4 * base; // in bytes
         for (int k = 0; k < kWidePixels; ++k)
             for (int c = 0; c < 4; ++c) {
-                tables.permutes[g][8 * k + 2 * c] = uint8_t(4 * (taps[k].first - base) + c);
-                tables.permutes[g][8 * k + 2 * c + 1] = uint8_t(4 * (taps[k].second - base) + c);
-                tables.weights[g][8 * k + 2 * c] = int8_t(taps[k].weightOfFirst);
-                tables.weights[g][8 * k + 2 * c + 1] = int8_t(taps[k].weightOfSecond);
+                tables.permutes[g].bytes[8 * k + 2 * c] = int8_t(4 * (taps[k].first - base) + c);
+                tables.permutes[g].bytes[8 * k + 2 * c + 1] = int8_t(4 * (taps[k].second - base) + c);
+                tables.weights[g].bytes[8 * k + 2 * c] = int8_t(taps[k].weightOfFirst);
+                tables.weights[g].bytes[8 * k + 2 * c + 1] = int8_t(taps[k].weightOfSecond);
             }
     }
     return true;
@@ -371,6 +376,8 @@ MixScaledRowsAvx512(const int16_t* upper, const int16_t* lower, int weight, int 
 
 enum class Vector { Ssse3, Avx2, Avx512 };
 
+constexpr size_t kLineChannels = sizeof(Line) / sizeof(int16_t);
+
 // Two picture rows scaled across, kept while the next target rows use them.
 class ScaledRows {
 public:
@@ -381,23 +388,24 @@ public:
         // Room for more: the wide mix reads up to a pair past.
         const size_t channels = 4 * scaledPixels + 16;
         for (Slot& slot : slots_)
-            slot.channels.assign(channels, 0);
+            slot.lines.assign((channels + kLineChannels - 1) / kLineChannels, {});
     }
 
     // Picture row `row` scaled across; the row `keep` stays in its slot.
     const int16_t* Get(int row, int keep) {
         for (Slot& slot : slots_)
-            if (slot.row == row) return slot.channels.data();
+            if (slot.row == row) return slot.Channels();
         Slot& slot = slots_[0].row == keep ? slots_[1] : slots_[0];
         slot.row = row;
-        scaleRow_(picture_.constScanLine(row), slot.channels.data());
-        return slot.channels.data();
+        scaleRow_(picture_.constScanLine(row), slot.Channels());
+        return slot.Channels();
     }
 
 private:
     struct Slot {
         int row = -1;
-        std::vector<int16_t> channels;
+        std::vector<Line> lines; // 16-bit channels, from a cache line's start
+        int16_t* Channels() { return reinterpret_cast<int16_t*>(lines.data()); }
     };
     const QImage& picture_;
     std::function<void(const uint8_t*, int16_t*)> scaleRow_;
