@@ -9,7 +9,9 @@
 // Turns rendered frames (QImage, RGB32 the fast case, any other format
 // converted) into pictures of the output size in YUV 4:2:0, video range. For
 // the DVD (BT.601) libyuv converts the colours at the rendering size and
-// libswscale scales the planes bicubic to the DVD size; for HD (BT.709, which
+// the planes are scaled bicubic to the DVD size: by our own PlaneStretch
+// where only the width grows (640 to 720) and the processor allows, by
+// libswscale otherwise; for HD (BT.709, which
 // libyuv cannot write) libswscale converts and scales in one pass. The same
 // unchanged QImage delivered again gives a reference to the picture already
 // made, so a still costs no scaling. One thread at a time.

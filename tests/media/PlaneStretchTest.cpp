@@ -20,28 +20,28 @@ std::vector<uint8_t> Plane(int width, int height, int stride) {
     return plane;
 }
 
-// The stretch in double precision: bilinear at sample centres, edges repeated.
+// The stretch in double precision: the cubic over four taps, edges repeated.
 int Reference(const uint8_t* row, int sourceWidth, int targetWidth, int i) {
-    const double position =
-        std::clamp((i + 0.5) * sourceWidth / targetWidth - 0.5, 0.0, double(sourceWidth - 1));
-    const int first = int(position);
-    const int second = std::min(first + 1, sourceWidth - 1);
-    const double weight = position - first;
-    return int(std::lround(row[first] * (1 - weight) + row[second] * weight));
+    const double position = (i + 0.5) * sourceWidth / targetWidth - 0.5;
+    const int first = int(std::floor(position)) - 1;
+    double sum = 0;
+    for (int t = 0; t < 4; ++t)
+        sum += row[std::clamp(first + t, 0, sourceWidth - 1)] * PlaneStretch::Cubic(position - (first + t));
+    return std::clamp(int(std::lround(sum)), 0, 255);
 }
 
 } // namespace
 
-// The DVD's cases (640 and 854 luma, 320 and 427 chroma to 720 and 360),
-// stretches by other factors, and the narrowest plane it takes: every sample
-// within one level of the exact mix, nothing written past the target width.
-TEST(PlaneStretch, MatchesTheExactBilinearMixOnEverySample) {
+// The DVD's case (640 luma and 320 chroma to 720 and 360), stretches by
+// other factors, and the narrowest plane it takes: every sample within one
+// level of the exact filter, nothing written past the target width.
+TEST(PlaneStretch, MatchesTheExactBicubicFilterOnEverySample) {
     if (!PlaneStretch::Supported()) GTEST_SKIP() << "this processor has no AVX-512 byte permutes";
     struct Case {
         int source, target;
     };
-    for (const Case test : {Case{640, 720}, Case{320, 360}, Case{854, 720}, Case{427, 360}, Case{64, 65},
-                            Case{100, 199}, Case{1000, 501}, Case{720, 720}}) {
+    for (const Case test :
+         {Case{640, 720}, Case{320, 360}, Case{64, 65}, Case{100, 199}, Case{101, 333}, Case{720, 720}}) {
         const int rows = 5, sourceStride = test.source + 13, targetStride = test.target + 40;
         const std::vector<uint8_t> source = Plane(test.source, rows, sourceStride);
         std::vector<uint8_t> target(size_t(targetStride) * rows, 77);
@@ -62,7 +62,7 @@ TEST(PlaneStretch, MatchesTheExactBilinearMixOnEverySample) {
 }
 
 TEST(PlaneStretch, RefusesWhatItCannotStretch) {
-    EXPECT_FALSE(PlaneStretch(63, 72).Valid());    // narrower than one read
-    EXPECT_FALSE(PlaneStretch(1000, 400).Valid()); // shrunk to less than half
+    EXPECT_FALSE(PlaneStretch(63, 72).Valid());   // narrower than one read
+    EXPECT_FALSE(PlaneStretch(854, 720).Valid()); // narrowed: libswscale widens its filter for that
     EXPECT_FALSE(PlaneStretch(640, 0).Valid());
 }
