@@ -7,9 +7,12 @@
 #include "core/AppPaths.h"
 #include "media/AudioLibrary.h"
 #include "media/EncoderJob.h"
+#include "media/FrameScaler.h"
+#include "media/PlaneStretch.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -167,8 +170,66 @@ void BM_LengthSecondsFiveMinuteMp3(benchmark::State& state) {
     }
 }
 
+// The menu background photograph as a 640x480 working frame.
+QImage WorkingFrame() {
+    return QImage(AppPaths::DataFolder() + "/MenuBack/01.jpg")
+        .scaled(640, 480, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// A working frame to the DVD picture (colours and stretch), each frame new.
+void BM_FrameScaler640To720(benchmark::State& state) {
+    const QImage photo = WorkingFrame();
+    FrameScaler scaler(720, 480);
+    for (auto _ : state) {
+        QImage frame = photo;
+        frame.detach(); // a new frame: no reuse of the last picture
+        benchmark::DoNotOptimize(scaler.Scale(frame, nullptr));
+    }
+}
+
+// The stretch of the YUV planes alone, 640x480 to 720x480: argument 0
+// libswscale bicubic (as before), 1 our own PlaneStretch.
+void BM_StretchPlanes640To720(benchmark::State& state) {
+    FramePtr source(av_frame_alloc()), target(av_frame_alloc());
+    for (AVFrame* frame : {source.get(), target.get()}) {
+        frame->format = AV_PIX_FMT_YUV420P;
+        frame->width = frame == source.get() ? 640 : 720;
+        frame->height = 480;
+        av_frame_get_buffer(frame, 0);
+    }
+    const QImage photo = WorkingFrame();
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            source->data[0][y * source->linesize[0] + x] = uint8_t(qGray(photo.pixel(x, y)));
+    for (int plane = 1; plane < 3; ++plane)
+        for (int y = 0; y < 240; ++y)
+            std::fill_n(source->data[plane] + y * source->linesize[plane], 320, uint8_t(128 + y % 7));
+    if (state.range(0) == 0) {
+        ScalerPtr scaler(sws_getContext(640, 480, AV_PIX_FMT_YUV420P, 720, 480, AV_PIX_FMT_YUV420P,
+                                        SWS_BICUBIC, nullptr, nullptr, nullptr));
+        for (auto _ : state)
+            sws_scale(scaler.get(), source->data, source->linesize, 0, 480, target->data, target->linesize);
+        return;
+    }
+    const PlaneStretch luma(640, 720), chroma(320, 360);
+    if (!luma.Valid()) {
+        state.SkipWithError("this processor cannot stretch that way");
+        return;
+    }
+    for (auto _ : state) {
+        luma.Run(source->data[0], source->linesize[0], target->data[0], target->linesize[0], 480);
+        for (int plane = 1; plane < 3; ++plane)
+            chroma.Run(source->data[plane], source->linesize[plane], target->data[plane],
+                       target->linesize[plane], 240);
+        benchmark::DoNotOptimize(target->data[0][0]);
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_FrameScaler640To720)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StretchPlanes640To720)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncoderJob)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FfmpegCommandLine)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EncoderJobStillPicture)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

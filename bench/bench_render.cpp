@@ -201,7 +201,7 @@ void EffectArguments(benchmark::internal::Benchmark* benchmark) {
 void DrawArguments(benchmark::internal::Benchmark* benchmark) {
     for (const int height : {480, 1080})
         for (const ScaledDrawPath path :
-             {ScaledDrawPath::Portable, ScaledDrawPath::Ssse3, ScaledDrawPath::Avx2})
+             {ScaledDrawPath::Portable, ScaledDrawPath::Ssse3, ScaledDrawPath::Avx2, ScaledDrawPath::Avx512})
             benchmark->Args({height, int(path)});
 }
 

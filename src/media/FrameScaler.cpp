@@ -21,12 +21,24 @@ bool FrameScaler::PrepareFor(QSize source, QString* error) {
     if (source == scalerSource_) return true;
     scalerSource_ = QSize();
     scaler_.reset();
+    lumaStretch_.reset();
+    chromaStretch_.reset();
     converted_.reset();
     if (source != QSize(width_, height_)) {
         converted_ = NewPicture(source.width(), source.height());
         if (!converted_) {
             if (error) *error = "Out of memory";
             return false;
+        }
+        if (source.height() == height_ && source.width() % 2 == 0 && width_ % 2 == 0) {
+            lumaStretch_.emplace(source.width(), width_);
+            chromaStretch_.emplace(source.width() / 2, width_ / 2);
+            if (lumaStretch_->Valid() && chromaStretch_->Valid()) {
+                scalerSource_ = source;
+                return true;
+            }
+            lumaStretch_.reset();
+            chromaStretch_.reset();
         }
         scaler_.reset(sws_getContext(source.width(), source.height(), AV_PIX_FMT_YUV420P, width_, height_,
                                      AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr));
@@ -80,12 +92,17 @@ FramePtr FrameScaler::Scale(const QImage& frame, QString* error) {
         return Remember(frame, std::move(picture));
     }
     // Without scaling the colours go straight into the picture.
-    AVFrame& yuv = scaler_ ? *converted_ : *picture;
+    AVFrame& yuv = converted_ ? *converted_ : *picture;
     // libyuv's "ARGB" is the byte order B, G, R, A: QImage's RGB32 in memory.
     libyuv::ARGBToI420(source.constBits(), int(source.bytesPerLine()), yuv.data[0], yuv.linesize[0],
                        yuv.data[1], yuv.linesize[1], yuv.data[2], yuv.linesize[2], source.width(),
                        source.height());
-    if (scaler_)
+    if (lumaStretch_) {
+        lumaStretch_->Run(yuv.data[0], yuv.linesize[0], picture->data[0], picture->linesize[0], height_);
+        for (int plane = 1; plane < 3; ++plane)
+            chromaStretch_->Run(yuv.data[plane], yuv.linesize[plane], picture->data[plane],
+                                picture->linesize[plane], (height_ + 1) / 2);
+    } else if (scaler_)
         sws_scale(scaler_.get(), converted_->data, converted_->linesize, 0, source.height(), picture->data,
                   picture->linesize);
     return Remember(frame, std::move(picture));

@@ -1,13 +1,17 @@
 #pragma once
 #include "media/FfmpegHandles.h"
+#include "media/PlaneStretch.h"
 
 #include <QImage>
 #include <QString>
+#include <optional>
 
 // Turns rendered frames (QImage, RGB32 the fast case, any other format
 // converted) into pictures of the output size in YUV 4:2:0, video range. For
 // the DVD (BT.601) libyuv converts the colours at the rendering size and
-// libswscale scales the planes bicubic to the DVD size; for HD (BT.709, which
+// the planes are scaled bicubic to the DVD size: by our own PlaneStretch
+// where only the width grows (640 to 720) and the processor allows, by
+// libswscale otherwise; for HD (BT.709, which
 // libyuv cannot write) libswscale converts and scales in one pass. The same
 // unchanged QImage delivered again gives a reference to the picture already
 // made, so a still costs no scaling. One thread at a time.
@@ -30,6 +34,8 @@ private:
     int height_;
     Colours colours_;
     ScalerPtr scaler_;
+    std::optional<PlaneStretch> lumaStretch_; // in place of scaler_ where it can
+    std::optional<PlaneStretch> chromaStretch_;
     QSize scalerSource_;
     FramePtr converted_; // the frame in YUV 4:2:0 at its own size
     FramePtr last_;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -124,6 +125,20 @@ struct ColumnTables {
     std::vector<std::array<int8_t, 16>> weights;
 };
 
+// The two picture pixels a target pixel mixes and their weights, each below
+// 128 as the signed byte multiply needs: a weight of 128 on either side does
+// not fit a signed byte, so the whole weight on one pixel is half on it twice.
+struct Taps {
+    int first, second, weightOfFirst, weightOfSecond;
+};
+
+Taps TapsOf(const Sample& sample, int pictureWidth) {
+    int first = sample.first, weight = sample.weight;
+    if (weight == kWeightOne) ++first, weight = 0;
+    if (weight == 0) return {first, first, kWeightOne / 2, kWeightOne / 2};
+    return {first, std::min(first + 1, pictureWidth - 1), kWeightOne - weight, weight};
+}
+
 // The tables for `columns`, or false when some pair's four picture pixels do
 // not lie within four neighbours (the picture shrunk to less than half) or
 // the picture is narrower than four pixels.
@@ -135,29 +150,63 @@ bool MakeColumnTables(const std::vector<Sample>& columns, int pictureWidth, Colu
     tables.weights.assign(pairCount, {});
     for (size_t p = 0; p < pairCount; ++p) {
         // An odd last pixel is paired with itself; its copy is never stored.
-        const Sample samples[2] = {columns[2 * p], columns[std::min(2 * p + 1, columns.size() - 1)]};
-        int firsts[2], seconds[2], weightsOfFirst[2], weightsOfSecond[2];
-        for (int k = 0; k < 2; ++k) {
-            const Sample& s = samples[k];
-            // A weight of 128 on either side does not fit a signed byte: the
-            // whole weight on one pixel is half on it twice.
-            int first = s.first, weight = s.weight;
-            if (weight == kWeightOne) ++first, weight = 0;
-            firsts[k] = first;
-            seconds[k] = weight == 0 ? first : std::min(first + 1, pictureWidth - 1);
-            weightsOfFirst[k] = weight == 0 ? kWeightOne / 2 : kWeightOne - weight;
-            weightsOfSecond[k] = weight == 0 ? kWeightOne / 2 : weight;
-        }
-        const int lowest = firsts[0];
-        if (seconds[1] - lowest > 3) return false;
+        const Taps taps[2] = {TapsOf(columns[2 * p], pictureWidth),
+                              TapsOf(columns[std::min(2 * p + 1, columns.size() - 1)], pictureWidth)};
+        const int lowest = taps[0].first;
+        if (taps[1].second - lowest > 3) return false;
         const int base = std::min(lowest, pictureWidth - 4);
         tables.bases[p] = 4 * base; // in bytes
         for (int k = 0; k < 2; ++k)
             for (int c = 0; c < 4; ++c) {
-                tables.shuffles[p][8 * k + 2 * c] = int8_t(4 * (firsts[k] - base) + c);
-                tables.shuffles[p][8 * k + 2 * c + 1] = int8_t(4 * (seconds[k] - base) + c);
-                tables.weights[p][8 * k + 2 * c] = int8_t(weightsOfFirst[k]);
-                tables.weights[p][8 * k + 2 * c + 1] = int8_t(weightsOfSecond[k]);
+                tables.shuffles[p][8 * k + 2 * c] = int8_t(4 * (taps[k].first - base) + c);
+                tables.shuffles[p][8 * k + 2 * c + 1] = int8_t(4 * (taps[k].second - base) + c);
+                tables.weights[p][8 * k + 2 * c] = int8_t(taps[k].weightOfFirst);
+                tables.weights[p][8 * k + 2 * c + 1] = int8_t(taps[k].weightOfSecond);
+            }
+    }
+    return true;
+}
+
+// The same for eight target pixels at a time (AVX-512): one read of 64
+// picture bytes (sixteen pixels) and a byte permutation across all of them.
+// False when some eight pixels' picture pixels do not lie within sixteen
+// neighbours (shrunk to less than half) or the picture is narrower than
+// sixteen pixels.
+constexpr int kWidePixels = 8;
+constexpr int kWideReach = 16;
+
+// Each whole on a cache line of its own: a read across two lines costs two.
+struct alignas(64) Line {
+    std::array<int8_t, 64> bytes;
+};
+
+struct WideColumnTables {
+    std::vector<int> bases;
+    std::vector<Line> permutes;
+    std::vector<Line> weights;
+};
+
+bool MakeWideColumnTables(const std::vector<Sample>& columns, int pictureWidth, WideColumnTables& tables) {
+    if (pictureWidth < kWideReach) return false;
+    const size_t groupCount = (columns.size() + kWidePixels - 1) / kWidePixels;
+    tables.bases.assign(groupCount, 0);
+    tables.permutes.assign(groupCount, {});
+    tables.weights.assign(groupCount, {});
+    for (size_t g = 0; g < groupCount; ++g) {
+        // A last group short of eight repeats its last pixel; the copies are never stored.
+        Taps taps[kWidePixels];
+        for (size_t k = 0; k < kWidePixels; ++k)
+            taps[k] = TapsOf(columns[std::min(g * kWidePixels + k, columns.size() - 1)], pictureWidth);
+        const int lowest = taps[0].first;
+        if (taps[kWidePixels - 1].second - lowest >= kWideReach) return false;
+        const int base = std::min(lowest, pictureWidth - kWideReach);
+        tables.bases[g] = 4 * base; // in bytes
+        for (int k = 0; k < kWidePixels; ++k)
+            for (int c = 0; c < 4; ++c) {
+                tables.permutes[g].bytes[8 * k + 2 * c] = int8_t(4 * (taps[k].first - base) + c);
+                tables.permutes[g].bytes[8 * k + 2 * c + 1] = int8_t(4 * (taps[k].second - base) + c);
+                tables.weights[g].bytes[8 * k + 2 * c] = int8_t(taps[k].weightOfFirst);
+                tables.weights[g].bytes[8 * k + 2 * c + 1] = int8_t(taps[k].weightOfSecond);
             }
     }
     return true;
@@ -268,40 +317,98 @@ __attribute__((target("avx2"))) void MixScaledRowsAvx2(const int16_t* upper, con
     MixScaledRowsFrom(x, upper, lower, weight, pixels, target);
 }
 
-enum class Vector { Ssse3, Avx2 };
+// One picture row scaled across, eight target pixels at a time.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void
+ScaleRowAvx512(const uint8_t* row, const WideColumnTables& tables, int16_t* scaled) {
+    const size_t groupCount = tables.bases.size();
+    const int* bases = tables.bases.data();
+    const auto* permutes = reinterpret_cast<const __m512i*>(tables.permutes.data());
+    const auto* weights = reinterpret_cast<const __m512i*>(tables.weights.data());
+    auto* out = reinterpret_cast<__m512i*>(scaled);
+    for (size_t g = 0; g < groupCount; ++g) {
+        const __m512i bytes = _mm512_loadu_si512(row + bases[g]);
+        const __m512i pairs =
+            _mm512_maskz_permutexvar_epi8(~__mmask64(0), _mm512_loadu_si512(permutes + g), bytes);
+        _mm512_storeu_si512(out + g, _mm512_maddubs_epi16(pairs, _mm512_loadu_si512(weights + g)));
+    }
+}
+
+// Thirty-two channels (eight pixels) as MixScaled; each 128-bit lane holds
+// its own two pixels.
+__attribute__((target("avx512f,avx512bw"), always_inline)) inline __m512i
+MixScaledAvx512(const int16_t* upper, const int16_t* lower, __m512i weight) {
+    const __m512i a = _mm512_loadu_si512(upper);
+    const __m512i b = _mm512_loadu_si512(lower);
+    const __m512i mixed = _mm512_add_epi16(a, _mm512_mulhrs_epi16(_mm512_sub_epi16(b, a), weight));
+    return _mm512_mulhrs_epi16(mixed, _mm512_set1_epi16(256));
+}
+
+// A scaled row alone (the lower row's weight is 0, as in a sideways pan)
+// needs only the rounding.
+__attribute__((target("avx512f,avx512bw"), always_inline)) inline __m512i
+RoundScaledAvx512(const int16_t* row) {
+    return _mm512_mulhrs_epi16(_mm512_loadu_si512(row), _mm512_set1_epi16(256));
+}
+
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void
+MixScaledRowsAvx512(const int16_t* upper, const int16_t* lower, int weight, int pixels, uint32_t* target) {
+    // The pack leaves 64-bit quarters (two pixels each) in the order 0 4 1 5 2 6 3 7.
+    // (The masked forms of the permutes: GCC's plain ones read an undefined register.)
+    const __m512i order = _mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7);
+    int x = 0;
+    if (weight == 0) {
+        for (; x + 16 <= pixels; x += 16) {
+            const __m512i bytes =
+                _mm512_packus_epi16(RoundScaledAvx512(upper + 4 * x), RoundScaledAvx512(upper + 4 * x + 32));
+            _mm512_storeu_si512(target + x, _mm512_maskz_permutexvar_epi64(__mmask8(0xFF), order, bytes));
+        }
+    } else {
+        const __m512i weights = _mm512_set1_epi16(short(weight << 8));
+        for (; x + 16 <= pixels; x += 16) {
+            const __m512i bytes =
+                _mm512_packus_epi16(MixScaledAvx512(upper + 4 * x, lower + 4 * x, weights),
+                                    MixScaledAvx512(upper + 4 * x + 32, lower + 4 * x + 32, weights));
+            _mm512_storeu_si512(target + x, _mm512_maskz_permutexvar_epi64(__mmask8(0xFF), order, bytes));
+        }
+    }
+    MixScaledRowsFrom(x, upper, lower, weight, pixels, target);
+}
+
+enum class Vector { Ssse3, Avx2, Avx512 };
+
+constexpr size_t kLineChannels = sizeof(Line) / sizeof(int16_t);
 
 // Two picture rows scaled across, kept while the next target rows use them.
 class ScaledRows {
 public:
-    ScaledRows(const QImage& picture, const ColumnTables& tables, Vector vector)
-        : picture_(picture), tables_(tables), vector_(vector) {
-        // Room for whole pairs, and more: the wide mix reads up to a pair past.
-        const size_t channels = 8 * tables.bases.size() + 16;
+    // `scaledPixels`: how many pixels a scaled row holds (whole pairs or groups).
+    ScaledRows(const QImage& picture, std::function<void(const uint8_t*, int16_t*)> scaleRow,
+               size_t scaledPixels)
+        : picture_(picture), scaleRow_(std::move(scaleRow)) {
+        // Room for more: the wide mix reads up to a pair past.
+        const size_t channels = 4 * scaledPixels + 16;
         for (Slot& slot : slots_)
-            slot.channels.assign(channels, 0);
+            slot.lines.assign((channels + kLineChannels - 1) / kLineChannels, {});
     }
 
     // Picture row `row` scaled across; the row `keep` stays in its slot.
     const int16_t* Get(int row, int keep) {
         for (Slot& slot : slots_)
-            if (slot.row == row) return slot.channels.data();
+            if (slot.row == row) return slot.Channels();
         Slot& slot = slots_[0].row == keep ? slots_[1] : slots_[0];
         slot.row = row;
-        if (vector_ == Vector::Avx2)
-            ScaleRowAvx2(picture_.constScanLine(row), tables_, slot.channels.data());
-        else
-            ScaleRowSsse3(picture_.constScanLine(row), tables_, slot.channels.data());
-        return slot.channels.data();
+        scaleRow_(picture_.constScanLine(row), slot.Channels());
+        return slot.Channels();
     }
 
 private:
     struct Slot {
         int row = -1;
-        std::vector<int16_t> channels;
+        std::vector<Line> lines; // 16-bit channels, from a cache line's start
+        int16_t* Channels() { return reinterpret_cast<int16_t*>(lines.data()); }
     };
     const QImage& picture_;
-    const ColumnTables& tables_;
-    Vector vector_;
+    std::function<void(const uint8_t*, int16_t*)> scaleRow_;
     std::array<Slot, 2> slots_;
 };
 
@@ -315,11 +422,34 @@ bool HasAvx2() {
     return has;
 }
 
-// False, drawing nothing, when the picture cannot be drawn this way.
+bool HasAvx512() {
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                            __builtin_cpu_supports("avx512vbmi");
+    return has;
+}
+
+// False, drawing nothing, when the picture cannot be drawn this way. The
+// widest way takes the next narrower one where its tables cannot be made.
 bool DrawFast(QImage& target, const Plan& plan, const QImage& picture, Vector vector) {
+    WideColumnTables wideTables;
     ColumnTables tables;
-    if (!MakeColumnTables(plan.columns, picture.width(), tables)) return false;
-    ScaledRows scaled(picture, tables, vector);
+    std::function<void(const uint8_t*, int16_t*)> scaleRow;
+    size_t scaledPixels = 0;
+    if (vector == Vector::Avx512 && MakeWideColumnTables(plan.columns, picture.width(), wideTables)) {
+        scaleRow = [&wideTables](const uint8_t* row, int16_t* scaled) {
+            ScaleRowAvx512(row, wideTables, scaled);
+        };
+        scaledPixels = kWidePixels * wideTables.bases.size();
+    } else {
+        if (!MakeColumnTables(plan.columns, picture.width(), tables)) return false;
+        if (vector == Vector::Ssse3)
+            scaleRow = [&tables](const uint8_t* row, int16_t* scaled) { ScaleRowSsse3(row, tables, scaled); };
+        else
+            scaleRow = [&tables](const uint8_t* row, int16_t* scaled) { ScaleRowAvx2(row, tables, scaled); };
+        scaledPixels = 2 * tables.bases.size();
+        if (vector == Vector::Avx512) vector = Vector::Avx2;
+    }
+    ScaledRows scaled(picture, std::move(scaleRow), scaledPixels);
     const int pixels = plan.right - plan.left;
     for (int y = plan.top; y < plan.bottom; ++y) {
         const Sample& row = plan.rows[size_t(y - plan.top)];
@@ -329,7 +459,9 @@ bool DrawFast(QImage& target, const Plan& plan, const QImage& picture, Vector ve
         const int16_t* upper = scaled.Get(first, second);
         const int16_t* lower = scaled.Get(second, first);
         auto* out = reinterpret_cast<uint32_t*>(target.scanLine(y)) + plan.left;
-        if (vector == Vector::Avx2)
+        if (vector == Vector::Avx512)
+            MixScaledRowsAvx512(upper, lower, weight, pixels, out);
+        else if (vector == Vector::Avx2)
             MixScaledRowsAvx2(upper, lower, weight, pixels, out);
         else
             MixScaledRowsSsse3(upper, lower, weight, pixels, out);
@@ -356,12 +488,14 @@ bool Draw(QImage& target, const QRectF& rect, const QImage& picture, ScaledDrawP
     if (!MakePlan(target, rect, picture, plan)) return false;
     if (plan.columns.empty() || plan.rows.empty()) return true;
     if (path == ScaledDrawPath::Best)
-        path = HasAvx2()    ? ScaledDrawPath::Avx2
+        path = HasAvx512()  ? ScaledDrawPath::Avx512
+               : HasAvx2()  ? ScaledDrawPath::Avx2
                : HasSsse3() ? ScaledDrawPath::Ssse3
                             : ScaledDrawPath::Portable;
-    const bool drawn =
-        path != ScaledDrawPath::Portable &&
-        DrawFast(target, plan, picture, path == ScaledDrawPath::Avx2 ? Vector::Avx2 : Vector::Ssse3);
+    const Vector vector = path == ScaledDrawPath::Avx512 ? Vector::Avx512
+                          : path == ScaledDrawPath::Avx2 ? Vector::Avx2
+                                                         : Vector::Ssse3;
+    const bool drawn = path != ScaledDrawPath::Portable && DrawFast(target, plan, picture, vector);
     if (!drawn) DrawPortable(target, plan, picture);
     return true;
 }
@@ -383,6 +517,8 @@ bool ScaledDrawPathSupported(ScaledDrawPath path) {
         return HasSsse3();
     case ScaledDrawPath::Avx2:
         return HasAvx2();
+    case ScaledDrawPath::Avx512:
+        return HasAvx512();
     default:
         return true;
     }

@@ -13,10 +13,10 @@ bool DrawScaledBilinear(QImage& target, const QRectF& rect, const QImage& pictur
 
 // The ways the drawing can be done, for tests and benchmarks that compare
 // them. All agree within one level per channel. `Best` is what DrawScaledBilinear takes:
-// the widest vectors the processor has, or the portable way (a row mix, then
-// the columns pixel by pixel) without SSSE3 and for pictures shrunk to less
-// than half.
-enum class ScaledDrawPath { Best, Portable, Ssse3, Avx2 };
+// the widest vectors the processor has (AVX-512 with byte permutes, AVX2 or
+// SSSE3), or the portable way (a row mix, then the columns pixel by pixel)
+// without SSSE3 and for pictures shrunk to less than half.
+enum class ScaledDrawPath { Best, Portable, Ssse3, Avx2, Avx512 };
 // Whether this processor can take `path`.
 bool ScaledDrawPathSupported(ScaledDrawPath path);
 // DrawScaledBilinear the way `path` says (an unsupported way draws nothing

@@ -143,7 +143,7 @@ TEST(ScaledDraw, EveryWayMatchesThePortableDrawingOnEveryPixel) {
         QImage reference = Background(test.frame);
         ASSERT_TRUE(DrawScaledBilinearBy(ScaledDrawPath::Portable, reference, test.rect, picture));
         for (const ScaledDrawPath path :
-             {ScaledDrawPath::Best, ScaledDrawPath::Ssse3, ScaledDrawPath::Avx2}) {
+             {ScaledDrawPath::Best, ScaledDrawPath::Ssse3, ScaledDrawPath::Avx2, ScaledDrawPath::Avx512}) {
             if (!ScaledDrawPathSupported(path)) continue;
             QImage frame = Background(test.frame);
             ASSERT_TRUE(DrawScaledBilinearBy(path, frame, test.rect, picture));
