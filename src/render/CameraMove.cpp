@@ -6,8 +6,8 @@
 CameraFrame CameraFrameAt(const CameraFrame& start, const CameraFrame& end, int k, int frameCount) {
     const CameraFrame from = start.Clamped();
     const CameraFrame to = end.Clamped();
-    const double t = frameCount > 1 ? EasedProgress(double(std::clamp(k, 0, frameCount - 1)) / (frameCount - 1))
-                                    : 0.0;
+    const double t =
+        frameCount > 1 ? EasedProgress(double(std::clamp(k, 0, frameCount - 1)) / (frameCount - 1)) : 0.0;
     const double centreX = from.X + from.Size / 2 + t * (to.X + to.Size / 2 - from.X - from.Size / 2);
     const double centreY = from.Y + from.Size / 2 + t * (to.Y + to.Size / 2 - from.Y - from.Size / 2);
     // Geometric in between: never larger than the straight line between the

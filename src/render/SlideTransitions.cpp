@@ -49,7 +49,8 @@ std::vector<uint8_t> WipeWeights(int length, double progress) {
     return weights;
 }
 
-void BlendRowBy(const uint8_t* incoming, const uint8_t* outgoing, uint8_t* target, int bytes, uint32_t weight) {
+void BlendRowBy(const uint8_t* incoming, const uint8_t* outgoing, uint8_t* target, int bytes,
+                uint32_t weight) {
     if (weight == 255) {
         std::memcpy(target, incoming, size_t(bytes));
     } else if (weight == 0) {
@@ -168,8 +169,8 @@ double EasedProgress(double t) {
     return (1 - std::cos(std::numbers::pi * clamped)) / 2;
 }
 
-void DrawTransition(TransitionKind kind, const QImage& incoming, const QImage& outgoing, QImage& result, int k,
-                    int frameCount) {
+void DrawTransition(TransitionKind kind, const QImage& incoming, const QImage& outgoing, QImage& result,
+                    int k, int frameCount) {
     const int steps = std::max(1, frameCount);
     const int frame = std::clamp(k, 0, steps);
     if (kind == TransitionKind::CrossFade) {

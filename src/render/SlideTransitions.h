@@ -34,8 +34,8 @@ QString TransitionName(TransitionKind kind);
 // kinds ease in and out and move by fractions of a pixel. `result` may share
 // pixels with either input: it then gets a picture of its own. Called on the
 // renderer's thread.
-void DrawTransition(TransitionKind kind, const QImage& incoming, const QImage& outgoing, QImage& result, int k,
-                    int frameCount);
+void DrawTransition(TransitionKind kind, const QImage& incoming, const QImage& outgoing, QImage& result,
+                    int k, int frameCount);
 
 // The eased share 0..1 of a move at `t` in 0..1: slow at both ends, with
 // the speed of a raised cosine. Pans of a custom camera move use it too.

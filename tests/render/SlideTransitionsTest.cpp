@@ -1,5 +1,5 @@
-#include "render/CameraMove.h"
 #include "render/SlideTransitions.h"
+#include "render/CameraMove.h"
 #include "render/TransitionEffects.h"
 #include <gtest/gtest.h>
 
@@ -138,8 +138,8 @@ TEST(SlideTransitions, PushesMoveBothSlidesTogether) {
     for (const Case& c : cases) {
         const QImage mid = Transition(c.kind, incoming, outgoing, kFrames / 2);
         const QImage& from = c.fromIncoming ? incoming : outgoing;
-        EXPECT_EQ(mid.pixel(c.at), from.pixel(c.source)) << TransitionName(c.kind).toStdString() << " " << c.at.x()
-                                                        << "," << c.at.y();
+        EXPECT_EQ(mid.pixel(c.at), from.pixel(c.source))
+            << TransitionName(c.kind).toStdString() << " " << c.at.x() << "," << c.at.y();
     }
 }
 
@@ -181,7 +181,7 @@ TEST(CameraMove, PathRunsFromStartToEndEasedAndEven) {
     EXPECT_NEAR(last.X, 0.5, 1e-12);
     EXPECT_NEAR(last.Size, 0.5, 1e-12);
     const CameraFrame middle = CameraFrameAt(start, end, 75, kCount);
-    EXPECT_NEAR(middle.Size, std::sqrt(0.5), 1e-12); // the zoom is even: half of it by ratio
+    EXPECT_NEAR(middle.Size, std::sqrt(0.5), 1e-12);       // the zoom is even: half of it by ratio
     EXPECT_NEAR(middle.X + middle.Size / 2, 0.625, 1e-12); // the centre is halfway
     EXPECT_NEAR(middle.Y + middle.Size / 2, 0.625, 1e-12);
     // Slow at both ends, fastest in the middle.
