@@ -253,6 +253,11 @@ TEST(EncoderMusicList, Rules) {
     for (const Case& c : cases)
         EXPECT_EQ(EncoderMusicList::Build(c.musics, c.loop, c.seconds, blank, length), c.expected) << c.name;
 
+    // Played once: 10 + 5 overlap by two seconds; 4 s is too short to cross-fade into the next.
+    EXPECT_EQ(EncoderMusicList::PlayedSeconds({ten, missing, five}, length), 13);
+    EXPECT_EQ(EncoderMusicList::PlayedSeconds({four, ten, ten}, length), 4 + 10 + 8);
+    EXPECT_EQ(EncoderMusicList::PlayedSeconds({missing}, length), 0);
+
     // Files that exist but have no length cannot be looped for ever.
     const QString silent = touch("silent.mp3");
     EXPECT_EQ(EncoderMusicList::Build({silent}, true, 15, blank, length), (QStringList{silent, blank}));
