@@ -3,8 +3,8 @@
 #include "core/EffectCodes.h"
 #include "core/ProjectFile.h"
 #include "core/ProjectSummary.h"
+#include "core/SlideTiming.h"
 #include "production/DiscPlanner.h"
-#include "render/SlideFrameSource.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,9 +16,7 @@ namespace {
 // slides every album is rendered with. A photo that fails to compose when the
 // video is made gives no frames, so the video can come out shorter.
 qint64 VideoFrames(const TSlideLists& album, int frameRate) {
-    const qsizetype slides = SlideFrameSource::FramedWithBlanks(album).size();
-    return SlideFrameSource::FrameCount(static_cast<int>(slides), album.PhotoDuration, album.TransDuration,
-                                        frameRate);
+    return SlideTiming::AlbumFrameCount(album, frameRate);
 }
 
 QJsonObject AlbumJson(const TSlideLists& album) {

@@ -17,3 +17,12 @@ struct CameraFrame {
 
     bool operator==(const CameraFrame&) const = default;
 };
+
+// A custom camera move: from the start frame to the end frame over the
+// slide's effect time. A new move starts on the whole slide and ends closer in.
+struct CameraMove {
+    CameraFrame Start;
+    CameraFrame End{0.15, 0.15, 0.7};
+
+    bool operator==(const CameraMove&) const = default;
+};

@@ -1,4 +1,5 @@
 #include "core/SlideTiming.h"
+#include "core/TSlideLists.h"
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -7,8 +8,8 @@ namespace SlideTiming {
 
 namespace {
 
-int Frames(double seconds, int frameRate) {
-    return static_cast<int>(std::lround(seconds * frameRate));
+qint64 Frames(double seconds, int frameRate) {
+    return std::llround(seconds * frameRate);
 }
 
 double DisplayOf(const PhotoTimes& photo, int photoDuration) {
@@ -29,16 +30,36 @@ bool IsTransitionTime(double seconds) {
     return std::isfinite(seconds) && seconds >= 0 && seconds <= kLongestTime;
 }
 
+SlideFrames PhotoFrames(const PhotoTimes& photo, int photoDuration, int transDuration, int frameRate) {
+    return {Frames(TransitionOf(photo, transDuration), frameRate),
+            Frames(DisplayOf(photo, photoDuration), frameRate)};
+}
+
 std::vector<SlideFrames> AlbumFrames(const std::vector<PhotoTimes>& photos, int photoDuration,
                                      int transDuration, int frameRate) {
     std::vector<SlideFrames> slides;
     slides.reserve(photos.size() + 2);
     slides.push_back({0, frameRate / 2});
     for (const PhotoTimes& photo : photos)
-        slides.push_back({Frames(TransitionOf(photo, transDuration), frameRate),
-                          Frames(DisplayOf(photo, photoDuration), frameRate)});
-    slides.push_back({transDuration * frameRate, photoDuration * frameRate});
+        slides.push_back(PhotoFrames(photo, photoDuration, transDuration, frameRate));
+    slides.push_back({qint64(transDuration) * frameRate, qint64(photoDuration) * frameRate});
     return slides;
+}
+
+long long AlbumFrameCount(const TSlideLists& album, int frameRate) {
+    std::vector<PhotoTimes> photos;
+    photos.reserve(album.Slides().size());
+    for (const TSlide& slide : album.Slides())
+        photos.push_back(slide.Times);
+    return TotalFrames(AlbumFrames(photos, album.PhotoDuration, album.TransDuration, frameRate));
+}
+
+double PhotoSeconds(const TSlideLists& album) {
+    double seconds = 0;
+    for (const TSlide& slide : album.Slides())
+        seconds +=
+            DisplayOf(slide.Times, album.PhotoDuration) + TransitionOf(slide.Times, album.TransDuration);
+    return seconds;
 }
 
 long long TotalFrames(const std::vector<SlideFrames>& slides) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 #include <vector>
 
@@ -8,6 +9,8 @@
 // album's). A photo's transition is the one that brings it in. Times are
 // seconds; frames are counted at the album's frame rate, each slide's own
 // times rounded to whole frames.
+struct TSlideLists;
+
 namespace SlideTiming {
 
 // A photo's own times, when it has them.
@@ -20,8 +23,8 @@ struct PhotoTimes {
 // The frames of one slide on the timeline: `fade` frames of cross-fade in
 // from the slide before, then `show` frames of its own.
 struct SlideFrames {
-    int fade = 0;
-    int show = 0;
+    qint64 fade = 0;
+    qint64 show = 0;
     bool operator==(const SlideFrames&) const = default;
 };
 
@@ -34,6 +37,9 @@ constexpr double kLongestTime = 3600;
 bool IsDisplayTime(double seconds);
 bool IsTransitionTime(double seconds);
 
+// A photo's frames with its own or the album's times.
+SlideFrames PhotoFrames(const PhotoTimes& photo, int photoDuration, int transDuration, int frameRate);
+
 // The frames of an album's slides framed by blank slides, as the renderer
 // plays them: a leading blank of half a second, each photo with its own or
 // the album's times, and a trailing blank that fades in over the album's
@@ -42,6 +48,11 @@ std::vector<SlideFrames> AlbumFrames(const std::vector<PhotoTimes>& photos, int 
                                      int transDuration, int frameRate);
 // Their sum: the album's length in frames.
 long long TotalFrames(const std::vector<SlideFrames>& slides);
+// The frames of `album`'s video at `frameRate`: AlbumFrames of its photos, summed.
+long long AlbumFrameCount(const TSlideLists& album, int frameRate);
+// The seconds of an album's photos with their transitions (the blanks left
+// out), as the album list shows them.
+double PhotoSeconds(const TSlideLists& album);
 
 // Display times that make the album last `seconds` (its music's length),
 // transitions kept. Photos with their own display time keep their ratio to

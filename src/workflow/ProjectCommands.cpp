@@ -151,13 +151,16 @@ bool ProjectCommands::ReadInto(const QString& path) {
     // current project whole.
     TProject loaded = production_;
     QStringList missing;
-    if (!ProjectFile::Load(loaded, ini, path, &error, &missing)) {
+    QStringList ignored;
+    if (!ProjectFile::Load(loaded, ini, path, &error, &missing, &ignored)) {
         prompter_.message(error);
         return false;
     }
     static_cast<TProject&>(production_) = loaded;
     workspace_.RebuildWorkspace(); // the size estimate included
     if (!missing.isEmpty()) prompter_.message(MissingFilesNote(missing), "Note", Prompter::Icon::Warning);
+    if (!ignored.isEmpty())
+        prompter_.message(ProjectFile::IgnoredValuesMessage(path, ignored), "Note", Prompter::Icon::Warning);
     return true;
 }
 
