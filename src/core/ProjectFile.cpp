@@ -7,6 +7,7 @@
 #include "core/TProject.h"
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -78,8 +79,9 @@ void WriteTexts(IniFile& ini, const QString& section, int photo, const TAdjust& 
     }
 }
 
+// The shortest text that reads back to the same number.
 QString SecondsText(double seconds) {
-    return QString::number(seconds, 'g', 12);
+    return QString::number(seconds, 'g', QLocale::FloatingPointShortest);
 }
 
 QString CameraFrameText(const CameraFrame& frame) {
