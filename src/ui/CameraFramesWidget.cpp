@@ -37,6 +37,7 @@ CameraFramesWidget::CameraFramesWidget(CameraFramesEditor& editor, QWidget* pare
     editor_.OnChanged = [this](CameraFramesEditor&) {
         update();
         Describe();
+        emit FramesChanged();
     };
 }
 

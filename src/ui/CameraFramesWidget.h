@@ -18,6 +18,10 @@ public:
     // size and shows them.
     void Refresh();
 
+signals:
+    // The user moved or resized a frame.
+    void FramesChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -7,6 +7,7 @@
 #include "render/TransitionEffects.h"
 #include "workflow/PhotoLookup.h"
 #include <QTimer>
+#include <chrono>
 
 namespace {
 const char* const kSetAllQuestion =
@@ -20,9 +21,11 @@ EffectPicker::EffectPicker(TProject& project, Prompter& prompter, Post post)
 EffectPicker::~EffectPicker() {
     *alive_ = false;
     StopPreview();
+    for (std::future<void>& work : composing_)
+        work.wait();
 }
 
-void EffectPicker::Open(int album, int photo) {
+void EffectPicker::Open(int album, int photo, const QList<int>& selection) {
     Close();
     const TSlideLists* found = AlbumWithPhoto(project_, album, photo);
     if (!found) return;
@@ -33,6 +36,14 @@ void EffectPicker::Open(int album, int photo) {
     path_ = slide.Path;
     adjust_ = slide.Adjust;
     code_ = slide.Effect;
+    transition_ = slide.Transition;
+    times_ = slide.Times;
+    camera_ = slide.Camera;
+    timed_.clear();
+    for (const int selected : selection)
+        if (selected >= 0 && selected < slides.PhotoCount() && !timed_.contains(selected))
+            timed_.append(selected);
+    if (!timed_.contains(photo)) timed_ = {photo};
     previewRuns_ = 0;
     lastPicture_ = QImage(kPreviewSize, QImage::Format_RGB32);
     lastPicture_.fill(Qt::black);
@@ -40,9 +51,72 @@ void EffectPicker::Open(int album, int photo) {
 }
 
 void EffectPicker::Choose(int code) {
-    if (!IsOpen() || code < EffectCodes::kNone || code > EffectCodes::kLast) return;
+    if (!IsOpen() || code < EffectCodes::kNone || (code > EffectCodes::kLast && code != EffectCodes::kCustom))
+        return;
     code_ = code;
     StartPreview();
+}
+
+void EffectPicker::ChooseTransition(int code) {
+    if (!IsOpen() || code < 0 || code >= TSlide::kTransitionCodes) return;
+    transition_ = code;
+    StartPreview();
+}
+
+void EffectPicker::SetTimes(const SlideTiming::PhotoTimes& times) {
+    if (!IsOpen()) return;
+    if (times.display && !SlideTiming::IsDisplayTime(*times.display)) return;
+    if (times.transition && !SlideTiming::IsTransitionTime(*times.transition)) return;
+    const bool transitionChanged = times.transition != times_.transition;
+    times_ = times;
+    if (transitionChanged) StartPreview();
+}
+
+void EffectPicker::SetCamera(const CameraMove& camera) {
+    if (!IsOpen()) return;
+    camera_ = {camera.Start.Clamped(), camera.End.Clamped()};
+    if (code_ != EffectCodes::kCustom) return;
+    const quint64 change = ++cameraChange_;
+    QTimer::singleShot(kCameraRestDelayMs, &timerContext_, [this, change] {
+        if (change == cameraChange_ && IsOpen()) StartPreview();
+    });
+}
+
+int EffectPicker::AlbumPhotoDuration() const {
+    return IsOpen() ? project_.Albums[size_t(album_)].PhotoDuration : 0;
+}
+
+int EffectPicker::AlbumTransDuration() const {
+    return IsOpen() ? project_.Albums[size_t(album_)].TransDuration : 0;
+}
+
+QSize EffectPicker::FrameSize() const {
+    return project_.Format.FrameSize();
+}
+
+void EffectPicker::ComposeForCamera(QSize size, std::function<void(const QImage&)> done) {
+    if (!IsOpen() || size.isEmpty()) return;
+    // The slide as the video composes it (the project's frame and margin),
+    // then shrunk to the editor: its margins look as they will.
+    const QSize frame = project_.Format.FrameSize();
+    std::weak_ptr<bool> alive = alive_;
+    const quint64 opened = ++composeRequest_;
+    std::erase_if(composing_, [](const std::future<void>& work) {
+        return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    composing_.push_back(std::async(std::launch::async, [this, alive, opened, size, frame,
+                                                         done = std::move(done), post = post_, path = path_,
+                                                         adjust = adjust_, backColor = project_.BackColor,
+                                                         cutting = project_.Cutting] {
+        QImage slide;
+        if (!ComposeFrame(path, slide, backColor, false, adjust, frame.width(), frame.height(), cutting))
+            slide = QImage();
+        const QImage shown =
+            slide.isNull() ? QImage() : slide.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        post([this, alive, opened, done, shown] {
+            if (alive.lock() && opened == composeRequest_ && IsOpen()) done(shown);
+        });
+    }));
 }
 
 void EffectPicker::SetAllToCurrent() {
@@ -67,11 +141,18 @@ void EffectPicker::RandomizeAll() {
 void EffectPicker::Accept() {
     if (!IsOpen()) return;
     TSlideLists& slides = project_.Albums[size_t(album_)];
-    if (photo_ < slides.PhotoCount()) {
-        TSlide slide = slides.Slide(photo_);
-        slide.Effect = code_;
-        slides.ReplaceSlide(photo_, std::move(slide));
-        if (OnPhotoChanged) OnPhotoChanged(photo_);
+    for (const int photo : timed_) {
+        if (photo >= slides.PhotoCount()) continue;
+        TSlide slide = slides.Slide(photo);
+        if (photo == photo_) {
+            slide.Effect = code_;
+            slide.Camera = camera_;
+        }
+        slide.Transition = transition_;
+        slide.Times = times_;
+        if (slide == slides.Slide(photo)) continue;
+        slides.ReplaceSlide(photo, std::move(slide));
+        if (OnPhotoChanged) OnPhotoChanged(photo);
     }
     Close();
 }
@@ -81,6 +162,7 @@ void EffectPicker::Close() {
     album_ = -1;
     photo_ = -1;
     path_.clear();
+    ++composeRequest_;
 }
 
 void EffectPicker::StopPreview() {
@@ -96,7 +178,14 @@ void EffectPicker::StartPreview() {
     const quint64 run = run_;
     preview_ = std::make_unique<TSlideshow>();
     TSlideshow& show = *preview_;
-    show.SetTimeline({.slides = {TSlide{.Path = path_, .Effect = code_, .Adjust = adjust_}},
+    // A transition of the photo's own is shown coming in from black; the
+    // usual cross-fade is not, so the loop keeps the photo on show.
+    TSlide slide{
+        .Path = path_, .Effect = code_, .Adjust = adjust_, .Transition = transition_, .Camera = camera_};
+    slide.Times.transition = times_.transition;
+    std::vector<TSlide> slides{slide};
+    if (transition_ != 0 || times_.transition) slides.insert(slides.begin(), SlideFrameSource::BlankSlide());
+    show.SetTimeline({.slides = std::move(slides),
                       .backColor = project_.BackColor,
                       .photoDuration = kPreviewPhotoSeconds,
                       .transDuration = kPreviewTransitionSeconds,
