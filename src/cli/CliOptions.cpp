@@ -85,7 +85,12 @@ bool CliOptions::PrepareProject(TProject& project, QString* error) const {
 
 bool CliOptions::LoadProject(TProject& project, const QString& path, QString* error) const {
     QStringList missing;
-    if (!PrepareProject(project, error) || !ProjectFile::Load(project, path, error, &missing)) return false;
+    QStringList ignored;
+    if (!PrepareProject(project, error) || !ProjectFile::Load(project, path, error, &missing, &ignored))
+        return false;
+    if (!ignored.isEmpty())
+        std::fprintf(stderr, "quendra-cli: %s\n",
+                     qPrintable(ProjectFile::IgnoredValuesMessage(path, ignored)));
     // The loader leaves out what is gone; a batch user reads here what that was.
     if (!missing.isEmpty())
         std::fprintf(stderr, "%s\n",

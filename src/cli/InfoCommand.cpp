@@ -1,11 +1,11 @@
 #include "cli/CliCommandLine.h"
 #include "cli/CliCommands.h"
-#include "core/EffectCodes.h"
 #include "cli/CliText.h"
+#include "core/EffectCodes.h"
 #include "core/ProjectFile.h"
 #include "core/ProjectSummary.h"
+#include "core/SlideTiming.h"
 #include "production/DiscPlanner.h"
-#include "render/SlideFrameSource.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,9 +17,7 @@ namespace {
 // slides every album is rendered with. A photo that fails to compose when the
 // video is made gives no frames, so the video can come out shorter.
 qint64 VideoFrames(const TSlideLists& album, int frameRate) {
-    const qsizetype slides = SlideFrameSource::FramedWithBlanks(album).size();
-    return SlideFrameSource::FrameCount(static_cast<int>(slides), album.PhotoDuration, album.TransDuration,
-                                        frameRate);
+    return SlideTiming::AlbumFrameCount(album, frameRate);
 }
 
 QJsonObject AlbumJson(const TSlideLists& album) {
@@ -80,8 +78,9 @@ void PrintText(const TProject& project) {
                          QString::number(VideoFrames(album, project.FrameRate)),
                          QString::number(ProjectSummary::EstimatedFrames(album, project.FrameRate)))));
         for (const TSlide& slide : album.Slides())
-            std::printf("  %s\n",
-                        qPrintable(CliText::tr("%1 [effect %2]").arg(slide.Path, QString::number(slide.Effect))));
+            std::printf(
+                "  %s\n",
+                qPrintable(CliText::tr("%1 [effect %2]").arg(slide.Path, QString::number(slide.Effect))));
         for (const QString& music : album.Musics)
             std::printf("  %s\n", qPrintable(CliText::tr("music: %1").arg(music)));
     }

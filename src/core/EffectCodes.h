@@ -10,6 +10,10 @@ class EffectCodes {
 public:
     static constexpr int kNone = 0;
     static constexpr int kLast = 20;
+    // The user's own camera move (the slide's Camera). A project file keeps
+    // it as "None" with the move's own keys, so that a build without it
+    // shows the photo still.
+    static constexpr int kCustom = 21;
     // New photos get a pan, zoom or turn that also zooms: 9 to 20.
     static constexpr int kFirstForNewPhoto = 9;
 

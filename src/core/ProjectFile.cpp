@@ -8,7 +8,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <set>
 
 namespace {
@@ -77,6 +80,29 @@ void WriteTexts(IniFile& ini, const QString& section, int photo, const TAdjust& 
     }
 }
 
+// The shortest text that reads back to the same number.
+QString SecondsText(double seconds) {
+    return QString::number(seconds, 'g', QLocale::FloatingPointShortest);
+}
+
+QString CameraFrameText(const CameraFrame& frame) {
+    return QString("%1,%2,%3").arg(SecondsText(frame.X), SecondsText(frame.Y), SecondsText(frame.Size));
+}
+
+// A slide's own times, transition and camera move: written only when it has
+// them, so that a project without them keeps the file it always had.
+void WriteSlideWays(IniFile& ini, const QString& section, int j, const TSlide& slide) {
+    if (slide.Times.display)
+        ini.WriteString(section, QString("PhotoTime%1").arg(j), SecondsText(*slide.Times.display));
+    if (slide.Times.transition)
+        ini.WriteString(section, QString("TransitionTime%1").arg(j), SecondsText(*slide.Times.transition));
+    if (slide.Transition != 0) ini.WriteInteger(section, QString("Transition%1").arg(j), slide.Transition);
+    if (slide.Effect == EffectCodes::kCustom) {
+        ini.WriteString(section, QString("CameraStart%1").arg(j), CameraFrameText(slide.Camera.Start));
+        ini.WriteString(section, QString("CameraEnd%1").arg(j), CameraFrameText(slide.Camera.End));
+    }
+}
+
 void WriteAlbum(IniFile& ini, int index, const TSlideLists& album) {
     const QString section = QString("Slides%1").arg(index);
     ini.WriteInteger(section, "Count", album.PhotoCount());
@@ -94,7 +120,10 @@ void WriteAlbum(IniFile& ini, int index, const TSlideLists& album) {
     for (int j = 0; j < album.PhotoCount(); ++j) {
         const TSlide& slide = album.Slide(j);
         ini.WriteExactString(section, QString("Photo%1").arg(j), slide.Path);
-        ini.WriteString(section, QString("Trans%1").arg(j), EffectCodes::Text(slide.Effect));
+        const bool custom = slide.Effect == EffectCodes::kCustom;
+        ini.WriteString(section, QString("Trans%1").arg(j),
+                        EffectCodes::Text(custom ? EffectCodes::kNone : slide.Effect));
+        WriteSlideWays(ini, section, j, slide);
         const TAdjust& adjust = slide.Adjust;
         for (const AdjustKey& key : kAdjustKeys)
             if (adjust.*key.field != key.neutral)
@@ -203,6 +232,7 @@ private:
             return;
         }
         TSlide slide{.Path = path, .Effect = EffectCodes::FromText(Text(name, QString("Trans%1").arg(j)))};
+        ReadSlideWays(name, j, slide);
         try {
             ReadAdjust(name, j, slide.Adjust);
         } catch (const ConversionError&) {
@@ -211,6 +241,60 @@ private:
             throw;
         }
         album.InsertSlide(album.PhotoCount(), std::move(slide));
+    }
+
+    // The newer keys of a slide. A value that cannot be used (text, out of
+    // range) leaves the album's way and is named once in the load's notice.
+    void ReadSlideWays(const QString& name, int j, TSlide& slide) {
+        const auto seconds = [&](const QString& keyName, bool (*usable)(double)) -> std::optional<double> {
+            const QString text = ini_.ReadString(name, keyName, QString());
+            if (text.isEmpty()) return std::nullopt;
+            bool ok = false;
+            const double value = text.toDouble(&ok);
+            if (ok && usable(value)) return value;
+            NoteIgnored(name, keyName, text);
+            return std::nullopt;
+        };
+        slide.Times.display = seconds(QString("PhotoTime%1").arg(j), SlideTiming::IsDisplayTime);
+        slide.Times.transition = seconds(QString("TransitionTime%1").arg(j), SlideTiming::IsTransitionTime);
+        const QString transitionKey = QString("Transition%1").arg(j);
+        const QString transition = ini_.ReadString(name, transitionKey, QString());
+        if (!transition.isEmpty()) {
+            bool ok = false;
+            const int code = transition.trimmed().toInt(&ok);
+            if (ok && code >= 0 && code < TSlide::kTransitionCodes)
+                slide.Transition = code;
+            else
+                NoteIgnored(name, transitionKey, transition);
+        }
+        const QString startKey = QString("CameraStart%1").arg(j);
+        const QString endKey = QString("CameraEnd%1").arg(j);
+        const QString start = ini_.ReadString(name, startKey, QString());
+        const QString end = ini_.ReadString(name, endKey, QString());
+        if (start.isEmpty() && end.isEmpty()) return;
+        const std::optional<CameraFrame> startFrame = CameraFrameFrom(start);
+        const std::optional<CameraFrame> endFrame = CameraFrameFrom(end);
+        if (!startFrame) NoteIgnored(name, startKey, start);
+        if (!endFrame) NoteIgnored(name, endKey, end);
+        if (!startFrame || !endFrame) return;
+        slide.Effect = EffectCodes::kCustom;
+        slide.Camera = {startFrame->Clamped(), endFrame->Clamped()};
+    }
+
+    static std::optional<CameraFrame> CameraFrameFrom(const QString& text) {
+        const QStringList parts = text.split(',');
+        if (parts.size() != 3) return std::nullopt;
+        double values[3];
+        for (int i = 0; i < 3; ++i) {
+            bool ok = false;
+            values[i] = parts[i].trimmed().toDouble(&ok);
+            if (!ok || !std::isfinite(values[i])) return std::nullopt;
+        }
+        return CameraFrame{values[0], values[1], values[2]};
+    }
+
+    void NoteIgnored(const QString& sectionName, const QString& keyName, const QString& text) {
+        if (ignored_) ignored_->append(QString("[%1] %2=%3").arg(sectionName, keyName, text));
     }
 
     void ReadAdjust(const QString& name, int j, TAdjust& adjust) {
@@ -239,9 +323,23 @@ private:
     const IniFile& ini_;
     TProject& project_;
     QStringList* missing_;
+
+public:
+    // Where ReadSlideWays names the values it could not use; none when null.
+    QStringList* ignored_ = nullptr;
 };
 
 } // namespace
+
+QString ProjectFile::IgnoredValuesMessage(const QString& path, const QStringList& ignored) {
+    constexpr int kShown = 8;
+    QStringList shown = ignored.mid(0, kShown);
+    if (ignored.size() > kShown) shown.append(QString("... (%1 in all)").arg(ignored.size()));
+    return QString("Some photos' own times, transitions or camera moves in \"%1\" could not be used; those "
+                   "photos "
+                   "keep their album's:\n%2")
+        .arg(path, shown.join('\n'));
+}
 
 bool ProjectFile::CanStorePath(const QString& path) {
     return !path.contains('\n') && !path.contains('\r');
@@ -289,7 +387,8 @@ QString ProjectFile::NotAProject(const QString& path) {
         .arg(path, problem);
 }
 
-bool ProjectFile::Load(TProject& project, const QString& path, QString* error, QStringList* missing) {
+bool ProjectFile::Load(TProject& project, const QString& path, QString* error, QStringList* missing,
+                       QStringList* ignored) {
     // Told before the reader refuses its zero bytes or takes it for one line.
     if (const QString notAProject = NotAProject(path); !notAProject.isEmpty()) {
         if (error) *error = notAProject;
@@ -297,11 +396,11 @@ bool ProjectFile::Load(TProject& project, const QString& path, QString* error, Q
     }
     IniFile ini;
     if (!ini.Load(path, error)) return false;
-    return Load(project, ini, path, error, missing);
+    return Load(project, ini, path, error, missing, ignored);
 }
 
 bool ProjectFile::Load(TProject& project, const IniFile& ini, const QString& path, QString* error,
-                       QStringList* missing) {
+                       QStringList* missing, QStringList* ignored) {
     if (!QFileInfo(path).isFile()) {
         if (error)
             *error = QCoreApplication::translate("ProjectFile", "The project file \"%1\" does not exist")
@@ -313,6 +412,7 @@ bool ProjectFile::Load(TProject& project, const IniFile& ini, const QString& pat
         return false;
     }
     ProjectReader reader(ini, project, missing);
+    reader.ignored_ = ignored;
     try {
         reader.Read();
     } catch (const ConversionError& conversion) {

@@ -23,8 +23,14 @@ public:
     // A number that is
     // not a whole number ends the load there: false, with `error` naming the
     // file, section and key; albums already read keep what was read.
-    // `missing`, when given, receives the missing photo and music paths.
-    static bool Load(TProject& project, const QString& path, QString* error, QStringList* missing = nullptr);
+    // `missing`, when given, receives the missing photo and music paths;
+    // `ignored` the photos' own times, transitions and camera moves that
+    // could not be used ("[Slides0] PhotoTime2=abc"): those photos keep the
+    // album's way.
+    static bool Load(TProject& project, const QString& path, QString* error, QStringList* missing = nullptr,
+                     QStringList* ignored = nullptr);
+    // How the values Load could not use are told to the user, in one message.
+    static QString IgnoredValuesMessage(const QString& path, const QStringList& ignored);
     // Why a file cannot be a project by its text form alone (UTF-16, lines
     // ended by carriage returns alone), as a message naming it; empty when
     // its form is one a project can have.
@@ -32,7 +38,7 @@ public:
     // The same from the file's contents already read into `ini` (a caller
     // that looks at the file first need not parse it twice).
     static bool Load(TProject& project, const IniFile& ini, const QString& path, QString* error,
-                     QStringList* missing = nullptr);
+                     QStringList* missing = nullptr, QStringList* ignored = nullptr);
 
     // Whether a photo, music or picture path can be written to a project
     // file and read back: a line break cannot. Checked when files are added;

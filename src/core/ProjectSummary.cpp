@@ -1,15 +1,23 @@
 #include "core/ProjectSummary.h"
 #include "core/TProject.h"
+#include <cmath>
 
 namespace {
 QString TwoDigits(qint64 value) {
     return value < 10 ? "0" + QString::number(value) : QString::number(value);
 }
 
-// Seconds a photo takes with its transition. Summed in 64 bits: a settings
-// file edited by hand may hold any two whole numbers.
-qint64 SlideSeconds(const TSlideLists& album) {
-    return qint64(album.PhotoDuration) + album.TransDuration;
+// Frames of the album's photos with their transitions, each with its own
+// times or the album's. Summed in 64 bits: a settings file edited by hand
+// may hold any two whole numbers.
+qint64 PhotoFrames(const TSlideLists& album, int frameRate) {
+    qint64 frames = 0;
+    for (const TSlide& slide : album.Slides()) {
+        const SlideTiming::SlideFrames photo =
+            SlideTiming::PhotoFrames(slide.Times, album.PhotoDuration, album.TransDuration, frameRate);
+        frames += photo.fade + photo.show;
+    }
+    return frames;
 }
 } // namespace
 
@@ -18,12 +26,12 @@ QString ProjectSummary::DurationText(qint64 seconds) {
 }
 
 QString ProjectSummary::AlbumCaption(const TSlideLists& album) {
-    const qint64 seconds = album.PhotoCount() * SlideSeconds(album);
+    const qint64 seconds = std::llround(SlideTiming::PhotoSeconds(album));
     return QString::number(album.PhotoCount()) + " files - " + DurationText(seconds);
 }
 
 qint64 ProjectSummary::EstimatedFrames(const TSlideLists& album, int frameRate) {
-    return album.PhotoCount() * SlideSeconds(album) * frameRate;
+    return PhotoFrames(album, frameRate);
 }
 
 qint64 ProjectSummary::EstimatedFrames(const TProject& project) {

@@ -11,10 +11,11 @@ public:
     // Seconds as hh:mm:ss, each part below 10 with a leading "0"; hours may
     // have more digits (7384 -> "02:03:04").
     static QString DurationText(qint64 seconds);
-    // "n files - hh:mm:ss" for n photos at (PhotoDuration + TransDuration).
+    // "n files - hh:mm:ss": n photos, each with its display and transition
+    // time (its own or the album's).
     static QString AlbumCaption(const TSlideLists& album);
-    // An album's frames in the estimate: photos x (photo + transition
-    // seconds) x frame rate. The video has more: see SlideFrameSource.
+    // An album's frames in the estimate: its photos' display and transition
+    // frames. The video has more: see SlideFrameSource.
     static qint64 EstimatedFrames(const TSlideLists& album, int frameRate);
     // The frames of albums 1..count as above.
     static qint64 EstimatedFrames(const TProject& project);

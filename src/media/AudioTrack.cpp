@@ -50,7 +50,7 @@ bool AudioTrack::Decode(size_t wanted) {
 void AudioTrack::CrossFadeIntoNext() {
     // A brief source (a jingle, a moment of silence) is joined as it is.
     const bool song = sourceSamples_ >= kShortestCrossFadedSource;
-    const size_t tail = song ? std::min<size_t>(aheadLeft_.size(), kCrossFadeSamples) : 0;
+    const size_t tail = song ? std::min<size_t>(aheadLeft_.size() - read_, kCrossFadeSamples) : 0;
     const size_t start = aheadLeft_.size() - tail;
     std::vector<float> ended[2] = {{aheadLeft_.begin() + start, aheadLeft_.end()},
                                    {aheadRight_.begin() + start, aheadRight_.end()}};
@@ -78,16 +78,22 @@ void AudioTrack::CrossFadeIntoNext() {
 }
 
 void AudioTrack::Read(float* left, float* right, int count) {
-    const size_t wanted = size_t(count) + kCrossFadeSamples;
+    // What was read is dropped from the buffer's front now and then, not at
+    // every read: the buffer holds seconds, a read takes milliseconds.
+    if (read_ >= size_t(kCrossFadeSamples)) {
+        aheadLeft_.erase(aheadLeft_.begin(), aheadLeft_.begin() + read_);
+        aheadRight_.erase(aheadRight_.begin(), aheadRight_.begin() + read_);
+        read_ = 0;
+    }
+    const size_t wanted = read_ + size_t(count) + kCrossFadeSamples;
     while (aheadLeft_.size() < wanted) {
         if (!current_ && !OpenNext()) break;
         if (!Decode(wanted)) CrossFadeIntoNext();
     }
-    const int filled = int(std::min<size_t>(aheadLeft_.size(), count));
-    std::copy_n(aheadLeft_.begin(), filled, left);
-    std::copy_n(aheadRight_.begin(), filled, right);
-    aheadLeft_.erase(aheadLeft_.begin(), aheadLeft_.begin() + filled);
-    aheadRight_.erase(aheadRight_.begin(), aheadRight_.begin() + filled);
+    const int filled = int(std::min<size_t>(aheadLeft_.size() - read_, count));
+    std::copy_n(aheadLeft_.begin() + read_, filled, left);
+    std::copy_n(aheadRight_.begin() + read_, filled, right);
+    read_ += filled;
     std::fill(left + filled, left + count, 0.0f);
     std::fill(right + filled, right + count, 0.0f);
     ApplyFades(left, right, count);

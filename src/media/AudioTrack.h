@@ -38,10 +38,11 @@ public:
 private:
     bool OpenNext();
     // Decodes from the current source onto the end of the read-ahead buffer,
-    // up to `wanted` samples in it; false when the source ended first.
+    // up to `wanted` samples in it (read ones included); false when the
+    // source ended first.
     bool Decode(size_t wanted);
     // Mixes the first samples of the next source into the read-ahead
-    // buffer's last ones (the ended source's tail).
+    // buffer's last unread ones (the ended source's tail).
     void CrossFadeIntoNext();
     void ApplyFades(float* left, float* right, int count) const;
 
@@ -52,6 +53,7 @@ private:
     // Decoded ahead of what was read: the cross-fade needs a source's tail
     // before its end is reached.
     std::vector<float> aheadLeft_, aheadRight_;
+    size_t read_ = 0;          // samples at the buffer's front already read
     qint64 sourceSamples_ = 0; // decoded from the current source
     qint64 position_ = 0;
     qint64 end_ = -1;

@@ -1,8 +1,8 @@
 #include "production/DiscPlanner.h"
 #include "core/AppPaths.h"
+#include "core/SlideTiming.h"
 #include "core/TProject.h"
 #include "media/AudioLibrary.h"
-#include "render/SlideFrameSource.h"
 #include <QDateTime>
 #include <QFileInfo>
 #include <map>
@@ -39,9 +39,7 @@ DiscPlan::Input DiscPlanner::InputOf(const TProject& project) {
     input.titleCount = project.AlbumCount();
     for (int i = 0; i < project.AlbumCount(); ++i) {
         const TSlideLists& album = project.Albums[i];
-        const qsizetype slides = SlideFrameSource::FramedWithBlanks(album).size();
-        input.titleFrames += SlideFrameSource::FrameCount(static_cast<int>(slides), album.PhotoDuration,
-                                                          album.TransDuration, project.FrameRate);
+        input.titleFrames += SlideTiming::AlbumFrameCount(album, project.FrameRate);
         // The leading blank slide's half second and the trailing one's photo time.
         input.blankFrames += project.FrameRate / 2 + qint64(album.PhotoDuration) * project.FrameRate;
     }

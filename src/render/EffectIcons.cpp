@@ -81,6 +81,18 @@ public:
         painter.drawEllipse(QPointF(10, 6.5), 1.25, 1.25);
     }
 
+    // The custom camera move: the whole frame, a smaller frame in it, and
+    // the way from one to the other.
+    void CameraFrames() {
+        Outline(1);
+        painter.drawRect(QRectF(1.5, 2.5, 13, 11));
+        Outline(1, kMotionColour);
+        painter.drawRect(QRectF(8.5, 8.5, 5, 4));
+        painter.drawLine(QPointF(4, 5), QPointF(8, 8.5));
+        Fill(kMotionColour);
+        painter.drawPolygon(QPolygonF({{8.5, 9}, {5.5, 8.5}, {8, 6}}));
+    }
+
     // The picture itself, a small square in the middle.
     void Picture() {
         Fill(kFrameColour);
@@ -185,17 +197,26 @@ void DrawShape(IconPainter& icon, const EffectShape& shape) {
 
 } // namespace
 
+namespace {
+constexpr int kCustomCode = 21;
+}
+
 QImage EffectIcon(int code, int size, qreal devicePixelRatio) {
     const int pixels = qMax(1, qRound(size * devicePixelRatio));
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
-    if (code < 0 || code >= kShapeCount || size <= 0) return image;
+    if (code < 0 || (code >= kShapeCount && code != kCustomCode) || size <= 0) return image;
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal unitsToLogical = qreal(size) / kGrid;
     painter.scale(unitsToLogical, unitsToLogical);
     IconPainter icon(painter, pixels / kGrid);
+    if (code == kCustomCode) {
+        icon.Backing();
+        icon.CameraFrames();
+        return image;
+    }
     DrawShape(icon, kShapes[code]);
     return image;
 }

@@ -9,6 +9,26 @@ bool Exists(const QString& path) {
 }
 } // namespace
 
+int EncoderMusicList::AddedSeconds(int seconds, int previousSeconds) {
+    // Each file after the first overlaps the one before by a cross-fade.
+    const bool overlaps =
+        qint64(previousSeconds) * AudioTrack::kSampleRate >= AudioTrack::kShortestCrossFadedSource;
+    return overlaps ? seconds - std::min(seconds, AudioTrack::kCrossFadeSeconds) : seconds;
+}
+
+qint64 EncoderMusicList::PlayedSeconds(const QStringList& musics, LengthFunction length) {
+    if (!length) length = [](const QString& path) { return AudioLibrary::LengthSeconds(path); };
+    qint64 sum = 0;
+    int previousSeconds = 0;
+    for (const QString& path : musics) {
+        if (!Exists(path)) continue;
+        const int seconds = std::max(0, length(path));
+        sum += AddedSeconds(seconds, previousSeconds);
+        previousSeconds = seconds;
+    }
+    return sum;
+}
+
 QStringList EncoderMusicList::Build(const QStringList& musics, bool loop, qint64 videoSeconds,
                                     const QString& blankFile, LengthFunction length) {
     if (!length) length = [](const QString& path) { return AudioLibrary::LengthSeconds(path); };
@@ -24,11 +44,8 @@ QStringList EncoderMusicList::Build(const QStringList& musics, bool loop, qint64
     while (true) {
         for (const QString& path : musics) {
             if (Exists(path)) {
-                // Each file after the first overlaps the one before by a cross-fade.
                 const int seconds = std::max(0, length(path));
-                const bool overlaps = !list.isEmpty() && previousSeconds * AudioTrack::kSampleRate >=
-                                                             AudioTrack::kShortestCrossFadedSource;
-                sum += overlaps ? seconds - std::min(seconds, AudioTrack::kCrossFadeSeconds) : seconds;
+                sum += AddedSeconds(seconds, list.isEmpty() ? 0 : previousSeconds);
                 previousSeconds = seconds;
                 list.append(path);
             }

@@ -15,4 +15,13 @@ public:
     // When no file exists, only `blankFile`.
     static QStringList Build(const QStringList& musics, bool loop, qint64 videoSeconds,
                              const QString& blankFile, LengthFunction length = {});
+    // How long the existing files of `musics` play once through, in whole
+    // seconds, each cross-fade's overlap counted once: what an album must
+    // last to end with its music.
+    static qint64 PlayedSeconds(const QStringList& musics, LengthFunction length = {});
+
+private:
+    // The seconds a file of `seconds` adds after one of `previousSeconds`
+    // (0: it is the first).
+    static int AddedSeconds(int seconds, int previousSeconds);
 };

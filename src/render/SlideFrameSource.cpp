@@ -1,7 +1,11 @@
 #include "render/SlideFrameSource.h"
+#include "core/EffectCodes.h"
+#include "core/SlideTiming.h"
 #include "render/SlideComposer.h"
+#include "render/SlideTransitions.h"
 #include "render/TransitionEffects.h"
 
+#include <limits>
 #include <utility>
 
 std::vector<TSlide> SlideFrameSource::FramedWithBlanks(const TSlideLists& album) {
@@ -56,6 +60,7 @@ SlideFrameSource::SlideFrameSource(Input input, ComposeFunction compose)
             return ComposeFrame(path, target, backColor, half, adjust, size.width(), size.height(), cutting);
         };
     }
+    spans_ = Spans(input_);
 }
 
 SlideFrameSource::~SlideFrameSource() {
@@ -67,19 +72,56 @@ qint64 SlideFrameSource::FrameCount(int slides, int photoDuration, int transDura
     return qint64(slides - 1) * (qint64(photoDuration) + transDuration) * frameRate + frameRate / 2;
 }
 
+std::vector<SlideFrameSource::Span> SlideFrameSource::Spans(const Input& input) {
+    const size_t count = input.slides.size();
+    std::vector<Span> spans(count);
+    const qint64 albumFade = qint64(input.transDuration) * input.frameRate;
+    for (size_t i = 0; i < count; ++i) {
+        if (i == 0) {
+            // The first slide comes in at once: a leading blank lasts half a
+            // second, a photo its transition and display time.
+            const qint64 whole = (qint64(input.photoDuration) + input.transDuration) * input.frameRate;
+            spans[i].show = IsBlank(input.slides[i]) ? input.frameRate / 2 : whole;
+            continue;
+        }
+        const SlideTiming::SlideFrames frames = SlideTiming::PhotoFrames(
+            input.slides[i].Times, input.photoDuration, input.transDuration, input.frameRate);
+        spans[i].fade = frames.fade;
+        spans[i].show = frames.show;
+    }
+    // A slide moves on through the next one's transition in.
+    for (size_t i = 0; i < count; ++i) {
+        const qint64 ownFrames = i == 0
+                                     ? (qint64(input.photoDuration) + input.transDuration) * input.frameRate
+                                     : spans[i].Segment();
+        spans[i].effect = ownFrames + (i + 1 < count ? spans[i + 1].fade : albumFade);
+        spans[i].handOver = ownFrames;
+    }
+    return spans;
+}
+
+qint64 SlideFrameSource::FrameCount(const Input& input) {
+    qint64 frames = 0;
+    for (const Span& span : Spans(input))
+        frames += span.Segment();
+    return frames;
+}
+
 qint64 SlideFrameSource::FrameCount() const {
-    return FrameCount(SlideCount(), input_.photoDuration, input_.transDuration, input_.frameRate);
+    qint64 frames = 0;
+    for (const Span& span : spans_)
+        frames += span.Segment();
+    return frames;
 }
 
 std::vector<qint64> SlideFrameSource::ChapterFrames(const Input& input) {
     std::vector<qint64> frames{0};
-    const qint64 segment = qint64(input.photoDuration + input.transDuration) * input.frameRate;
-    const bool leadingBlank = !input.slides.empty() && IsBlank(input.slides[0]);
+    const std::vector<Span> spans = Spans(input);
     bool first = true; // the first photo's chapter is the title's start
-    for (qint64 slide = leadingBlank ? 1 : 0; slide < qint64(input.slides.size()); ++slide) {
-        if (IsBlank(input.slides[size_t(slide)])) continue;
+    qint64 start = 0;
+    for (size_t slide = 0; slide < spans.size(); start += spans[slide].Segment(), ++slide) {
+        if (IsBlank(input.slides[slide])) continue;
         if (std::exchange(first, false)) continue;
-        const qint64 start = leadingBlank ? input.frameRate / 2 + (slide - 1) * segment : slide * segment;
         if (start > frames.back()) frames.push_back(start);
     }
     return frames;
@@ -87,39 +129,38 @@ std::vector<qint64> SlideFrameSource::ChapterFrames(const Input& input) {
 
 bool SlideFrameSource::NextFrame(QImage& frame) {
     if (AtEnd()) return false;
-    if (slide_ == 0 && frameInSlide_ == input_.frameRate / 2 && LeadingBlank()) {
-        // The leading blank slide lasts only half a second.
-        previous_ = current_;
-        slide_ = 1;
-        frameInSlide_ = 0;
-    }
     if (frameInSlide_ == 0) {
         ComposeCurrentSlide();
         if (AtEnd()) return false;
     }
     RecycleFrame(frame);
-    const int effectFrames = EffectFrames();
-    if (frameInSlide_ < FadeFrames() && slide_ > 0) {
+    const Span& span = spans_[size_t(slide_)];
+    if (frameInSlide_ < span.fade && slide_ > 0) {
         // Both slides' frames are drawn (or, standing still, taken as they
-        // are) into pictures of their own, then blended into the frame.
-        RenderEffectFrame(current_, incoming_, frameInSlide_, input_.backColor,
-                          input_.slides[size_t(slide_)].Effect, effectFrames, input_.frameSize,
-                          input_.amplitude, MotionScale());
-        RenderEffectFrame(previous_, outgoing_, SegmentFrames() + frameInSlide_, input_.backColor,
-                          input_.slides[size_t(slide_ - 1)].Effect, effectFrames, input_.frameSize,
-                          input_.amplitude, MotionScale());
-        CrossFade(incoming_, outgoing_, frame, frameInSlide_ * 255 / FadeFrames());
+        // are) into pictures of their own, then the transition made of them.
+        DrawMotion(slide_, current_, incoming_, frameInSlide_);
+        DrawMotion(slide_ - 1, previous_, outgoing_, spans_[size_t(slide_ - 1)].handOver + frameInSlide_);
+        const auto kind = TransitionKindFromCode(input_.slides[size_t(slide_)].Transition);
+        DrawTransition(kind.value_or(TransitionKind::CrossFade), incoming_, outgoing_, frame,
+                       int(frameInSlide_), int(span.fade));
     } else {
-        RenderEffectFrame(current_, frame, frameInSlide_, input_.backColor,
-                          input_.slides[size_t(slide_)].Effect, effectFrames, input_.frameSize,
-                          input_.amplitude, MotionScale());
+        DrawMotion(slide_, current_, frame, frameInSlide_);
     }
-    if (++frameInSlide_ >= SegmentFrames()) {
+    if (++frameInSlide_ >= span.Segment()) {
         ++slide_;
         frameInSlide_ = 0;
         std::swap(previous_, current_);
     }
     return true;
+}
+
+void SlideFrameSource::DrawMotion(int slide, const QImage& picture, QImage& target, qint64 k) const {
+    const TSlide& record = input_.slides[size_t(slide)];
+    const int frameCount =
+        int(std::min<qint64>(spans_[size_t(slide)].effect, std::numeric_limits<int>::max()));
+    RenderEffectFrame(picture, target, int(std::min<qint64>(k, std::numeric_limits<int>::max())),
+                      input_.backColor, record.Effect, frameCount, input_.frameSize, input_.amplitude,
+                      MotionScale(), record.Effect == EffectCodes::kCustom ? &record.Camera : nullptr);
 }
 
 void SlideFrameSource::RecycleFrame(QImage& frame) {
@@ -162,6 +203,11 @@ void SlideFrameSource::ComposeCurrentSlide() {
             const TSlide& before = input_.slides[size_t(slide_ - 1)];
             failed.Effect = before.Effect;
             failed.Adjust = before.Adjust;
+            failed.Camera = before.Camera;
+            // Its motion goes on where it was: the next slide's transition
+            // takes it from the end of the last good slide's own frames.
+            spans_[size_t(slide_)].handOver = spans_[size_t(slide_ - 1)].handOver;
+            spans_[size_t(slide_)].effect = spans_[size_t(slide_ - 1)].effect;
         }
         ++slide_;
     }

@@ -9,11 +9,12 @@
 #include <vector>
 
 // The frames of one album, one at a time, on the slideshow timeline: every
-// slide owns (T + P) x f frames (a leading blank slide only f / 2), its
-// motion effect lasts (2T + P) x f frames, and the first T x f frames of each
-// later slide cross-fade from the previous slide's effect. A slide that fails
-// to compose takes the previous slide's effect and record and gives no
-// frames. Slides are composed once each, the next one ahead of time on a
+// slide owns (T + P) x f frames with its own or the album's transition time
+// T and display time P (a leading blank slide only f / 2), its motion effect
+// lasts until the next slide has come in, and the first T x f frames of each
+// later slide are its transition from the previous slide's effect. A slide
+// that fails to compose takes the previous slide's effect and record and
+// gives no frames. Slides are composed once each, the next one ahead of time on a
 // helper thread; only three slide pictures are held at once.
 class SlideFrameSource {
 public:
@@ -63,8 +64,11 @@ public:
     explicit SlideFrameSource(Input input, ComposeFunction compose = {});
     ~SlideFrameSource();
 
-    // (n - 1) x (P + T) x f + f / 2 for n slides (0 without slides).
+    // (n - 1) x (P + T) x f + f / 2 for n slides with the album's times (0
+    // without slides).
     static qint64 FrameCount(int slides, int photoDuration, int transDuration, int frameRate);
+    // The frames of `input`'s slides, each with its own times.
+    static qint64 FrameCount(const Input& input);
     qint64 FrameCount() const;
     // The frames a chapter starts on: the first frame, then the first frame
     // of every later photo (its cross-fade in), ascending. Blank slides start
@@ -82,10 +86,23 @@ public:
     const QStringList& SkippedPhotos() const { return skipped_; }
 
 private:
+    // A slide's frames on the timeline: `fade` of its transition in, then
+    // `show`; its motion lasts `effect` frames from its first.
+    struct Span {
+        qint64 fade = 0;
+        qint64 show = 0;
+        qint64 effect = 0;
+        // The frame of its motion at which the next slide's transition
+        // starts: the end of its own frames, or, for a slide that failed, the
+        // last good slide's.
+        qint64 handOver = 0;
+        qint64 Segment() const { return fade + show; }
+    };
+    static std::vector<Span> Spans(const Input& input);
+
     int SlideCount() const { return static_cast<int>(input_.slides.size()); }
-    int SegmentFrames() const { return (input_.transDuration + input_.photoDuration) * input_.frameRate; }
-    int EffectFrames() const { return (2 * input_.transDuration + input_.photoDuration) * input_.frameRate; }
-    int FadeFrames() const { return input_.transDuration * input_.frameRate; }
+    // Frame k of slide `slide`'s motion drawn from `picture` into `target`.
+    void DrawMotion(int slide, const QImage& picture, QImage& target, qint64 k) const;
     double MotionScale() const { return LayoutScale(input_.frameSize, input_.layoutSize); }
     bool LeadingBlank() const { return SlideCount() > 0 && IsBlank(input_.slides[0]); }
 
@@ -96,9 +113,10 @@ private:
 
     Input input_;
     ComposeFunction compose_;
+    std::vector<Span> spans_;
     QStringList skipped_;
     int slide_ = 0;
-    int frameInSlide_ = 0;
+    qint64 frameInSlide_ = 0;
     QImage current_;
     QImage previous_;
     QImage incoming_;

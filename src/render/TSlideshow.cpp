@@ -12,8 +12,7 @@ TSlideshow::~TSlideshow() {
 }
 
 qint64 TSlideshow::FrameCount() const {
-    return SlideFrameSource::FrameCount(static_cast<int>(Slides.size()), PhotoDuration, TransDuration,
-                                        FrameRate);
+    return SlideFrameSource::FrameCount(Timeline());
 }
 
 void TSlideshow::SetTimeline(const SlideFrameSource::Input& timeline) {

@@ -141,7 +141,11 @@ void TTrans::RunPreview() {
 void TTrans::RunEncoder() {
     FrameCounter->store(0);
     SlideFrameSource source(Slides, Compose);
-    const qint64 videoSeconds = qint64(Slides.slides.size()) * (Slides.photoDuration + Slides.transDuration);
+    // The music reaches one album slide's time past the video's end: a
+    // margin for music lengths counted in whole seconds.
+    const qint64 rate = std::max(1, Slides.frameRate);
+    const qint64 videoSeconds = (SlideFrameSource::FrameCount(Slides) - rate / 2 + rate - 1) / rate +
+                                Slides.photoDuration + Slides.transDuration;
     const QStringList music = EncoderMusicList::Build(Musics, AudioLoop, videoSeconds, BlankMusicFile);
 
     EncoderJob job;

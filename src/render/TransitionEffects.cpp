@@ -1,4 +1,5 @@
 #include "render/TransitionEffects.h"
+#include "render/CameraMove.h"
 #include "render/ScaledDraw.h"
 #include "render/WeighedBytes.h"
 #include "render/WindowsColor.h"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr int kLastCode = 20;
+constexpr int kCustomCode = 21; // the slide's own camera move
 
 const char* const kEffectNames[kLastCode + 1] = {QT_TRANSLATE_NOOP("TransitionEffects", "None"),
                                                  QT_TRANSLATE_NOOP("TransitionEffects", "Right"),
@@ -61,14 +63,22 @@ void FillAround(QImage& frame, const QRect& keep, QRgb colour) {
 } // namespace
 
 QString EffectName(int code) {
+    if (code == kCustomCode) return QCoreApplication::translate("TransitionEffects", "Custom");
     return code >= 0 && code <= kLastCode
                ? QCoreApplication::translate("TransitionEffects", kEffectNames[code])
                : QString();
 }
 
-EffectPlacement EffectGeometry(int code, int k, int frameCount, QSize slideSize, int amplitude,
-                               double scale) {
+EffectPlacement EffectGeometry(int code, int k, int frameCount, QSize slideSize, int amplitude, double scale,
+                               const CameraMove* camera) {
     EffectPlacement placement;
+    if (code == kCustomCode && frameCount > 0) {
+        const CameraMove still;
+        const CameraMove& move = camera ? *camera : CameraMove{still.Start, still.Start};
+        placement.rect = CameraPlacement(CameraFrameAt(move.Start, move.End, k, frameCount), slideSize);
+        placement.valid = true;
+        return placement;
+    }
     if (code < 0 || code > kLastCode || frameCount <= 0 || scale <= 0) return placement;
     // Worked out on the working frame, then scaled.
     const double W = slideSize.width() / scale;
@@ -156,8 +166,9 @@ EffectPlacement EffectGeometry(int code, int k, int frameCount, QSize slideSize,
 }
 
 void RenderEffectFrame(const QImage& slide, QImage& frame, int k, int32_t backColor, int code, int frameCount,
-                       QSize frameSize, int amplitude, double scale) {
-    const EffectPlacement placement = EffectGeometry(code, k, frameCount, slide.size(), amplitude, scale);
+                       QSize frameSize, int amplitude, double scale, const CameraMove* camera) {
+    const EffectPlacement placement =
+        EffectGeometry(code, k, frameCount, slide.size(), amplitude, scale, camera);
     const bool still = placement.valid && placement.angleDegrees == 0 && slide.size() == frameSize &&
                        placement.rect == QRectF(QPointF(0, 0), QSizeF(frameSize)) &&
                        slide.format() == QImage::Format_RGB32;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/CameraFrame.h"
 #include <QImage>
 #include <QRectF>
 #include <QSize>
@@ -12,7 +13,7 @@
 struct EffectPlacement {
     QRectF rect;
     double angleDegrees = 0; // positive turns clockwise on screen
-    bool valid = false;      // false for codes outside 0..20
+    bool valid = false;      // false for codes outside 0..21
 };
 
 // Display name of an effect code ("None", "Right" ... "Turn Right, Zoom-").
@@ -21,13 +22,15 @@ QString EffectName(int code);
 // `slideSize`, with the effects' `amplitude` in pixels. A slide `scale` times
 // the working frame moves and zooms `scale` times as far (its turns stay the
 // same), so it looks as the working frame does.
+// Code 21, "Custom", moves along `camera` (without one it stays still).
 EffectPlacement EffectGeometry(int code, int k, int frameCount, QSize slideSize, int amplitude,
-                               double scale = 1.0);
+                               double scale = 1.0, const CameraMove* camera = nullptr);
 
 // Draws frame k of the effect into `frame`, which gets `frameSize` and the
 // background colour first. An invalid code gives a frame of the background.
 void RenderEffectFrame(const QImage& slide, QImage& frame, int k, int32_t backColor, int code, int frameCount,
-                       QSize frameSize, int amplitude, double scale = 1.0);
+                       QSize frameSize, int amplitude, double scale = 1.0,
+                       const CameraMove* camera = nullptr);
 
 // result = (a * incoming + (255 - a) * outgoing) / 255 for every byte. The
 // pictures share one size; `result` may be `incoming` or `outgoing`.

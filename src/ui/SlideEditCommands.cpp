@@ -37,7 +37,7 @@ SlideEditCommands::SlideEditCommands(TProject& project, AlbumWorkspace& workspac
 void SlideEditCommands::Effect() {
     const int photo = page_.FocusedRow();
     if (workspace_.Adding() || workspace_.CurrentAlbum() < 0 || photo < 0) return;
-    effectForm_->Execute(workspace_.CurrentAlbum(), photo);
+    effectForm_->Execute(workspace_.CurrentAlbum(), photo, page_.SelectedRows());
 }
 
 void SlideEditCommands::Adjust() {

@@ -9,6 +9,7 @@
 #include "workflow/ProjectHistory.h"
 #include "workflow/SlideCommands.h"
 #include <QTimer>
+#include <chrono>
 
 namespace {
 const char* const kSetAllQuestion = QT_TRANSLATE_NOOP(
@@ -31,9 +32,11 @@ void EffectPicker::SetEffects(const QList<int>& photos, const QList<int>& codes,
 EffectPicker::~EffectPicker() {
     *alive_ = false;
     StopPreview();
+    for (std::future<void>& work : composing_)
+        work.wait();
 }
 
-void EffectPicker::Open(int album, int photo) {
+void EffectPicker::Open(int album, int photo, const QList<int>& selection) {
     Close();
     const TSlideLists* found = AlbumWithPhoto(project_, album, photo);
     if (!found) return;
@@ -44,6 +47,14 @@ void EffectPicker::Open(int album, int photo) {
     path_ = slide.Path;
     adjust_ = slide.Adjust;
     code_ = slide.Effect;
+    transition_ = slide.Transition;
+    times_ = slide.Times;
+    camera_ = slide.Camera;
+    timed_.clear();
+    for (const int selected : selection)
+        if (selected >= 0 && selected < slides.PhotoCount() && !timed_.contains(selected))
+            timed_.append(selected);
+    if (!timed_.contains(photo)) timed_ = {photo};
     previewRuns_ = 0;
     lastPicture_ = QImage(kPreviewSize, QImage::Format_RGB32);
     lastPicture_.fill(Qt::black);
@@ -51,9 +62,72 @@ void EffectPicker::Open(int album, int photo) {
 }
 
 void EffectPicker::Choose(int code) {
-    if (!IsOpen() || code < EffectCodes::kNone || code > EffectCodes::kLast) return;
+    if (!IsOpen() || code < EffectCodes::kNone || (code > EffectCodes::kLast && code != EffectCodes::kCustom))
+        return;
     code_ = code;
     StartPreview();
+}
+
+void EffectPicker::ChooseTransition(int code) {
+    if (!IsOpen() || code < 0 || code >= TSlide::kTransitionCodes) return;
+    transition_ = code;
+    StartPreview();
+}
+
+void EffectPicker::SetTimes(const SlideTiming::PhotoTimes& times) {
+    if (!IsOpen()) return;
+    if (times.display && !SlideTiming::IsDisplayTime(*times.display)) return;
+    if (times.transition && !SlideTiming::IsTransitionTime(*times.transition)) return;
+    const bool transitionChanged = times.transition != times_.transition;
+    times_ = times;
+    if (transitionChanged) StartPreview();
+}
+
+void EffectPicker::SetCamera(const CameraMove& camera) {
+    if (!IsOpen()) return;
+    camera_ = {camera.Start.Clamped(), camera.End.Clamped()};
+    if (code_ != EffectCodes::kCustom) return;
+    const quint64 change = ++cameraChange_;
+    QTimer::singleShot(kCameraRestDelayMs, &timerContext_, [this, change] {
+        if (change == cameraChange_ && IsOpen()) StartPreview();
+    });
+}
+
+int EffectPicker::AlbumPhotoDuration() const {
+    return IsOpen() ? project_.Albums[size_t(album_)].PhotoDuration : 0;
+}
+
+int EffectPicker::AlbumTransDuration() const {
+    return IsOpen() ? project_.Albums[size_t(album_)].TransDuration : 0;
+}
+
+QSize EffectPicker::FrameSize() const {
+    return project_.Format.FrameSize();
+}
+
+void EffectPicker::ComposeForCamera(QSize size, std::function<void(const QImage&)> done) {
+    if (!IsOpen() || size.isEmpty()) return;
+    // The slide as the video composes it (the project's frame and margin),
+    // then shrunk to the editor: its margins look as they will.
+    const QSize frame = project_.Format.FrameSize();
+    std::weak_ptr<bool> alive = alive_;
+    const quint64 opened = ++composeRequest_;
+    std::erase_if(composing_, [](const std::future<void>& work) {
+        return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    composing_.push_back(std::async(std::launch::async, [this, alive, opened, size, frame,
+                                                         done = std::move(done), post = post_, path = path_,
+                                                         adjust = adjust_, backColor = project_.BackColor,
+                                                         cutting = project_.Cutting] {
+        QImage slide;
+        if (!ComposeFrame(path, slide, backColor, false, adjust, frame.width(), frame.height(), cutting))
+            slide = QImage();
+        const QImage shown =
+            slide.isNull() ? QImage() : slide.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        post([this, alive, opened, done, shown] {
+            if (alive.lock() && opened == composeRequest_ && IsOpen()) done(shown);
+        });
+    }));
 }
 
 void EffectPicker::SetAllToCurrent() {
@@ -78,8 +152,26 @@ void EffectPicker::RandomizeAll() {
 
 void EffectPicker::Accept() {
     if (!IsOpen()) return;
-    if (photo_ < project_.Albums[size_t(album_)].PhotoCount())
-        SetEffects({photo_}, {code_}, tr("Photo Effect"));
+    const TSlideLists& slides = project_.Albums[size_t(album_)];
+    QList<int> photos;
+    QList<SlideValuesCommand::Ways> ways;
+    for (const int photo : timed_) {
+        if (photo >= slides.PhotoCount()) continue;
+        SlideValuesCommand::Ways chosen = SlideValuesCommand::Ways::Of(slides.Slide(photo));
+        if (photo == photo_) {
+            chosen.effect = code_;
+            chosen.camera = camera_;
+        }
+        chosen.transition = transition_;
+        chosen.times = times_;
+        photos.append(photo);
+        ways.append(chosen);
+    }
+    QUndoCommand* command = SlideValuesCommand::SlideWays(history_, album_, photos, ways, tr("Photo Effect"));
+    // Nothing changed, or the change was taken: the photos are drawn again.
+    if (!command || history_.Push(command))
+        for (const int photo : photos)
+            if (OnPhotoChanged) OnPhotoChanged(photo);
     Close();
 }
 
@@ -88,6 +180,7 @@ void EffectPicker::Close() {
     album_ = -1;
     photo_ = -1;
     path_.clear();
+    ++composeRequest_;
 }
 
 void EffectPicker::StopPreview() {
@@ -103,7 +196,14 @@ void EffectPicker::StartPreview() {
     const quint64 run = run_;
     preview_ = std::make_unique<TSlideshow>();
     TSlideshow& show = *preview_;
-    show.SetTimeline({.slides = {TSlide{.Path = path_, .Effect = code_, .Adjust = adjust_}},
+    // A transition of the photo's own is shown coming in from black; the
+    // usual cross-fade is not, so the loop keeps the photo on show.
+    TSlide slide{
+        .Path = path_, .Effect = code_, .Adjust = adjust_, .Transition = transition_, .Camera = camera_};
+    slide.Times.transition = times_.transition;
+    std::vector<TSlide> slides{slide};
+    if (transition_ != 0 || times_.transition) slides.insert(slides.begin(), SlideFrameSource::BlankSlide());
+    show.SetTimeline({.slides = std::move(slides),
                       .backColor = project_.BackColor,
                       .photoDuration = kPreviewPhotoSeconds,
                       .transDuration = kPreviewTransitionSeconds,

@@ -170,7 +170,8 @@ bool ProjectCommands::ReadInto(const QString& path) {
     // current project whole.
     TProject loaded = production_;
     QStringList missing;
-    if (!ProjectFile::Load(loaded, ini, path, &error, &missing)) {
+    QStringList ignored;
+    if (!ProjectFile::Load(loaded, ini, path, &error, &missing, &ignored)) {
         prompter_.message(error);
         return false;
     }
@@ -178,6 +179,9 @@ bool ProjectCommands::ReadInto(const QString& path) {
     workspace_.History().Clear();  // its steps were the old project's
     workspace_.RebuildWorkspace(); // the size estimate included
     if (!missing.isEmpty()) prompter_.message(MissingFilesNote(missing), tr("Note"), Prompter::Icon::Warning);
+    if (!ignored.isEmpty())
+        prompter_.message(ProjectFile::IgnoredValuesMessage(path, ignored), tr("Note"),
+                          Prompter::Icon::Warning);
     return true;
 }
 

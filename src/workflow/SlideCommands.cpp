@@ -182,6 +182,34 @@ SlideValuesCommand* SlideValuesCommand::Records(ProjectHistory& history, int alb
     return nullptr;
 }
 
+SlideValuesCommand::Ways SlideValuesCommand::Ways::Of(const TSlide& slide) {
+    return {slide.Effect, slide.Camera, slide.Transition, slide.Times};
+}
+
+void SlideValuesCommand::Ways::ApplyTo(TSlide& slide) const {
+    slide.Effect = effect;
+    slide.Camera = camera;
+    slide.Transition = transition;
+    slide.Times = times;
+}
+
+SlideValuesCommand* SlideValuesCommand::SlideWays(ProjectHistory& history, int album,
+                                                  const QList<int>& photos, const QList<Ways>& ways,
+                                                  const QString& name) {
+    const TSlideLists& slides = history.Project().Albums[size_t(album)];
+    auto* command = new SlideValuesCommand(history, album, name);
+    for (qsizetype i = 0; i < photos.size() && i < ways.size(); ++i) {
+        const int photo = photos[i];
+        if (photo < 0 || photo >= slides.PhotoCount()) continue;
+        const Ways before = Ways::Of(slides.Slide(photo));
+        if (before != ways[i]) command->ways_.push_back({photo, before, ways[i]});
+    }
+    command->ways_.shrink_to_fit();
+    if (!command->ways_.empty()) return command;
+    delete command;
+    return nullptr;
+}
+
 void SlideValuesCommand::Apply(bool after) {
     TSlideLists& album = history_.Project().Albums[size_t(album_)];
     QList<int> changed;
@@ -201,6 +229,12 @@ void SlideValuesCommand::Apply(bool after) {
     for (const RecordChange& change : records_) {
         TSlide slide = album.Slide(change.index);
         slide.Adjust = after ? change.after : change.before;
+        album.ReplaceSlide(change.index, std::move(slide));
+        changed.append(change.index);
+    }
+    for (const WaysChange& change : ways_) {
+        TSlide slide = album.Slide(change.index);
+        (after ? change.after : change.before).ApplyTo(slide);
         album.ReplaceSlide(change.index, std::move(slide));
         changed.append(change.index);
     }

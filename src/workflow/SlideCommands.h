@@ -94,11 +94,29 @@ public:
         TAdjust before;
         TAdjust after;
     };
+    // How a slide moves and comes in: its effect with the custom camera
+    // move, its transition and its own times.
+    struct Ways {
+        int32_t effect = 0;
+        CameraMove camera;
+        int32_t transition = 0;
+        SlideTiming::PhotoTimes times;
+        static Ways Of(const TSlide& slide);
+        void ApplyTo(TSlide& slide) const;
+        bool operator==(const Ways&) const = default;
+    };
+    struct WaysChange {
+        int index;
+        Ways before;
+        Ways after;
+    };
     // Null when nothing would change.
     static SlideValuesCommand* Effects(ProjectHistory& history, int album, const QList<int>& photos,
                                        const QList<int>& codes, const QString& name);
     static SlideValuesCommand* Records(ProjectHistory& history, int album, const QList<int>& photos,
                                        const QList<TAdjust>& records, const QString& name);
+    static SlideValuesCommand* SlideWays(ProjectHistory& history, int album, const QList<int>& photos,
+                                         const QList<Ways>& ways, const QString& name);
 
     void redo() override { Apply(true); }
     void undo() override { Apply(false); }
@@ -115,4 +133,5 @@ private:
     // same), or one per entry of values_.
     std::vector<Values> valuesAfter_;
     std::vector<RecordChange> records_;
+    std::vector<WaysChange> ways_;
 };

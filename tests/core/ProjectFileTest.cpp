@@ -1,4 +1,5 @@
 #include "core/ProjectFile.h"
+#include "core/EffectCodes.h"
 #include "core/IMenuButtons.h"
 #include "core/IniFile.h"
 #include "core/TProject.h"
@@ -348,4 +349,75 @@ TEST_F(ProjectFileTest, NeutralSlideSavesOnlyItsPhotoAndEffect) {
     const IniFile ini = SaveAndRead(project);
     EXPECT_EQ(ini.Keys("Slides0").mid(12),
               (QStringList{"Photo0", "Trans0", "AdjustGamma0", "Photo1", "Trans1"}));
+}
+
+// A photo's own times, transition and camera move are written only when set,
+// right after its effect, and read back whole; a custom move is stored as the
+// effect "None" so that a build without it shows the photo still.
+TEST_F(ProjectFileTest, SlideWaysRoundTripAndAreWrittenOnlyWhenSet) {
+    TSlideLists& album = project.Albums[0];
+    album.AddPhoto(Touch("a.jpg"), 9);
+    album.AddPhoto(Touch("b.jpg"), 10);
+    EditSlide(album, 0, [&](TSlide& slide) {
+        slide.Times = {173.0 / 30, 0.5};
+        slide.Transition = 4;
+        slide.Effect = EffectCodes::kCustom;
+        slide.Camera = {{0, 0, 1}, {0.25, 0.125, 0.5}};
+    });
+    const IniFile ini = SaveAndRead(project);
+    EXPECT_EQ(ini.Keys("Slides0").mid(12),
+              (QStringList{"Photo0", "Trans0", "PhotoTime0", "TransitionTime0", "Transition0", "CameraStart0",
+                           "CameraEnd0", "Photo1", "Trans1"}));
+    EXPECT_EQ(ini.ReadString("Slides0", "Trans0", ""), "0");
+    EXPECT_EQ(ini.ReadString("Slides0", "CameraEnd0", ""), "0.25,0.125,0.5");
+    TProject loaded;
+    QString error;
+    QStringList ignored;
+    ASSERT_TRUE(ProjectFile::Load(loaded, path, &error, nullptr, &ignored)) << error.toStdString();
+    EXPECT_TRUE(ignored.isEmpty());
+    EXPECT_EQ(loaded.Albums[0].Slides(), album.Slides());
+    // Frame-exact: the fitted time reads back to its whole frames.
+    EXPECT_EQ(std::llround(*loaded.Albums[0].Slide(0).Times.display * 30), 173);
+}
+
+TEST_F(ProjectFileTest, UnusableSlideWaysFallBackToTheAlbumsAndAreNamed) {
+    struct Case {
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"PhotoTime0", "-2"},      {"PhotoTime0", "abc"},     {"PhotoTime0", "1e300"},
+        {"PhotoTime0", "0.5"},     {"TransitionTime0", "-1"}, {"TransitionTime0", "nan"},
+        {"Transition0", "11"},     {"Transition0", "wipe"},   {"CameraStart0", "0.1,0.2"},
+        {"CameraStart0", "a,b,c"}, {"CameraEnd0", "1,1,inf"},
+    };
+    const QString photo = Touch("a.jpg");
+    for (const Case& c : cases) {
+        QByteArray text = "[Slides]\nCount=1\n[Slides0]\nCount=1\nPhoto0=" + photo.toUtf8() + "\nTrans0=5\n";
+        if (QByteArray(c.key).startsWith("Camera")) // a move needs both frames
+            text += QByteArray(c.key) == "CameraEnd0" ? "CameraStart0=0,0,1\n" : "CameraEnd0=0,0,1\n";
+        text += QByteArray(c.key) + "=" + c.value + "\n";
+        WriteProject(text);
+        TProject loaded;
+        QString error;
+        QStringList ignored;
+        ASSERT_TRUE(ProjectFile::Load(loaded, path, &error, nullptr, &ignored)) << c.key << "=" << c.value;
+        EXPECT_EQ(ignored, QStringList{QString("[Slides0] %1=%2").arg(c.key, c.value)});
+        const TSlide& slide = loaded.Albums[0].Slide(0);
+        EXPECT_FALSE(slide.Times.display) << c.key << "=" << c.value;
+        EXPECT_FALSE(slide.Times.transition) << c.key << "=" << c.value;
+        EXPECT_EQ(slide.Transition, 0) << c.key << "=" << c.value;
+        EXPECT_EQ(slide.Effect, 5) << c.key << "=" << c.value; // the stored effect stays
+    }
+    // A frame outside the photo is kept on it.
+    WriteProject("[Slides]\nCount=1\n[Slides0]\nCount=1\nPhoto0=" + photo.toUtf8() +
+                 "\nTrans0=0\nCameraStart0=0.8,-1,0.5\nCameraEnd0=0,0,3\n");
+    TProject loaded;
+    ASSERT_TRUE(ProjectFile::Load(loaded, path, nullptr));
+    EXPECT_EQ(loaded.Albums[0].Slide(0).Effect, EffectCodes::kCustom);
+    EXPECT_EQ(loaded.Albums[0].Slide(0).Camera, (CameraMove{{0.5, 0, 0.5}, {0, 0, 1}}));
+    EXPECT_EQ(
+        ProjectFile::IgnoredValuesMessage("p.ids", {"[Slides0] PhotoTime0=abc"}),
+        "Some photos' own times, transitions or camera moves in \"p.ids\" could not be used; those photos "
+        "keep their album's:\n[Slides0] PhotoTime0=abc");
 }

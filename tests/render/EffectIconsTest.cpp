@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kCodeCount = 21;
+constexpr int kCodeCount = 22; // the 21 motions and the custom camera move
 
 bool IsTransparent(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
@@ -77,7 +77,7 @@ TEST(EffectIcons, AllIconsDifferFromEachOther) {
 }
 
 TEST(EffectIcons, UnknownCodeGivesATransparentPicture) {
-    for (const int code : {-1, 21, 1000}) {
+    for (const int code : {-1, 22, 1000}) {
         const QImage icon = EffectIcon(code, 16, 2.0);
         EXPECT_EQ(icon.size(), QSize(32, 32));
         EXPECT_TRUE(IsTransparent(icon.convertToFormat(QImage::Format_ARGB32))) << code;

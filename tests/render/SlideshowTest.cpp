@@ -1,12 +1,15 @@
+#include "core/EffectCodes.h"
 #include "media/AudioLibrary.h"
 #include "render/EncoderMusicList.h"
 #include "render/SlideFrameSource.h"
+#include "render/SlideTransitions.h"
 #include "render/TSlideshow.h"
 #include "render/TransitionEffects.h"
 #include "support/RunProgram.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <gtest/gtest.h>
 #include <set>
@@ -112,6 +115,76 @@ TEST_F(SlideshowTest, MissingPhotoBetweenTwoGoodOnesIsSkipped) {
     }
     EXPECT_EQ(levels[35], 100);
     EXPECT_EQ(source.SkippedPhotos(), QStringList{dir.filePath("missing.jpg")});
+}
+
+// A photo with its own display time stays longer; one with its own
+// transition comes in over its own time and in its own way. Chapters and the
+// frame count follow.
+TEST_F(SlideshowTest, PhotosWithTheirOwnTimesAndTransitions) {
+    SlideFrameSource::Input input =
+        Album({"0", FlatPhoto("white.png", 255), FlatPhoto("grey.png", 100), "0"}, 1, 1, 10);
+    input.slides[1].Times.display = 2;
+    input.slides[2].Times.transition = 2;
+    input.slides[2].Transition = int(TransitionKind::DipToBlack);
+    // 5 leading + white (10 fade, 20 own) + grey (20 fade, 10 own) + trailing (10 fade, 10 own).
+    EXPECT_EQ(SlideFrameSource::FrameCount(input), 85);
+    EXPECT_EQ(SlideFrameSource::ChapterFrames(input), (std::vector<qint64>{0, 35}));
+    SlideFrameSource source(input);
+    EXPECT_EQ(source.FrameCount(), 85);
+    const std::vector<int> levels = Levels(source);
+    ASSERT_EQ(levels.size(), 85u);
+    EXPECT_EQ(levels[34], 255); // the white photo's last own frame
+    EXPECT_EQ(levels[35], 255); // the dip starts from white ...
+    EXPECT_EQ(levels[45], 0);   // ... is black halfway ...
+    EXPECT_GT(levels[50], 0);   // ... and rises to the grey photo
+    EXPECT_LT(levels[50], 100);
+    EXPECT_EQ(levels[55], 100);
+    EXPECT_EQ(levels[64], 100);
+    EXPECT_EQ(levels[84], 0);
+}
+
+// The custom camera move: the first frame of the slide shows it whole, and
+// the frames after follow the eased way to the end frame.
+TEST_F(SlideshowTest, CustomCameraMoveFollowsItsFrames) {
+    QImage photo(kSmall, QImage::Format_RGB32);
+    for (int y = 0; y < kSmall.height(); ++y)
+        for (int x = 0; x < kSmall.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 4, y * 5, 128));
+    const QString path = dir.filePath("coded.png");
+    ASSERT_TRUE(photo.save(path));
+    SlideFrameSource::Input input = Album({"0", path, "0"}, 2, 1, 10);
+    input.slides[1].Effect = EffectCodes::kCustom;
+    input.slides[1].Camera = {{0, 0, 1}, {0.5, 0.5, 0.5}};
+    const auto compose = [&](const QString& file, QImage& target, const TAdjust&) {
+        target = file == path ? photo : QImage(kSmall, QImage::Format_RGB32);
+        if (file != path) target.fill(Qt::black);
+        return true;
+    };
+    SlideFrameSource source(input, compose);
+    std::vector<QImage> frames;
+    QImage frame;
+    while (source.NextFrame(frame))
+        frames.push_back(frame.copy());
+    ASSERT_EQ(frames.size(), 5u + 30 + 30);
+    // The photo's motion lasts 10 + 20 + 10 frames from frame 5 on.
+    const auto expected = [&](int k) {
+        QImage drawn;
+        RenderEffectFrame(photo, drawn, k, 0, EffectCodes::kCustom, 40, kSmall, 50, 1.0,
+                          &input.slides[1].Camera);
+        return drawn;
+    };
+    EXPECT_EQ(expected(0), photo);
+    EXPECT_EQ(frames[5 + 10], expected(10)); // its own frames start after the fade in
+    EXPECT_EQ(frames[5 + 20], expected(20));
+    EXPECT_EQ(frames[5 + 29], expected(29));
+    // Halfway (frame 20 of 41) the view is centred between the two frames'
+    // centres, at the size between theirs by ratio.
+    const QRectF middle =
+        EffectGeometry(EffectCodes::kCustom, 20, 41, kSmall, 50, 1.0, &input.slides[1].Camera).rect;
+    const double size = std::sqrt(0.5);
+    EXPECT_NEAR(middle.width(), kSmall.width() / size, 1e-6);
+    EXPECT_NEAR(-middle.x() / middle.width(), 0.625 - size / 2, 1e-9);
+    EXPECT_NE(frames[5 + 20], frames[5 + 21]);
 }
 
 TEST_F(SlideshowTest, NextSlideIsComposedAheadOnAnotherThread) {
@@ -252,6 +325,11 @@ TEST(EncoderMusicList, Rules) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(EncoderMusicList::Build(c.musics, c.loop, c.seconds, blank, length), c.expected) << c.name;
+
+    // Played once: 10 + 5 overlap by two seconds; 4 s is too short to cross-fade into the next.
+    EXPECT_EQ(EncoderMusicList::PlayedSeconds({ten, missing, five}, length), 13);
+    EXPECT_EQ(EncoderMusicList::PlayedSeconds({four, ten, ten}, length), 4 + 10 + 8);
+    EXPECT_EQ(EncoderMusicList::PlayedSeconds({missing}, length), 0);
 
     // Files that exist but have no length cannot be looped for ever.
     const QString silent = touch("silent.mp3");

@@ -39,10 +39,11 @@ protected:
 
 TEST_F(EffectFormTest, ListsTheEffectsInCodeOrderWithIcons) {
     QListWidget* list = List();
-    ASSERT_EQ(list->count(), 21);
+    ASSERT_EQ(list->count(), 22); // the 21 motions, then "Custom"
     EXPECT_EQ(list->item(0)->text(), "None");
     EXPECT_EQ(list->item(9)->text(), "Right, Zoom+");
     EXPECT_EQ(list->item(20)->text(), "Turn Right, Zoom-");
+    EXPECT_EQ(list->item(21)->text(), "Custom");
     EXPECT_EQ(list->iconSize(), QSize(32, 32));
     EXPECT_FALSE(list->item(5)->icon().isNull());
     EXPECT_EQ(form.windowTitle(), "Photo Effect");
