@@ -143,6 +143,14 @@ Möchten Sie fortfahren?</translation>
         <source>Note</source>
         <translation>Hinweis</translation>
     </message>
+    <message>
+        <source>Reset All Photos</source>
+        <translation>Alle Fotos zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Anpassen</translation>
+    </message>
 </context>
 <context>
     <name>AlbumListModel</name>
@@ -252,6 +260,18 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>%1 GB of %2 GB</source>
         <translation>%1 GB von %2 GB</translation>
+    </message>
+    <message>
+        <source>Set Thumbnail</source>
+        <translation>Vorschaubild festlegen</translation>
+    </message>
+    <message>
+        <source>Edit Texts</source>
+        <translation>Texte bearbeiten</translation>
+    </message>
+    <message>
+        <source>Change Music</source>
+        <translation>Musik ändern</translation>
     </message>
 </context>
 <context>
@@ -445,6 +465,41 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>Make an MP4 video file of each album (H.264 and AAC) for phones, smart TVs and video sites: album1.mp4, album2.mp4 ...</source>
         <translation>Eine MP4-Videodatei je Album (H.264 und AAC) für Handys, Smart-TVs und Videoportale erstellen: album1.mp4, album2.mp4 ...</translation>
+    </message>
+</context>
+<context>
+    <name>CameraFramesEditor</name>
+    <message>
+        <source>Start</source>
+        <extracomment>The custom camera move&apos;s first and last frames, drawn over the photo.</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+</context>
+<context>
+    <name>CameraFramesWidget</name>
+    <message>
+        <source>Camera frames</source>
+        <translation>Kamerarahmen</translation>
+    </message>
+    <message>
+        <source>%1% of the photo, left %2%, top %3%</source>
+        <translation>%1 % des Fotos, links %2 %, oben %3 %</translation>
+    </message>
+    <message>
+        <source>start selected</source>
+        <translation>Start ausgewählt</translation>
+    </message>
+    <message>
+        <source>end selected</source>
+        <translation>Ende ausgewählt</translation>
+    </message>
+    <message>
+        <source>Start: %1. End: %2. %3. Space switches, arrows move, plus and minus resize.</source>
+        <translation>Start: %1. Ende: %2. %3. Leertaste wechselt, Pfeiltasten verschieben, Plus und Minus ändern die Größe.</translation>
     </message>
 </context>
 <context>
@@ -845,6 +900,13 @@ quendra-cli BEFEHL --help zeigt die Optionen eines Befehls, quendra-cli --versio
     </message>
 </context>
 <context>
+    <name>DeleteAlbumCommand</name>
+    <message>
+        <source>Delete Album</source>
+        <translation>Album löschen</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtons</name>
     <message>
         <source>OK</source>
@@ -935,6 +997,18 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>Note</source>
         <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Set All Photos Effect</source>
+        <translation>Effekt für alle Fotos festlegen</translation>
+    </message>
+    <message>
+        <source>Random All Photos Effect</source>
+        <translation>Zufälliger Effekt für alle Fotos</translation>
+    </message>
+    <message>
+        <source>Photo Effect</source>
+        <translation>Fotoeffekt</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1322,22 @@ Videodateien in: </translation>
         <source>- recovered, not saved</source>
         <translation>– wiederhergestellt, nicht gespeichert</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederherstellen: %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuEditor</name>
@@ -1266,6 +1356,13 @@ Videodateien in: </translation>
     <message>
         <source>Can&apos;t delete &quot;%1&quot;.</source>
         <translation>„%1“ kann nicht gelöscht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuMusicCommand</name>
+    <message>
+        <source>Change Menu Music</source>
+        <translation>Menümusik ändern</translation>
     </message>
 </context>
 <context>
@@ -1352,6 +1449,24 @@ Videodateien in: </translation>
     <message>
         <source>%1, menu background</source>
         <translation>%1, Menühintergrund</translation>
+    </message>
+</context>
+<context>
+    <name>MoveAlbumCommand</name>
+    <message>
+        <source>Move Album Up</source>
+        <translation>Album nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move Album Down</source>
+        <translation>Album nach unten verschieben</translation>
+    </message>
+</context>
+<context>
+    <name>MoveSlideCommand</name>
+    <message>
+        <source>Move Photo</source>
+        <translation>Foto verschieben</translation>
     </message>
 </context>
 <context>
@@ -1552,6 +1667,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>%1 (file &quot;%2&quot;, section [%3], key %4)</source>
         <translation>%1 (Datei „%2“, Abschnitt [%3], Schlüssel %4)</translation>
     </message>
+    <message>
+        <source>Some photos&apos; own times, transitions or camera moves in &quot;%1&quot; could not be used; those photos keep their album&apos;s:
+%2</source>
+        <translation>Einige eigene Dauern, Übergänge oder Kamerafahrten von Fotos in „%1“ konnten nicht verwendet werden; diese Fotos behalten die ihres Albums:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QtPrompter</name>
@@ -1628,6 +1749,72 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Album %1 Background Music</source>
         <translation>Hintergrundmusik von Album %1</translation>
+    </message>
+</context>
+<context>
+    <name>SlideListCommand</name>
+    <message>
+        <source>Delete Photo</source>
+        <translation>Foto löschen</translation>
+    </message>
+    <message>
+        <source>Delete %1 Photos</source>
+        <translation>%1 Fotos löschen</translation>
+    </message>
+    <message>
+        <source>Add Photo</source>
+        <translation>Foto hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add %1 Photos</source>
+        <translation>%1 Fotos hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>SlideTransitions</name>
+    <message>
+        <source>Cross-fade</source>
+        <translation>Überblenden</translation>
+    </message>
+    <message>
+        <source>Dip to Black</source>
+        <translation>Über Schwarz</translation>
+    </message>
+    <message>
+        <source>Wipe Left</source>
+        <translation>Wischen nach links</translation>
+    </message>
+    <message>
+        <source>Wipe Right</source>
+        <translation>Wischen nach rechts</translation>
+    </message>
+    <message>
+        <source>Wipe Up</source>
+        <translation>Wischen nach oben</translation>
+    </message>
+    <message>
+        <source>Wipe Down</source>
+        <translation>Wischen nach unten</translation>
+    </message>
+    <message>
+        <source>Push Left</source>
+        <translation>Schieben nach links</translation>
+    </message>
+    <message>
+        <source>Push Right</source>
+        <translation>Schieben nach rechts</translation>
+    </message>
+    <message>
+        <source>Push Up</source>
+        <translation>Schieben nach oben</translation>
+    </message>
+    <message>
+        <source>Push Down</source>
+        <translation>Schieben nach unten</translation>
+    </message>
+    <message>
+        <source>Zoom Through</source>
+        <translation>Durchzoomen</translation>
     </message>
 </context>
 <context>
@@ -1834,6 +2021,49 @@ Das Programm wurde beendet, bevor das Projekt gespeichert war. „Ja“ öffnet 
     <message>
         <source>Preview</source>
         <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Drag the start and end frames, or a corner to resize one.</source>
+        <translation>Ziehen Sie den Start- und den Endrahmen oder eine Ecke, um die Größe zu ändern.</translation>
+    </message>
+    <message>
+        <source>Transition and time</source>
+        <translation>Übergang und Dauer</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Own &amp;display time:</source>
+        <translation>Eigene &amp;Anzeigedauer:</translation>
+    </message>
+    <message>
+        <source>Display time</source>
+        <translation>Anzeigedauer</translation>
+    </message>
+    <message>
+        <source>Own t&amp;ransition time:</source>
+        <translation>Eigene Übergangs&amp;dauer:</translation>
+    </message>
+    <message>
+        <source>Transition time</source>
+        <translation>Übergangsdauer</translation>
+    </message>
+    <message>
+        <source>&amp;Transition:</source>
+        <translation>&amp;Übergang:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The transition and times go to the %n selected photos.</source>
+        <translation>
+            <numerusform>Übergang und Dauer gelten für das ausgewählte Foto.</numerusform>
+            <numerusform>Übergang und Dauer gelten für die %n ausgewählten Fotos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2269,6 +2499,10 @@ Das Programm wurde beendet, bevor das Projekt gespeichert war. „Ja“ öffnet 
     <message>
         <source>Turn Right, Zoom-</source>
         <translation>Nach rechts drehen, Zoom-</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene Bewegung</translation>
     </message>
 </context>
 <context>

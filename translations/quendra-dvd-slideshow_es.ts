@@ -143,6 +143,14 @@ Do you want to continue?</source>
         <source>Note</source>
         <translation>Aviso</translation>
     </message>
+    <message>
+        <source>Reset All Photos</source>
+        <translation>Restablecer todas las fotos</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Ajustar</translation>
+    </message>
 </context>
 <context>
     <name>AlbumListModel</name>
@@ -252,6 +260,18 @@ Do you want to continue?</source>
     <message>
         <source>%1 GB of %2 GB</source>
         <translation>%1 GB de %2 GB</translation>
+    </message>
+    <message>
+        <source>Set Thumbnail</source>
+        <translation>Elegir miniatura</translation>
+    </message>
+    <message>
+        <source>Edit Texts</source>
+        <translation>Editar textos</translation>
+    </message>
+    <message>
+        <source>Change Music</source>
+        <translation>Cambiar la música</translation>
     </message>
 </context>
 <context>
@@ -445,6 +465,41 @@ Do you want to continue?</source>
     <message>
         <source>Make an MP4 video file of each album (H.264 and AAC) for phones, smart TVs and video sites: album1.mp4, album2.mp4 ...</source>
         <translation>Crear un archivo de vídeo MP4 por álbum (H.264 y AAC) para móviles, televisores inteligentes y sitios de vídeo: album1.mp4, album2.mp4 ...</translation>
+    </message>
+</context>
+<context>
+    <name>CameraFramesEditor</name>
+    <message>
+        <source>Start</source>
+        <extracomment>The custom camera move&apos;s first and last frames, drawn over the photo.</extracomment>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+</context>
+<context>
+    <name>CameraFramesWidget</name>
+    <message>
+        <source>Camera frames</source>
+        <translation>Encuadres de la cámara</translation>
+    </message>
+    <message>
+        <source>%1% of the photo, left %2%, top %3%</source>
+        <translation>%1 % de la foto, izquierda %2 %, arriba %3 %</translation>
+    </message>
+    <message>
+        <source>start selected</source>
+        <translation>inicio seleccionado</translation>
+    </message>
+    <message>
+        <source>end selected</source>
+        <translation>fin seleccionado</translation>
+    </message>
+    <message>
+        <source>Start: %1. End: %2. %3. Space switches, arrows move, plus and minus resize.</source>
+        <translation>Inicio: %1. Fin: %2. %3. Espacio cambia, las flechas mueven, más y menos cambian el tamaño.</translation>
     </message>
 </context>
 <context>
@@ -845,6 +900,13 @@ quendra-cli COMANDO --help muestra las opciones de un comando; quendra-cli --ver
     </message>
 </context>
 <context>
+    <name>DeleteAlbumCommand</name>
+    <message>
+        <source>Delete Album</source>
+        <translation>Eliminar álbum</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtons</name>
     <message>
         <source>OK</source>
@@ -935,6 +997,18 @@ Do you want to continue?</source>
     <message>
         <source>Note</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Set All Photos Effect</source>
+        <translation>Mismo efecto para todas las fotos</translation>
+    </message>
+    <message>
+        <source>Random All Photos Effect</source>
+        <translation>Efecto aleatorio para todas las fotos</translation>
+    </message>
+    <message>
+        <source>Photo Effect</source>
+        <translation>Efecto de la foto</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1322,22 @@ Archivos de vídeo en: </translation>
         <source>- recovered, not saved</source>
         <translation>– recuperado, sin guardar</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuEditor</name>
@@ -1266,6 +1356,13 @@ Archivos de vídeo en: </translation>
     <message>
         <source>Can&apos;t delete &quot;%1&quot;.</source>
         <translation>No se puede eliminar «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>MenuMusicCommand</name>
+    <message>
+        <source>Change Menu Music</source>
+        <translation>Cambiar la música del menú</translation>
     </message>
 </context>
 <context>
@@ -1352,6 +1449,24 @@ Archivos de vídeo en: </translation>
     <message>
         <source>%1, menu background</source>
         <translation>%1, fondo del menú</translation>
+    </message>
+</context>
+<context>
+    <name>MoveAlbumCommand</name>
+    <message>
+        <source>Move Album Up</source>
+        <translation>Subir el álbum</translation>
+    </message>
+    <message>
+        <source>Move Album Down</source>
+        <translation>Bajar el álbum</translation>
+    </message>
+</context>
+<context>
+    <name>MoveSlideCommand</name>
+    <message>
+        <source>Move Photo</source>
+        <translation>Mover la foto</translation>
     </message>
 </context>
 <context>
@@ -1552,6 +1667,12 @@ Do you want to replace it?</source>
         <source>%1 (file &quot;%2&quot;, section [%3], key %4)</source>
         <translation>%1 (archivo «%2», sección [%3], clave %4)</translation>
     </message>
+    <message>
+        <source>Some photos&apos; own times, transitions or camera moves in &quot;%1&quot; could not be used; those photos keep their album&apos;s:
+%2</source>
+        <translation>Algunas duraciones, transiciones o movimientos de cámara propios de fotos en «%1» no se pudieron usar; esas fotos conservan los de su álbum:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QtPrompter</name>
@@ -1628,6 +1749,72 @@ Do you want to replace it?</source>
     <message>
         <source>Album %1 Background Music</source>
         <translation>Música de fondo del álbum %1</translation>
+    </message>
+</context>
+<context>
+    <name>SlideListCommand</name>
+    <message>
+        <source>Delete Photo</source>
+        <translation>Eliminar la foto</translation>
+    </message>
+    <message>
+        <source>Delete %1 Photos</source>
+        <translation>Eliminar %1 fotos</translation>
+    </message>
+    <message>
+        <source>Add Photo</source>
+        <translation>Añadir una foto</translation>
+    </message>
+    <message>
+        <source>Add %1 Photos</source>
+        <translation>Añadir %1 fotos</translation>
+    </message>
+</context>
+<context>
+    <name>SlideTransitions</name>
+    <message>
+        <source>Cross-fade</source>
+        <translation>Fundido encadenado</translation>
+    </message>
+    <message>
+        <source>Dip to Black</source>
+        <translation>Fundido a negro</translation>
+    </message>
+    <message>
+        <source>Wipe Left</source>
+        <translation>Cortinilla a la izquierda</translation>
+    </message>
+    <message>
+        <source>Wipe Right</source>
+        <translation>Cortinilla a la derecha</translation>
+    </message>
+    <message>
+        <source>Wipe Up</source>
+        <translation>Cortinilla hacia arriba</translation>
+    </message>
+    <message>
+        <source>Wipe Down</source>
+        <translation>Cortinilla hacia abajo</translation>
+    </message>
+    <message>
+        <source>Push Left</source>
+        <translation>Empujar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Push Right</source>
+        <translation>Empujar a la derecha</translation>
+    </message>
+    <message>
+        <source>Push Up</source>
+        <translation>Empujar hacia arriba</translation>
+    </message>
+    <message>
+        <source>Push Down</source>
+        <translation>Empujar hacia abajo</translation>
+    </message>
+    <message>
+        <source>Zoom Through</source>
+        <translation>Zoom a través</translation>
     </message>
 </context>
 <context>
@@ -1834,6 +2021,49 @@ El programa se cerró antes de guardar el proyecto. «Sí» abre el proyecto sin
     <message>
         <source>Preview</source>
         <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Drag the start and end frames, or a corner to resize one.</source>
+        <translation>Arrastre los encuadres de inicio y fin, o una esquina para cambiar su tamaño.</translation>
+    </message>
+    <message>
+        <source>Transition and time</source>
+        <translation>Transición y duración</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Own &amp;display time:</source>
+        <translation>Duración de &amp;visualización propia:</translation>
+    </message>
+    <message>
+        <source>Display time</source>
+        <translation>Duración de visualización</translation>
+    </message>
+    <message>
+        <source>Own t&amp;ransition time:</source>
+        <translation>Duración de t&amp;ransición propia:</translation>
+    </message>
+    <message>
+        <source>Transition time</source>
+        <translation>Duración de la transición</translation>
+    </message>
+    <message>
+        <source>&amp;Transition:</source>
+        <translation>&amp;Transición:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The transition and times go to the %n selected photos.</source>
+        <translation>
+            <numerusform>La transición y las duraciones se aplican a la foto seleccionada.</numerusform>
+            <numerusform>La transición y las duraciones se aplican a las %n fotos seleccionadas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2269,6 +2499,10 @@ El programa se cerró antes de guardar el proyecto. «Sí» abre el proyecto sin
     <message>
         <source>Turn Right, Zoom-</source>
         <translation>Girar a la derecha, zoom -</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
     </message>
 </context>
 <context>

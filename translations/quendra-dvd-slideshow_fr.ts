@@ -143,6 +143,14 @@ Voulez-vous continuer ?</translation>
         <source>Note</source>
         <translation>Remarque</translation>
     </message>
+    <message>
+        <source>Reset All Photos</source>
+        <translation>Réinitialiser toutes les photos</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Réglages</translation>
+    </message>
 </context>
 <context>
     <name>AlbumListModel</name>
@@ -252,6 +260,18 @@ Voulez-vous continuer ?</translation>
     <message>
         <source>%1 GB of %2 GB</source>
         <translation>%1 Go sur %2 Go</translation>
+    </message>
+    <message>
+        <source>Set Thumbnail</source>
+        <translation>Définir la vignette</translation>
+    </message>
+    <message>
+        <source>Edit Texts</source>
+        <translation>Modifier les textes</translation>
+    </message>
+    <message>
+        <source>Change Music</source>
+        <translation>Changer la musique</translation>
     </message>
 </context>
 <context>
@@ -445,6 +465,41 @@ Voulez-vous continuer ?</translation>
     <message>
         <source>Make an MP4 video file of each album (H.264 and AAC) for phones, smart TVs and video sites: album1.mp4, album2.mp4 ...</source>
         <translation>Créer un fichier vidéo MP4 par album (H.264 et AAC) pour les téléphones, les téléviseurs connectés et les sites de vidéo : album1.mp4, album2.mp4 ...</translation>
+    </message>
+</context>
+<context>
+    <name>CameraFramesEditor</name>
+    <message>
+        <source>Start</source>
+        <extracomment>The custom camera move&apos;s first and last frames, drawn over the photo.</extracomment>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+</context>
+<context>
+    <name>CameraFramesWidget</name>
+    <message>
+        <source>Camera frames</source>
+        <translation>Cadres de la caméra</translation>
+    </message>
+    <message>
+        <source>%1% of the photo, left %2%, top %3%</source>
+        <translation>%1 % de la photo, gauche %2 %, haut %3 %</translation>
+    </message>
+    <message>
+        <source>start selected</source>
+        <translation>début sélectionné</translation>
+    </message>
+    <message>
+        <source>end selected</source>
+        <translation>fin sélectionnée</translation>
+    </message>
+    <message>
+        <source>Start: %1. End: %2. %3. Space switches, arrows move, plus and minus resize.</source>
+        <translation>Début : %1. Fin : %2. %3. Espace pour changer, flèches pour déplacer, plus et moins pour redimensionner.</translation>
     </message>
 </context>
 <context>
@@ -845,6 +900,13 @@ quendra-cli COMMANDE --help affiche les options d&apos;une commande ; quendra-cl
     </message>
 </context>
 <context>
+    <name>DeleteAlbumCommand</name>
+    <message>
+        <source>Delete Album</source>
+        <translation>Supprimer l&apos;album</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtons</name>
     <message>
         <source>OK</source>
@@ -935,6 +997,18 @@ Voulez-vous continuer ?</translation>
     <message>
         <source>Note</source>
         <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Set All Photos Effect</source>
+        <translation>Même effet pour toutes les photos</translation>
+    </message>
+    <message>
+        <source>Random All Photos Effect</source>
+        <translation>Effet aléatoire pour toutes les photos</translation>
+    </message>
+    <message>
+        <source>Photo Effect</source>
+        <translation>Effet de la photo</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1322,22 @@ Fichiers vidéo dans : </translation>
         <source>- recovered, not saved</source>
         <translation>– récupéré, non enregistré</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>A&amp;nnuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuEditor</name>
@@ -1266,6 +1356,13 @@ Fichiers vidéo dans : </translation>
     <message>
         <source>Can&apos;t delete &quot;%1&quot;.</source>
         <translation>Impossible de supprimer « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>MenuMusicCommand</name>
+    <message>
+        <source>Change Menu Music</source>
+        <translation>Changer la musique du menu</translation>
     </message>
 </context>
 <context>
@@ -1352,6 +1449,24 @@ Fichiers vidéo dans : </translation>
     <message>
         <source>%1, menu background</source>
         <translation>%1, fond du menu</translation>
+    </message>
+</context>
+<context>
+    <name>MoveAlbumCommand</name>
+    <message>
+        <source>Move Album Up</source>
+        <translation>Monter l&apos;album</translation>
+    </message>
+    <message>
+        <source>Move Album Down</source>
+        <translation>Descendre l&apos;album</translation>
+    </message>
+</context>
+<context>
+    <name>MoveSlideCommand</name>
+    <message>
+        <source>Move Photo</source>
+        <translation>Déplacer la photo</translation>
     </message>
 </context>
 <context>
@@ -1552,6 +1667,12 @@ Voulez-vous le remplacer ?</translation>
         <source>%1 (file &quot;%2&quot;, section [%3], key %4)</source>
         <translation>%1 (fichier « %2 », section [%3], clé %4)</translation>
     </message>
+    <message>
+        <source>Some photos&apos; own times, transitions or camera moves in &quot;%1&quot; could not be used; those photos keep their album&apos;s:
+%2</source>
+        <translation>Certaines durées, transitions ou mouvements de caméra propres à des photos dans « %1 » n&apos;ont pas pu être utilisés ; ces photos gardent ceux de leur album :
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QtPrompter</name>
@@ -1628,6 +1749,72 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Album %1 Background Music</source>
         <translation>Musique de fond de l&apos;album %1</translation>
+    </message>
+</context>
+<context>
+    <name>SlideListCommand</name>
+    <message>
+        <source>Delete Photo</source>
+        <translation>Supprimer la photo</translation>
+    </message>
+    <message>
+        <source>Delete %1 Photos</source>
+        <translation>Supprimer %1 photos</translation>
+    </message>
+    <message>
+        <source>Add Photo</source>
+        <translation>Ajouter une photo</translation>
+    </message>
+    <message>
+        <source>Add %1 Photos</source>
+        <translation>Ajouter %1 photos</translation>
+    </message>
+</context>
+<context>
+    <name>SlideTransitions</name>
+    <message>
+        <source>Cross-fade</source>
+        <translation>Fondu enchaîné</translation>
+    </message>
+    <message>
+        <source>Dip to Black</source>
+        <translation>Fondu au noir</translation>
+    </message>
+    <message>
+        <source>Wipe Left</source>
+        <translation>Volet vers la gauche</translation>
+    </message>
+    <message>
+        <source>Wipe Right</source>
+        <translation>Volet vers la droite</translation>
+    </message>
+    <message>
+        <source>Wipe Up</source>
+        <translation>Volet vers le haut</translation>
+    </message>
+    <message>
+        <source>Wipe Down</source>
+        <translation>Volet vers le bas</translation>
+    </message>
+    <message>
+        <source>Push Left</source>
+        <translation>Poussée vers la gauche</translation>
+    </message>
+    <message>
+        <source>Push Right</source>
+        <translation>Poussée vers la droite</translation>
+    </message>
+    <message>
+        <source>Push Up</source>
+        <translation>Poussée vers le haut</translation>
+    </message>
+    <message>
+        <source>Push Down</source>
+        <translation>Poussée vers le bas</translation>
+    </message>
+    <message>
+        <source>Zoom Through</source>
+        <translation>Zoom traversant</translation>
     </message>
 </context>
 <context>
@@ -1834,6 +2021,49 @@ Le programme s&apos;est arrêté avant l&apos;enregistrement du projet. « Oui �
     <message>
         <source>Preview</source>
         <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Drag the start and end frames, or a corner to resize one.</source>
+        <translation>Faites glisser les cadres de début et de fin, ou un coin pour en changer la taille.</translation>
+    </message>
+    <message>
+        <source>Transition and time</source>
+        <translation>Transition et durée</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Own &amp;display time:</source>
+        <translation>Durée d&apos;&amp;affichage propre :</translation>
+    </message>
+    <message>
+        <source>Display time</source>
+        <translation>Durée d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Own t&amp;ransition time:</source>
+        <translation>Durée de t&amp;ransition propre :</translation>
+    </message>
+    <message>
+        <source>Transition time</source>
+        <translation>Durée de transition</translation>
+    </message>
+    <message>
+        <source>&amp;Transition:</source>
+        <translation>&amp;Transition :</translation>
+    </message>
+    <message numerus="yes">
+        <source>The transition and times go to the %n selected photos.</source>
+        <translation>
+            <numerusform>La transition et les durées s&apos;appliquent à la photo sélectionnée.</numerusform>
+            <numerusform>La transition et les durées s&apos;appliquent aux %n photos sélectionnées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2269,6 +2499,10 @@ Le programme s&apos;est arrêté avant l&apos;enregistrement du projet. « Oui �
     <message>
         <source>Turn Right, Zoom-</source>
         <translation>Rotation à droite, zoom -</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,14 @@ Do you want to continue?</source>
         <source>Note</source>
         <translation>Внимание</translation>
     </message>
+    <message>
+        <source>Reset All Photos</source>
+        <translation>Сбросить все фото</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Коррекция</translation>
+    </message>
 </context>
 <context>
     <name>AlbumListModel</name>
@@ -254,6 +262,18 @@ Do you want to continue?</source>
     <message>
         <source>%1 GB of %2 GB</source>
         <translation>%1 ГБ из %2 ГБ</translation>
+    </message>
+    <message>
+        <source>Set Thumbnail</source>
+        <translation>Выбрать миниатюру</translation>
+    </message>
+    <message>
+        <source>Edit Texts</source>
+        <translation>Изменить тексты</translation>
+    </message>
+    <message>
+        <source>Change Music</source>
+        <translation>Изменить музыку</translation>
     </message>
 </context>
 <context>
@@ -447,6 +467,41 @@ Do you want to continue?</source>
     <message>
         <source>Make an MP4 video file of each album (H.264 and AAC) for phones, smart TVs and video sites: album1.mp4, album2.mp4 ...</source>
         <translation>Создать видеофайл MP4 для каждого альбома (H.264 и AAC) для телефонов, смарт-телевизоров и видеосайтов: album1.mp4, album2.mp4 ...</translation>
+    </message>
+</context>
+<context>
+    <name>CameraFramesEditor</name>
+    <message>
+        <source>Start</source>
+        <extracomment>The custom camera move&apos;s first and last frames, drawn over the photo.</extracomment>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Конец</translation>
+    </message>
+</context>
+<context>
+    <name>CameraFramesWidget</name>
+    <message>
+        <source>Camera frames</source>
+        <translation>Кадры камеры</translation>
+    </message>
+    <message>
+        <source>%1% of the photo, left %2%, top %3%</source>
+        <translation>%1 % фото, слева %2 %, сверху %3 %</translation>
+    </message>
+    <message>
+        <source>start selected</source>
+        <translation>выбрано начало</translation>
+    </message>
+    <message>
+        <source>end selected</source>
+        <translation>выбран конец</translation>
+    </message>
+    <message>
+        <source>Start: %1. End: %2. %3. Space switches, arrows move, plus and minus resize.</source>
+        <translation>Начало: %1. Конец: %2. %3. Пробел переключает, стрелки сдвигают, плюс и минус меняют размер.</translation>
     </message>
 </context>
 <context>
@@ -850,6 +905,13 @@ quendra-cli КОМАНДА --help показывает параметры ком
     </message>
 </context>
 <context>
+    <name>DeleteAlbumCommand</name>
+    <message>
+        <source>Delete Album</source>
+        <translation>Удалить альбом</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtons</name>
     <message>
         <source>OK</source>
@@ -941,6 +1003,18 @@ Do you want to continue?</source>
     <message>
         <source>Note</source>
         <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Set All Photos Effect</source>
+        <translation>Один эффект для всех фото</translation>
+    </message>
+    <message>
+        <source>Random All Photos Effect</source>
+        <translation>Случайный эффект для всех фото</translation>
+    </message>
+    <message>
+        <source>Photo Effect</source>
+        <translation>Эффект фото</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1332,22 @@ Video files in: </source>
         <source>- recovered, not saved</source>
         <translation>— восстановлено, не сохранено</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Вернуть</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Отменить: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Вернуть: %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuEditor</name>
@@ -1276,6 +1366,13 @@ Video files in: </source>
     <message>
         <source>Can&apos;t delete &quot;%1&quot;.</source>
         <translation>Не удалось удалить «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>MenuMusicCommand</name>
+    <message>
+        <source>Change Menu Music</source>
+        <translation>Изменить музыку меню</translation>
     </message>
 </context>
 <context>
@@ -1362,6 +1459,24 @@ Video files in: </source>
     <message>
         <source>%1, menu background</source>
         <translation>%1, фон меню</translation>
+    </message>
+</context>
+<context>
+    <name>MoveAlbumCommand</name>
+    <message>
+        <source>Move Album Up</source>
+        <translation>Переместить альбом вверх</translation>
+    </message>
+    <message>
+        <source>Move Album Down</source>
+        <translation>Переместить альбом вниз</translation>
+    </message>
+</context>
+<context>
+    <name>MoveSlideCommand</name>
+    <message>
+        <source>Move Photo</source>
+        <translation>Переместить фото</translation>
     </message>
 </context>
 <context>
@@ -1564,6 +1679,12 @@ Do you want to replace it?</source>
         <source>%1 (file &quot;%2&quot;, section [%3], key %4)</source>
         <translation>%1 (файл «%2», раздел [%3], ключ %4)</translation>
     </message>
+    <message>
+        <source>Some photos&apos; own times, transitions or camera moves in &quot;%1&quot; could not be used; those photos keep their album&apos;s:
+%2</source>
+        <translation>Некоторые собственные значения времени, переходы или движения камеры фото в «%1» использовать не удалось; эти фото берут значения своего альбома:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QtPrompter</name>
@@ -1640,6 +1761,72 @@ Do you want to replace it?</source>
     <message>
         <source>Album %1 Background Music</source>
         <translation>Фоновая музыка альбома %1</translation>
+    </message>
+</context>
+<context>
+    <name>SlideListCommand</name>
+    <message>
+        <source>Delete Photo</source>
+        <translation>Удалить фото</translation>
+    </message>
+    <message>
+        <source>Delete %1 Photos</source>
+        <translation>Удалить фото (%1)</translation>
+    </message>
+    <message>
+        <source>Add Photo</source>
+        <translation>Добавить фото</translation>
+    </message>
+    <message>
+        <source>Add %1 Photos</source>
+        <translation>Добавить фото (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SlideTransitions</name>
+    <message>
+        <source>Cross-fade</source>
+        <translation>Наплыв</translation>
+    </message>
+    <message>
+        <source>Dip to Black</source>
+        <translation>Через чёрное</translation>
+    </message>
+    <message>
+        <source>Wipe Left</source>
+        <translation>Шторка влево</translation>
+    </message>
+    <message>
+        <source>Wipe Right</source>
+        <translation>Шторка вправо</translation>
+    </message>
+    <message>
+        <source>Wipe Up</source>
+        <translation>Шторка вверх</translation>
+    </message>
+    <message>
+        <source>Wipe Down</source>
+        <translation>Шторка вниз</translation>
+    </message>
+    <message>
+        <source>Push Left</source>
+        <translation>Сдвиг влево</translation>
+    </message>
+    <message>
+        <source>Push Right</source>
+        <translation>Сдвиг вправо</translation>
+    </message>
+    <message>
+        <source>Push Up</source>
+        <translation>Сдвиг вверх</translation>
+    </message>
+    <message>
+        <source>Push Down</source>
+        <translation>Сдвиг вниз</translation>
+    </message>
+    <message>
+        <source>Zoom Through</source>
+        <translation>Пролёт</translation>
     </message>
 </context>
 <context>
@@ -1846,6 +2033,50 @@ The program ended before the project was saved. Yes opens the unsaved project; N
     <message>
         <source>Preview</source>
         <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>Drag the start and end frames, or a corner to resize one.</source>
+        <translation>Перетащите начальный и конечный кадры или угол кадра, чтобы изменить его размер.</translation>
+    </message>
+    <message>
+        <source>Transition and time</source>
+        <translation>Переход и время</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <source>Own &amp;display time:</source>
+        <translation>Своё время по&amp;каза:</translation>
+    </message>
+    <message>
+        <source>Display time</source>
+        <translation>Время показа</translation>
+    </message>
+    <message>
+        <source>Own t&amp;ransition time:</source>
+        <translation>Своё время пере&amp;хода:</translation>
+    </message>
+    <message>
+        <source>Transition time</source>
+        <translation>Время перехода</translation>
+    </message>
+    <message>
+        <source>&amp;Transition:</source>
+        <translation>&amp;Переход:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The transition and times go to the %n selected photos.</source>
+        <translation>
+            <numerusform>Переход и время применяются к %n выбранному фото.</numerusform>
+            <numerusform>Переход и время применяются к %n выбранным фото.</numerusform>
+            <numerusform>Переход и время применяются к %n выбранным фото.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2281,6 +2512,10 @@ The program ended before the project was saved. Yes opens the unsaved project; N
     <message>
         <source>Turn Right, Zoom-</source>
         <translation>Поворот вправо, зум −</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Своё движение</translation>
     </message>
 </context>
 <context>

@@ -334,10 +334,10 @@ public:
 QString ProjectFile::IgnoredValuesMessage(const QString& path, const QStringList& ignored) {
     constexpr int kShown = 8;
     QStringList shown = ignored.mid(0, kShown);
-    if (ignored.size() > kShown) shown.append(QString("... (%1 in all)").arg(ignored.size()));
-    return QString("Some photos' own times, transitions or camera moves in \"%1\" could not be used; those "
-                   "photos "
-                   "keep their album's:\n%2")
+    if (ignored.size() > kShown) shown.append(QString("... (%1)").arg(ignored.size()));
+    return QCoreApplication::translate(
+               "ProjectFile", "Some photos' own times, transitions or camera moves in \"%1\" could not be "
+                              "used; those photos keep their album's:\n%2")
         .arg(path, shown.join('\n'));
 }
 
