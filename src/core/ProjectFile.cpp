@@ -85,8 +85,10 @@ QString SecondsText(double seconds) {
     return QString::number(seconds, 'g', QLocale::FloatingPointShortest);
 }
 
+// Shares to a millionth: finer than a pixel of any frame.
 QString CameraFrameText(const CameraFrame& frame) {
-    return QString("%1,%2,%3").arg(SecondsText(frame.X), SecondsText(frame.Y), SecondsText(frame.Size));
+    const auto share = [](double value) { return QString::number(value, 'g', 6); };
+    return QString("%1,%2,%3").arg(share(frame.X), share(frame.Y), share(frame.Size));
 }
 
 // A slide's own times, transition and camera move: written only when it has

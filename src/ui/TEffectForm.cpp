@@ -137,7 +137,6 @@ QGroupBox* TEffectForm::MakeTimingBox() {
     transition_ = new QComboBox(box);
     for (int code = 0; code < kTransitionKindCount; ++code)
         transition_->addItem(TransitionName(*TransitionKindFromCode(code)));
-    NameComboParts(transition_);
     connect(transition_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index != picker_.Transition()) picker_.ChooseTransition(index);
     });
@@ -147,6 +146,7 @@ QGroupBox* TEffectForm::MakeTimingBox() {
         field->setDecimals(2);
         field->setSingleStep(0.5);
         field->setSuffix(tr(" s"));
+        field->setKeyboardTracking(false); // taken on Enter or when the focus leaves, not at each key
         return field;
     };
     ownDisplay_ = new QCheckBox(tr("Own &display time:"), box);
@@ -163,6 +163,7 @@ QGroupBox* TEffectForm::MakeTimingBox() {
     timedPhotos_->setWordWrap(true);
     auto* layout = new QFormLayout(box);
     layout->addRow(FieldLabel(tr("&Transition:"), transition_, box), transition_);
+    NameComboParts(transition_);
     layout->addRow(ownDisplay_, display_);
     layout->addRow(ownTransition_, transitionTime_);
     layout->addRow(timedPhotos_);
@@ -194,7 +195,9 @@ void TEffectForm::TimingEdited() {
     if (ownDisplay_->isChecked()) times.display = display_->value();
     if (ownTransition_->isChecked()) times.transition = transitionTime_->value();
     picker_.SetTimes(times);
-    ShowTiming();
+    // The fields keep what the user typed; only what applies changes.
+    display_->setEnabled(ownDisplay_->isChecked());
+    transitionTime_->setEnabled(ownTransition_->isChecked());
 }
 
 void TEffectForm::ShowCamera() {
