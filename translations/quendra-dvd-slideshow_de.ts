@@ -273,6 +273,14 @@ Möchten Sie fortfahren?</translation>
         <source>Change Music</source>
         <translation>Musik ändern</translation>
     </message>
+    <message>
+        <source>Album %1 has no music to fit its photos to.</source>
+        <translation>Album %1 hat keine Musik, an die seine Fotos angepasst werden können.</translation>
+    </message>
+    <message>
+        <source>Fit to Music</source>
+        <translation>An Musik anpassen</translation>
+    </message>
 </context>
 <context>
     <name>BurnPage</name>
@@ -1502,6 +1510,10 @@ Videodateien in: </translation>
         <source>cannot be read</source>
         <translation>nicht lesbar</translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>PlayerPanel</name>
@@ -1750,6 +1762,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Album %1 Background Music</source>
         <translation>Hintergrundmusik von Album %1</translation>
     </message>
+    <message>
+        <source>Fit to Music</source>
+        <translation>An Musik anpassen</translation>
+    </message>
+    <message>
+        <source>Give the selected album&apos;s photos the times that make it last as long as its music</source>
+        <translation>Den Fotos des gewählten Albums die Dauern geben, mit denen es so lange läuft wie seine Musik</translation>
+    </message>
 </context>
 <context>
     <name>SlideListCommand</name>
@@ -1768,6 +1788,13 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Add %1 Photos</source>
         <translation>%1 Fotos hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>SlideTiming</name>
+    <message>
+        <source>The music (%1 s) is too short for %2 photos shown for %3 s each; it would need at least %4 s.</source>
+        <translation>Die Musik (%1 s) ist zu kurz für %2 Fotos mit je %3 s; sie müsste mindestens %4 s lang sein.</translation>
     </message>
 </context>
 <context>

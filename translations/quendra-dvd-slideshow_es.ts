@@ -273,6 +273,14 @@ Do you want to continue?</source>
         <source>Change Music</source>
         <translation>Cambiar la música</translation>
     </message>
+    <message>
+        <source>Album %1 has no music to fit its photos to.</source>
+        <translation>El álbum %1 no tiene música a la que ajustar sus fotos.</translation>
+    </message>
+    <message>
+        <source>Fit to Music</source>
+        <translation>Ajustar a la música</translation>
+    </message>
 </context>
 <context>
     <name>BurnPage</name>
@@ -1502,6 +1510,10 @@ Archivos de vídeo en: </translation>
         <source>cannot be read</source>
         <translation>no se puede leer</translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>PlayerPanel</name>
@@ -1750,6 +1762,14 @@ Do you want to replace it?</source>
         <source>Album %1 Background Music</source>
         <translation>Música de fondo del álbum %1</translation>
     </message>
+    <message>
+        <source>Fit to Music</source>
+        <translation>Ajustar a la música</translation>
+    </message>
+    <message>
+        <source>Give the selected album&apos;s photos the times that make it last as long as its music</source>
+        <translation>Dar a las fotos del álbum seleccionado las duraciones con las que dura lo mismo que su música</translation>
+    </message>
 </context>
 <context>
     <name>SlideListCommand</name>
@@ -1768,6 +1788,13 @@ Do you want to replace it?</source>
     <message>
         <source>Add %1 Photos</source>
         <translation>Añadir %1 fotos</translation>
+    </message>
+</context>
+<context>
+    <name>SlideTiming</name>
+    <message>
+        <source>The music (%1 s) is too short for %2 photos shown for %3 s each; it would need at least %4 s.</source>
+        <translation>La música (%1 s) es demasiado corta para %2 fotos de %3 s cada una; haría falta al menos %4 s.</translation>
     </message>
 </context>
 <context>

@@ -273,6 +273,14 @@ Voulez-vous continuer ?</translation>
         <source>Change Music</source>
         <translation>Changer la musique</translation>
     </message>
+    <message>
+        <source>Album %1 has no music to fit its photos to.</source>
+        <translation>L&apos;album %1 n&apos;a pas de musique à laquelle ajuster ses photos.</translation>
+    </message>
+    <message>
+        <source>Fit to Music</source>
+        <translation>Ajuster à la musique</translation>
+    </message>
 </context>
 <context>
     <name>BurnPage</name>
@@ -1502,6 +1510,10 @@ Fichiers vidéo dans : </translation>
         <source>cannot be read</source>
         <translation>illisible</translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>PlayerPanel</name>
@@ -1750,6 +1762,14 @@ Voulez-vous le remplacer ?</translation>
         <source>Album %1 Background Music</source>
         <translation>Musique de fond de l&apos;album %1</translation>
     </message>
+    <message>
+        <source>Fit to Music</source>
+        <translation>Ajuster à la musique</translation>
+    </message>
+    <message>
+        <source>Give the selected album&apos;s photos the times that make it last as long as its music</source>
+        <translation>Donner aux photos de l&apos;album sélectionné les durées qui le font durer autant que sa musique</translation>
+    </message>
 </context>
 <context>
     <name>SlideListCommand</name>
@@ -1768,6 +1788,13 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Add %1 Photos</source>
         <translation>Ajouter %1 photos</translation>
+    </message>
+</context>
+<context>
+    <name>SlideTiming</name>
+    <message>
+        <source>The music (%1 s) is too short for %2 photos shown for %3 s each; it would need at least %4 s.</source>
+        <translation>La musique (%1 s) est trop courte pour %2 photos affichées %3 s chacune ; il faudrait au moins %4 s.</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,14 @@ Do you want to continue?</source>
         <source>Change Music</source>
         <translation>Изменить музыку</translation>
     </message>
+    <message>
+        <source>Album %1 has no music to fit its photos to.</source>
+        <translation>У альбома %1 нет музыки, под которую можно подогнать фото.</translation>
+    </message>
+    <message>
+        <source>Fit to Music</source>
+        <translation>Подогнать под музыку</translation>
+    </message>
 </context>
 <context>
     <name>BurnPage</name>
@@ -1512,6 +1520,10 @@ Video files in: </source>
         <source>cannot be read</source>
         <translation>не читается</translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
 </context>
 <context>
     <name>PlayerPanel</name>
@@ -1762,6 +1774,14 @@ Do you want to replace it?</source>
         <source>Album %1 Background Music</source>
         <translation>Фоновая музыка альбома %1</translation>
     </message>
+    <message>
+        <source>Fit to Music</source>
+        <translation>Подогнать под музыку</translation>
+    </message>
+    <message>
+        <source>Give the selected album&apos;s photos the times that make it last as long as its music</source>
+        <translation>Задать фото выбранного альбома такое время, чтобы он длился столько же, сколько его музыка</translation>
+    </message>
 </context>
 <context>
     <name>SlideListCommand</name>
@@ -1780,6 +1800,13 @@ Do you want to replace it?</source>
     <message>
         <source>Add %1 Photos</source>
         <translation>Добавить фото (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SlideTiming</name>
+    <message>
+        <source>The music (%1 s) is too short for %2 photos shown for %3 s each; it would need at least %4 s.</source>
+        <translation>Музыка (%1 с) слишком коротка для %2 фото по %3 с каждое; нужно не меньше %4 с.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "core/SlideTiming.h"
 #include "core/TSlideLists.h"
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -80,13 +81,13 @@ Fit FitToLength(const std::vector<PhotoTimes>& photos, int photoDuration, int tr
     const double room = seconds - fixed;
     const double count = double(photos.size());
     if (!std::isfinite(room) || room < count * kShortestDisplay) {
-        fit.problem =
-            QString("The music (%1 s) is too short for %2 photos shown for %3 s each; it would need at "
-                    "least %4 s.")
-                .arg(std::max(0.0, seconds), 0, 'f', 1)
-                .arg(photos.size())
-                .arg(kShortestDisplay, 0, 'f', 0)
-                .arg(fixed + count * kShortestDisplay, 0, 'f', 1);
+        fit.problem = QCoreApplication::translate(
+                          "SlideTiming", "The music (%1 s) is too short for %2 photos shown for %3 s "
+                                         "each; it would need at least %4 s.")
+                          .arg(std::max(0.0, seconds), 0, 'f', 1)
+                          .arg(photos.size())
+                          .arg(kShortestDisplay, 0, 'f', 0)
+                          .arg(fixed + count * kShortestDisplay, 0, 'f', 1);
         return fit;
     }
     // Each photo's weight is its display time now; the weights share the

@@ -26,6 +26,8 @@ void PhotoGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const QImage icon = Icon(index.data(PhotoGridModel::EffectCodeRole).toInt(), ratio);
     painter->drawImage(QRect(QPoint(box.left(), box.bottom() - kIconSize + 1), QSize(kIconSize, kIconSize)),
                        icon);
+    if (const QString time = index.data(PhotoGridModel::OwnTimeRole).toString(); !time.isEmpty())
+        PaintOwnTime(painter, box, time);
     if (option.state & QStyle::State_HasFocus) {
         painter->setPen(QPen(option.palette.highlight().color().darker(130), 1, Qt::DotLine));
         painter->drawRect(cell.adjusted(0, 0, -1, -1));
@@ -52,6 +54,20 @@ void PhotoGridDelegate::PaintUnavailable(QPainter* painter, const QStyleOptionVi
     const QRect nameRect(cell.left(), frame.bottom() + 1, cell.width(), cell.bottom() - frame.bottom());
     painter->drawText(nameRect, Qt::AlignHCenter | Qt::AlignTop,
                       QFontMetrics(small).elidedText(name, Qt::ElideMiddle, cell.width()));
+}
+
+// A photo with a display time of its own shows it on a dark tag at the
+// picture's top right corner.
+void PhotoGridDelegate::PaintOwnTime(QPainter* painter, const QRect& box, const QString& time) const {
+    QFont font = painter->font();
+    font.setPixelSize(10);
+    painter->setFont(font);
+    const QSize text = painter->fontMetrics().size(Qt::TextSingleLine, time);
+    const QRect tag(QPoint(box.right() - text.width() - 4, box.top()),
+                    QSize(text.width() + 4, text.height()));
+    painter->fillRect(tag, QColor(18, 22, 28, 200));
+    painter->setPen(QColor(255, 196, 56));
+    painter->drawText(tag, Qt::AlignCenter, time);
 }
 
 QImage PhotoGridDelegate::Icon(int code, qreal ratio) const {

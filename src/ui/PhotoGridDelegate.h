@@ -23,6 +23,7 @@ public:
 private:
     // Each effect's icon is drawn once per device pixel ratio: a grid paints
     // hundreds of them while pictures arrive.
+    void PaintOwnTime(QPainter* painter, const QRect& box, const QString& time) const;
     QImage Icon(int code, qreal ratio) const;
     void PaintUnavailable(QPainter* painter, const QStyleOptionViewItem& option, const QRect& cell,
                           const QRect& box, const QString& name, const QString& why) const;

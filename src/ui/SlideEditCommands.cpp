@@ -19,6 +19,11 @@ SlideEditCommands::SlideEditCommands(TProject& project, AlbumWorkspace& workspac
         QTimer::singleShot(0, this, [&prompter, status] { prompter.message(status); });
     connect(page_.AddCommandButton(tr("Music"), tr("Choose the music of the selected album")),
             &QPushButton::clicked, this, &SlideEditCommands::Music);
+    connect(
+        page_.AddCommandButton(tr("Fit to Music"),
+                               tr("Give the selected album's photos the times that make it last as long as "
+                                  "its music")),
+        &QPushButton::clicked, this, [this] { workspace_.FitToMusic(); });
     effectForm_ = new TEffectForm(workspace_.History(), prompter, dialogParent);
     effectForm_->Picker().OnPhotoChanged = [this](int photo) { workspace_.RefreshPhoto(photo); };
     connect(page_.AddCommandButton(tr("Effect"), tr("Choose the motion effect of the focused photo")),

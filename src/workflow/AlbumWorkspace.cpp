@@ -3,10 +3,12 @@
 #include "core/ProjectFile.h"
 #include "core/ProjectSummary.h"
 #include "core/Prompter.h"
+#include "core/SlideTiming.h"
 #include "core/TProject.h"
 #include "production/DiscPlanner.h"
 #include "production/MenuPictures.h"
 #include "production/TDVDMenu.h"
+#include "render/EncoderMusicList.h"
 #include "render/PictureLoader.h"
 #include "workflow/AlbumCommands.h"
 #include "workflow/AlbumWorkspaceView.h"
@@ -420,6 +422,37 @@ void AlbumWorkspace::SetMusic(int album, const QStringList& musics) {
     AlbumFieldsCommand::Fields after = AlbumFieldsCommand::FieldsOf(project_.Albums[size_t(album)]);
     after.Musics = musics;
     if (QUndoCommand* command = AlbumFieldsCommand::Make(history_, album, after, tr("Change Music")))
+        history_.Push(command);
+}
+
+void AlbumWorkspace::FitToMusic(const std::function<int(const QString&)>& length) {
+    if (Adding() || current_ < 0 || history_.Locked()) return;
+    const TSlideLists& album = project_.Albums[size_t(current_)];
+    if (album.PhotoCount() == 0) return;
+    const qint64 seconds = EncoderMusicList::PlayedSeconds(album.Musics, length);
+    if (seconds <= 0) {
+        prompter_.message(tr("Album %1 has no music to fit its photos to.").arg(current_ + 1), tr("Note"));
+        return;
+    }
+    std::vector<SlideTiming::PhotoTimes> times;
+    for (const TSlide& slide : album.Slides())
+        times.push_back(slide.Times);
+    const SlideTiming::Fit fit = SlideTiming::FitToLength(times, album.PhotoDuration, album.TransDuration,
+                                                          project_.FrameRate, seconds);
+    if (!fit.problem.isEmpty()) {
+        prompter_.message(fit.problem, tr("Note"), Prompter::Icon::Warning);
+        return;
+    }
+    QList<int> photos;
+    QList<SlideValuesCommand::Ways> ways;
+    for (int photo = 0; photo < album.PhotoCount(); ++photo) {
+        SlideValuesCommand::Ways way = SlideValuesCommand::Ways::Of(album.Slide(photo));
+        way.times.display = fit.display[size_t(photo)];
+        photos.append(photo);
+        ways.append(way);
+    }
+    if (QUndoCommand* command =
+            SlideValuesCommand::SlideWays(history_, current_, photos, ways, tr("Fit to Music")))
         history_.Push(command);
 }
 

@@ -104,6 +104,13 @@ public:
     void SetSlideRecord(int album, int photo, const TAdjust& record);
     // The music dialog's "Close": the album's music list.
     void SetMusic(int album, const QStringList& musics);
+    // "Fit to Music": the current album's photos get display times that
+    // make the album last as long as its music list played once (photos
+    // set by hand keep their ratio, none below a second), as one step. A
+    // message instead when the album has no music or too little for its
+    // photos. `length` gives a music file's whole seconds (the audio
+    // library's when empty).
+    void FitToMusic(const std::function<int(const QString&)>& length = {});
 
     // The step buttons "1 Photos", "2 Menu" and "3 Burn": false when a rule
     // keeps the page (after its message) or while pictures are being added.

@@ -1,8 +1,10 @@
 #include "workflow/PhotoGridModel.h"
+#include "core/SlideTiming.h"
 #include "core/TSlideLists.h"
 #include "render/TransitionEffects.h"
 #include <QDataStream>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMimeData>
 #include <QUrl>
 
@@ -58,7 +60,8 @@ void PhotoGridModel::SetUnavailable(int row, const QString& why) {
 }
 
 void PhotoGridModel::EffectCodeChanged(int row) {
-    if (ValidRow(row)) emit dataChanged(index(row), index(row), {EffectCodeRole, Qt::AccessibleTextRole});
+    if (ValidRow(row))
+        emit dataChanged(index(row), index(row), {EffectCodeRole, OwnTimeRole, Qt::AccessibleTextRole});
 }
 
 quint64 PhotoGridModel::RowKey(int row) const {
@@ -88,7 +91,8 @@ QVariant PhotoGridModel::data(const QModelIndex& index, int role) const {
         const QString name = QFileInfo(album_->Slide(row).Path).fileName();
         const QString effect = EffectName(album_->Slide(row).Effect);
         const QString& why = rows_[size_t(row)].unavailable;
-        const QString text = effect.isEmpty() ? name : QString("%1, %2").arg(name, effect);
+        QString text = effect.isEmpty() ? name : QString("%1, %2").arg(name, effect);
+        if (const QString time = OwnTime(row); !time.isEmpty()) text += ", " + time;
         return why.isEmpty() ? text : QString("%1 (%2)").arg(text, why);
     }
     case MissingRole:
@@ -98,9 +102,17 @@ QVariant PhotoGridModel::data(const QModelIndex& index, int role) const {
         return album_->Slide(row).Path;
     case EffectCodeRole:
         return album_->Slide(row).Effect;
+    case OwnTimeRole:
+        return OwnTime(row);
     default:
         return {};
     }
+}
+
+QString PhotoGridModel::OwnTime(int row) const {
+    const std::optional<double>& display = album_->Slide(row).Times.display;
+    if (!display || !SlideTiming::IsDisplayTime(*display)) return {};
+    return tr("%1 s").arg(QLocale().toString(*display, 'g', 4));
 }
 
 Qt::ItemFlags PhotoGridModel::flags(const QModelIndex& index) const {

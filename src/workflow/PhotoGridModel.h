@@ -17,7 +17,9 @@ class PhotoGridModel : public QAbstractListModel {
     Q_DECLARE_TR_FUNCTIONS(PhotoGridModel)
 
 public:
-    enum Role { EffectCodeRole = Qt::UserRole + 1, PathRole, MissingRole };
+    // OwnTimeRole: the photo's own display time as shown ("4.5 s"), empty
+    // when it has the album's.
+    enum Role { EffectCodeRole = Qt::UserRole + 1, PathRole, MissingRole, OwnTimeRole };
     // What a row shows under its placeholder when its picture did not load.
     static const QString kMissingText;
     static const QString kUnreadableText;
@@ -68,6 +70,7 @@ private:
     };
     Row NewRow(const QImage& picture) { return {++lastKey_, picture, {}}; }
     bool ValidRow(int row) const { return row >= 0 && row < static_cast<int>(rows_.size()); }
+    QString OwnTime(int row) const;
 
     const TSlideLists* album_ = nullptr;
     std::vector<Row> rows_;

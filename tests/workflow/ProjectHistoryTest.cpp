@@ -3,7 +3,9 @@
 // project (the bytes a save would write) must be what it was before and
 // after; the clean state follows saves, and small steps of one kind merge.
 #include "workflow/ProjectHistory.h"
+#include "core/EffectCodes.h"
 #include "core/ProjectFile.h"
+#include "core/SlideTiming.h"
 #include "core/TProject.h"
 #include "production/TDVDMenu.h"
 #include "support/PostQueue.h"
@@ -15,6 +17,7 @@
 #include "workflow/AlbumWorkspaceView.h"
 #include "workflow/EffectPicker.h"
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <functional>
@@ -74,6 +77,10 @@ public:
         const QString path = photos.filePath(name);
         EXPECT_TRUE(picture.save(path));
         return path;
+    }
+    static void Touch(const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     void Settle() {
         ASSERT_TRUE(queue.DrainUntil([&] { return !workspace->Adding(); }, 20s));
@@ -177,6 +184,23 @@ TEST_F(ProjectHistoryTest, EveryCommandUndoesToTheProjectBeforeAndRedoesToTheOne
          },
          "Edit Texts"},
         {"music list closed", [](ProjectHistoryTest& t) { t.workspace->SetMusic(1, {}); }, "Change Music"},
+        {"effect dialog: a custom move, a transition and times for two photos",
+         [](ProjectHistoryTest& t) {
+             EffectPicker picker(t.History(), t.prompter, t.queue.Poster());
+             picker.Open(0, 1, {1, 2});
+             picker.Choose(EffectCodes::kCustom);
+             picker.SetCamera({{0, 0, 1}, {0.2, 0.2, 0.5}});
+             picker.ChooseTransition(3);
+             picker.SetTimes({4.5, 0.5});
+             picker.Accept();
+         },
+         "Photo Effect"},
+        {"fit to music",
+         [](ProjectHistoryTest& t) {
+             t.Touch(t.project.Albums[0].Musics[0]);
+             t.workspace->FitToMusic([](const QString&) { return 60; });
+         },
+         "Fit to Music"},
         {"menu music list closed",
          [](ProjectHistoryTest& t) { t.History().Push(MenuMusicCommand::Make(t.History(), {})); },
          "Change Menu Music"},
@@ -306,4 +330,21 @@ TEST_F(ProjectHistoryTest, StepsOfOneKindInARowMerge) {
     History().Push(
         AlbumFieldsCommand::Make(History(), 1, second, "Move Button", AlbumFieldsCommand::Kind::ButtonPlace));
     EXPECT_EQ(History().Stack().count(), 2);
+}
+
+// "Fit to Music": the album then lasts as long as its music; without music,
+// or with too little for its photos, a message and no step.
+TEST_F(ProjectHistoryTest, FitToMusicMakesTheAlbumLastAsLongAsItsMusic) {
+    Touch(project.Albums[0].Musics[0]);
+    workspace->FitToMusic([](const QString&) { return 60; });
+    EXPECT_EQ(SlideTiming::AlbumFrameCount(project.Albums[0], project.FrameRate), 60 * project.FrameRate);
+    const int steps = History().Stack().count();
+    workspace->FitToMusic([](const QString&) { return 10; }); // 4 photos need 17.5 s at least
+    EXPECT_EQ(History().Stack().count(), steps);
+    ASSERT_FALSE(prompter.Messages().isEmpty());
+    EXPECT_TRUE(prompter.Messages().back().startsWith("The music (10.0 s) is too short for 4 photos"));
+    workspace->SelectAlbum(2);
+    workspace->FitToMusic([](const QString&) { return 60; }); // album 3's song is not there
+    EXPECT_EQ(prompter.Messages().back(), "Album 3 has no music to fit its photos to.");
+    EXPECT_EQ(History().Stack().count(), steps);
 }
