@@ -9,6 +9,7 @@
 #include "render/Lanczos.h"
 #include "render/ScaledDraw.h"
 #include "render/SlideComposer.h"
+#include "render/SlideTransitions.h"
 #include "render/TransitionEffects.h"
 #include "render/WindowsColor.h"
 #include <QFile>
@@ -192,6 +193,25 @@ void BM_ScaledDraw(benchmark::State& state) {
     }
 }
 
+// One frame halfway through a transition between two photo frames at the
+// frame size: arguments frame height, transition code (0 the cross-fade).
+void BM_Transition(benchmark::State& state) {
+    const QImage& outgoing = PhotoSlide(int(state.range(0)));
+    const QImage incoming = outgoing.mirrored(true, false);
+    const auto kind = *TransitionKindFromCode(int(state.range(1)));
+    QImage frame;
+    for (auto _ : state) {
+        DrawTransition(kind, incoming, outgoing, frame, 15, 30);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+
+void TransitionArguments(benchmark::internal::Benchmark* benchmark) {
+    for (const int height : {480, 1080})
+        for (int code = 0; code < kTransitionKindCount; ++code)
+            benchmark->Args({height, code});
+}
+
 void EffectArguments(benchmark::internal::Benchmark* benchmark) {
     for (const int height : {480, 1080})
         for (const int code : {1, 5, 9})
@@ -215,6 +235,7 @@ BENCHMARK(BM_EffectFrame640)->Arg(1)->Arg(5)->Arg(9)->Arg(17)->Unit(benchmark::k
 BENCHMARK(BM_EffectFramePhoto)->Apply(EffectArguments)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EffectFramePhotoAsBefore)->Apply(EffectArguments)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScaledDraw)->Apply(DrawArguments)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Transition)->Apply(TransitionArguments)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

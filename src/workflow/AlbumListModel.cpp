@@ -1,6 +1,8 @@
 #include "workflow/AlbumListModel.h"
 #include "core/ProjectSummary.h"
+#include "core/SlideTiming.h"
 #include "core/TProject.h"
+#include <cmath>
 
 namespace {
 
@@ -8,7 +10,7 @@ namespace {
 // user's language (ProjectSummary::AlbumCaption stays English for the
 // command line's JSON).
 QString ShownCaption(const TSlideLists& album) {
-    const qint64 seconds = album.PhotoCount() * (qint64(album.PhotoDuration) + album.TransDuration);
+    const qint64 seconds = std::llround(SlideTiming::PhotoSeconds(album));
     //: An album in the album list: its photo count and how long its slideshow runs (hh:mm:ss).
     return AlbumListModel::tr("%n files - %1", nullptr, album.PhotoCount())
         .arg(ProjectSummary::DurationText(seconds));

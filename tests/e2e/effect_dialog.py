@@ -81,6 +81,10 @@ try:
     shot("effect-dialog-custom.png")
     ui.click(ui.wait_for(app, "OK", "push button"))
     ui.wait_until(lambda: "Custom" in ui.photo(app, "photo2.jpg").name, 10, "the grid does not show Custom")
+    ui.wait_until(lambda: ui.photo(app, "photo2.jpg").name.endswith("4.5 s"), 10, "the grid does not show the time")
+    shot("photos-page-own-time.png")
+
+    ui.click(ui.photo(app, "photo1.jpg"))  # the main window has the keyboard again
 
     ui.key("ctrl+s")
     ui.wait_until(lambda: "CameraEnd1" in photo_keys(), 10, "Save did not write the camera move")
