@@ -101,7 +101,9 @@ AddPhotosPage::AddPhotosPage(AlbumWorkspace& workspace, QWidget* parent)
     auto* photoColumn = new QVBoxLayout;
     // The title row of the grid also holds the slide dialogs' buttons.
     photoCommands_ = new QHBoxLayout;
-    photoCommands_->addWidget(ListTitle(tr("Photos of the album")));
+    QLabel* photosTitle = ListTitle(tr("Photos of the album"));
+    photosTitle->setMinimumWidth(photosTitle->sizeHint().width());
+    photoCommands_->addWidget(photosTitle);
     photoCommands_->addStretch(1);
     photoColumn->addLayout(photoCommands_);
     photoColumn->addWidget(photoGrid_, 1);
@@ -133,6 +135,9 @@ QPushButton* AddPhotosPage::AddCommandButton(const QString& caption, const QStri
     auto* button = new QPushButton(caption, this);
     button->setAccessibleName(caption);
     button->setToolTip(hint);
+    // Never narrower than its caption: a longer word in another language
+    // makes the window wider rather than cut.
+    button->setMinimumWidth(button->sizeHint().width());
     photoCommands_->addWidget(button);
     return button;
 }

@@ -52,6 +52,7 @@ TEffectForm::TEffectForm(ProjectHistory& history, Prompter& prompter, QWidget* p
         effects_->addItem(item);
     }
     effects_->setMinimumWidth(220);
+    effects_->setMinimumHeight(6 * (kIconSize + 6)); // six effects in view at the smallest size
     connect(effects_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row != picker_.Code()) picker_.Choose(row);
         ShowPreview();

@@ -71,6 +71,8 @@ TForm1::TForm1(std::unique_ptr<Prompter> ownPrompter, Prompter* prompter, QWidge
     menuPage_ = new MenuPage(*menuEditor_, *menu_, *production_, *prompter_, dialogs, this, pages_);
     menuPage_->AttachPlayer(*player_);
     pages_->insertWidget(1, menuPage_);
+    // At least what the pages need in the user's language.
+    setMinimumSize(minimumSizeHint().expandedTo(QSize(760, 560)));
     addPhotoForm_ = new AddPhotoForm(this);
     connect(addPhotoForm_, &AddPhotoForm::CancelRequested, this, [this] { workspace_->CancelAdding(); });
     PageChanged(1);

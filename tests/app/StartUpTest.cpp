@@ -446,7 +446,8 @@ TEST_F(StartUpTest, RecoveryCopyBringsUnsavedChangesBackAfterACrash) {
 TEST_F(StartUpTest, WindowKeepsItsSizeAndPositionBetweenStarts) {
     WriteText(AppPaths::ConfigFile(), "[Settings]\nShowWizard=0\n");
     Start();
-    EXPECT_EQ(window->size(), QSize(800, 600)) << "first start";
+    // The default size, or the smallest that shows every page whole.
+    EXPECT_EQ(window->size(), QSize(800, 600).expandedTo(window->minimumSize())) << "first start";
     EXPECT_GE(window->minimumWidth(), 640);
     EXPECT_GE(window->minimumHeight(), 480);
     window->resize(1000, 700);
