@@ -102,7 +102,7 @@ AddPhotosPage::AddPhotosPage(AlbumWorkspace& workspace, QWidget* parent)
     // The title row of the grid also holds the slide dialogs' buttons.
     photoCommands_ = new QHBoxLayout;
     QLabel* photosTitle = ListTitle(tr("Photos of the album"));
-    photosTitle->setMinimumWidth(photosTitle->sizeHint().width());
+    photosTitle->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     photoCommands_->addWidget(photosTitle);
     photoCommands_->addStretch(1);
     photoColumn->addLayout(photoCommands_);
@@ -136,8 +136,8 @@ QPushButton* AddPhotosPage::AddCommandButton(const QString& caption, const QStri
     button->setAccessibleName(caption);
     button->setToolTip(hint);
     // Never narrower than its caption: a longer word in another language
-    // makes the window wider rather than cut.
-    button->setMinimumWidth(button->sizeHint().width());
+    // widens the window rather than being cut.
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     photoCommands_->addWidget(button);
     return button;
 }

@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
@@ -71,7 +72,13 @@ TForm1::TForm1(std::unique_ptr<Prompter> ownPrompter, Prompter* prompter, QWidge
     menuPage_ = new MenuPage(*menuEditor_, *menu_, *production_, *prompter_, dialogs, this, pages_);
     menuPage_->AttachPlayer(*player_);
     pages_->insertWidget(1, menuPage_);
-    // At least what the pages need in the user's language.
+    // At least what the pages need in the user's language, so that longer
+    // words widen the window rather than being cut. Measured with the
+    // style's fonts (polished first) and afresh: buttons added to a page
+    // after its layout was made leave the outer layouts' sizes stale.
+    ensurePolished();
+    for (QLayout* layout : findChildren<QLayout*>())
+        layout->invalidate();
     setMinimumSize(minimumSizeHint().expandedTo(QSize(760, 560)));
     addPhotoForm_ = new AddPhotoForm(this);
     connect(addPhotoForm_, &AddPhotoForm::CancelRequested, this, [this] { workspace_->CancelAdding(); });
