@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
@@ -104,6 +105,6 @@ void PlaneStretch::Run(const uint8_t* source, int sourceStride, uint8_t* target,
                        int rows) const {
     if (!valid_) return;
     for (int y = 0; y < rows; ++y)
-        StretchRow(source + ptrdiff_t(y) * sourceStride, target + ptrdiff_t(y) * targetStride, groups_.data(),
-                   int(groups_.size()), targetWidth_);
+        StretchRow(source + std::ptrdiff_t(y) * sourceStride, target + std::ptrdiff_t(y) * targetStride,
+                   groups_.data(), int(groups_.size()), targetWidth_);
 }
