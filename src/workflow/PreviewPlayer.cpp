@@ -152,17 +152,24 @@ void PreviewPlayer::EndAlbumPreview() {
     preview_.reset();
 }
 
+SlideFrameSource::Input PreviewPlayer::Timeline(const TProject& project, int number) {
+    // The disc's own frames, shown at half size: drawn at half size, a zoom
+    // or a close custom move would enlarge a picture of half the detail.
+    SlideFrameSource::Look look = SlideFrameSource::LookOf(project);
+    look.backColor = 0; // the preview is black around the photos whatever the setting
+    return SlideFrameSource::ForAlbum(project.Albums[size_t(number - 1)], look);
+}
+
+QImage PreviewPlayer::ScreenFrame(const QImage& frame) {
+    return frame.scaled(frame.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 void PreviewPlayer::StartAlbum(int number) {
     const TSlideLists& album = project_.Albums[size_t(number - 1)];
-    SlideFrameSource::Look look = SlideFrameSource::LookOf(project_);
-    look.backColor = 0; // the preview is black around the photos whatever the setting
-    look.frameSize = PreviewArea(project_.Format).size();
-    look.half = true;
-
     preview_ = std::make_unique<TSlideshow>();
     playingAlbum_ = number;
     TSlideshow& show = *preview_;
-    show.SetTimeline(SlideFrameSource::ForAlbum(album, look));
+    show.SetTimeline(Timeline(project_, number));
     show.Musics = album.Musics;
     show.AudioLoop = project_.AudioLoop;
     show.OnScreen = true;
@@ -198,7 +205,7 @@ QImage PreviewPlayer::ScreenPicture() const {
     if (!preview_) return screen;
     // Centred by the size the album plays at, which is the format's at its
     // start: a format changed in the settings meanwhile moves nothing.
-    const QImage picture = preview_->Picture();
+    const QImage picture = ScreenFrame(preview_->Picture());
     const QPoint at((screenSize.width() - picture.width()) / 2, (screenSize.height() - picture.height()) / 2);
     QPainter painter(&screen);
     painter.drawImage(at, picture);

@@ -1,4 +1,5 @@
 #pragma once
+#include "render/SlideFrameSource.h"
 #include <QCoreApplication>
 #include <QImage>
 #include <QRect>
@@ -91,6 +92,11 @@ public:
     // menu's place) for 16:9.
     static QSize ScreenSize(const VideoFormat& format);
     QSize ScreenSize() const;
+    // What album `number` (1..9) plays: the frames the disc gets, but on
+    // black; the screen shows them at half size.
+    static SlideFrameSource::Input Timeline(const TProject& project, int number);
+    // A frame of the timeline as the screen shows it.
+    static QImage ScreenFrame(const QImage& frame);
     // The menu area while the album screen is shown: black, with the album's
     // current frame in PreviewArea() when one plays.
     QImage ScreenPicture() const;

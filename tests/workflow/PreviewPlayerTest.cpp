@@ -2,17 +2,23 @@
 // album renderer at half size and the return to the menu, on the Qt event
 // loop (queued calls and the album-end timer) with dummy audio.
 #include "workflow/PreviewPlayer.h"
+#include "core/EffectCodes.h"
 #include "core/TProject.h"
 #include "core/VideoFormat.h"
 #include "media/TBassPlay.h"
 #include "production/TDVDMenu.h"
+#include "production/TDovodAZI.h"
 #include "render/TSlideshow.h"
 #include "support/FlatPhoto.h"
 #include "support/QueuedPost.h"
+#include "support/TempEnvironment.h"
 #include "support/ToneFile.h"
 #include "support/WaitForEvents.h"
 #include <QElapsedTimer>
+#include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -221,7 +227,7 @@ TEST_F(PreviewPlayerTest, AlbumPlaysAtHalfSizeOnBlack) {
         player->Album(1);
         EXPECT_EQ(PreviewPlayer::PreviewArea(project.Format), format.area);
         const TSlideshow& show = *player->AlbumPreview();
-        EXPECT_EQ(QSize(show.Width, show.Height), format.area.size());
+        EXPECT_EQ(QSize(show.Width, show.Height), project.Format.FrameSize()) << "shown at half size";
         EXPECT_EQ(show.BackColor, 0);
         ASSERT_TRUE(WaitForEvents([&] { return FramesMade() >= 10; })) << "the photo is up";
         const QImage screen = player->ScreenPicture();
@@ -252,7 +258,7 @@ TEST_F(PreviewPlayerTest, WideAlbumsFillTheWiderScreen) {
         player->Album(1);
         EXPECT_EQ(PreviewPlayer::PreviewArea(project.Format), QRect(QPoint(0, 0), format.screen));
         const TSlideshow& show = *player->AlbumPreview();
-        EXPECT_EQ(QSize(show.Width, show.Height), format.screen);
+        EXPECT_EQ(QSize(show.Width, show.Height), project.Format.FrameSize()) << "shown at half size";
         ASSERT_TRUE(WaitForEvents([&] { return FramesMade() >= 10; })) << "the photo is up";
         const QImage screen = player->ScreenPicture();
         EXPECT_EQ(screen.size(), format.screen);
@@ -300,3 +306,93 @@ TEST_F(PreviewPlayerTest, DestroyingThePlayerWhilePlayingIsSafe) {
 }
 
 } // namespace
+
+namespace {
+
+// A picture with soft shapes and fine detail, as photographs have: gradients
+// to judge the move by, rings and lines to judge its sharpness.
+QImage DetailedPhoto(QSize size) {
+    QImage photo(size, QImage::Format_RGB32);
+    QPainter painter(&photo);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0, QColor(40, 90, 170));
+    sky.setColorAt(1, QColor(230, 190, 120));
+    painter.fillRect(photo.rect(), sky);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 12; ++i) {
+        QRadialGradient ball(QPointF(size.width() * (i % 4 + 0.5) / 4, size.height() * (i / 4 + 0.5) / 3),
+                             size.height() / 7.0);
+        ball.setColorAt(0, QColor::fromHsv(i * 30, 180, 250));
+        ball.setColorAt(1, QColor::fromHsv(i * 30, 220, 90));
+        painter.setBrush(ball);
+        painter.setPen(QPen(Qt::white, 3));
+        painter.drawEllipse(ball.center(), size.height() / 7.0, size.height() / 7.0);
+    }
+    painter.setPen(QPen(QColor(20, 20, 20), 2));
+    for (int x = 0; x < size.width(); x += 40)
+        painter.drawLine(x, size.height() * 0.8, x + 20, size.height());
+    return photo;
+}
+
+// SSIM of frame `index` of `video`, scaled to the size of `reference`,
+// against `reference`, by ffmpeg; -1 when ffmpeg reports none.
+double SsimOfVideoFrame(const QString& video, int index, const QImage& reference, const QString& folder) {
+    const QString png = folder + QString("/player-%1.png").arg(index);
+    reference.save(png);
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "info", "-nostats", "-i", video, "-i", png, "-filter_complex",
+                            QString("[0:v]select=eq(n\\,%1),scale=%2:%3:flags=area,format=rgb24[a];"
+                                    "[1:v]format=rgb24[b];[a][b]ssim")
+                                .arg(index)
+                                .arg(reference.width())
+                                .arg(reference.height()),
+                            "-frames:v", "1", "-f", "null", "-"});
+    ffmpeg.waitForFinished(120000);
+    const QString log = QString::fromUtf8(ffmpeg.readAllStandardError());
+    const qsizetype at = log.lastIndexOf("All:");
+    return at < 0 ? -1 : log.mid(at + 4).section(' ', 0, 0).toDouble();
+}
+
+} // namespace
+
+// A custom camera move looks the same in the player as on the disc: at its
+// start, middle and end the player's frame and the album video's frame,
+// scaled to the player's size, agree (SSIM; MPEG-2 at the DVD rate keeps
+// about 0.98 of this picture's fine lines itself). Drawn at half size, with
+// margin and motion in half-size pixels, the player showed 0.5 to 0.95.
+TEST(PreviewAgainstAlbum, ACustomMoveLooksTheSameInThePlayerAsOnTheDisc) {
+    TempEnvironment env;
+    QTemporaryDir work;
+    TDovodAZI production;
+    production.SetDurations(3, 1);
+    production.SetWorkFolder(work.path());
+    const QString path = work.filePath("detailed.png");
+    ASSERT_TRUE(DetailedPhoto({1600, 1200}).save(path));
+    TSlide slide{.Path = path, .Effect = EffectCodes::kCustom};
+    slide.Camera = {{0.05, 0.1, 0.45}, {0.4, 0.35, 0.6}};
+    TSlideLists& album = production.Albums[0];
+    album.InsertSlide(0, slide);
+    album.Musics.clear();
+
+    production.RunMode = 1;
+    production.Resume();
+    production.WaitUntilIdle();
+    ASSERT_TRUE(production.LastRunSucceeded()) << production.LastRunError().toStdString();
+    const QString video = work.filePath("album0.mpg");
+
+    // The photo is fully in from frame 15 + 30 (the lead-in and the fade)
+    // for 60 frames; its move spans the fade in, those frames and the fade out.
+    const int fps = production.FrameRate;
+    const std::vector<int> wanted{fps / 2 + fps, fps / 2 + fps * 5 / 2, fps / 2 + fps * 4 - 1};
+    SlideFrameSource player(PreviewPlayer::Timeline(production, 1));
+    std::vector<QImage> shown;
+    QImage frame;
+    for (int index = 0; player.NextFrame(frame); ++index)
+        if (std::find(wanted.begin(), wanted.end(), index) != wanted.end())
+            shown.push_back(PreviewPlayer::ScreenFrame(frame));
+    ASSERT_EQ(shown.size(), wanted.size());
+    EXPECT_EQ(shown[0].size(), PreviewPlayer::PreviewArea(production.Format).size());
+    EXPECT_NE(shown[0], shown[1]) << "the camera moves";
+    for (size_t i = 0; i < wanted.size(); ++i)
+        EXPECT_GE(SsimOfVideoFrame(video, wanted[i], shown[i], work.path()), 0.97) << "frame " << wanted[i];
+}
