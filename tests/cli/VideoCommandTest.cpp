@@ -5,6 +5,7 @@
 #include "render/SlideFrameSource.h"
 #include "support/CliRunner.h"
 #include "support/TempEnvironment.h"
+#include "support/VideoFrameSsim.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -69,22 +70,6 @@ protected:
         return frames;
     }
 
-    // SSIM of frame `index` of the file against `reference`, by ffmpeg.
-    static double Ssim(const QString& video, int index, const QImage& reference, const QString& folder) {
-        const QString png = folder + QString("/reference-%1.png").arg(index);
-        reference.save(png);
-        QProcess ffmpeg;
-        ffmpeg.start("ffmpeg", {"-v", "info", "-nostats", "-i", video, "-i", png, "-filter_complex",
-                                QString("[0:v]select=eq(n\\,%1),format=rgb24[a];[1:v]format=rgb24[b];"
-                                        "[a][b]ssim")
-                                    .arg(index),
-                                "-frames:v", "1", "-f", "null", "-"});
-        ffmpeg.waitForFinished(120000);
-        const QString log = QString::fromUtf8(ffmpeg.readAllStandardError());
-        const qsizetype at = log.lastIndexOf("All:");
-        return at < 0 ? -1 : log.mid(at + 4).section(' ', 0, 0).toDouble();
-    }
-
     TempEnvironment env;
     QString project;
     const QStringList shortSlides{"--photo-duration", "1", "--trans-duration", "1"};
@@ -141,7 +126,8 @@ TEST_F(VideoCommandTest, WritesOneMp4PerAlbumThatPlayersReadAndThatShowsTheRende
         const std::vector<QImage> reference = RendererFrames(options, c.expected, wanted);
         ASSERT_EQ(reference.size(), wanted.size());
         for (size_t i = 0; i < wanted.size(); ++i)
-            EXPECT_GE(Ssim(file, wanted[i], reference[i], env.Path()), 0.97) << "frame " << wanted[i];
+            EXPECT_GE(VideoFrameSsim(file, wanted[i], reference[i], env.Path()), 0.97)
+                << "frame " << wanted[i];
     }
 }
 

@@ -13,10 +13,10 @@
 #include "support/QueuedPost.h"
 #include "support/TempEnvironment.h"
 #include "support/ToneFile.h"
+#include "support/VideoFrameSsim.h"
 #include "support/WaitForEvents.h"
 #include <QElapsedTimer>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -334,25 +334,6 @@ QImage DetailedPhoto(QSize size) {
     return photo;
 }
 
-// SSIM of frame `index` of `video`, scaled to the size of `reference`,
-// against `reference`, by ffmpeg; -1 when ffmpeg reports none.
-double SsimOfVideoFrame(const QString& video, int index, const QImage& reference, const QString& folder) {
-    const QString png = folder + QString("/player-%1.png").arg(index);
-    reference.save(png);
-    QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-v", "info", "-nostats", "-i", video, "-i", png, "-filter_complex",
-                            QString("[0:v]select=eq(n\\,%1),scale=%2:%3:flags=area,format=rgb24[a];"
-                                    "[1:v]format=rgb24[b];[a][b]ssim")
-                                .arg(index)
-                                .arg(reference.width())
-                                .arg(reference.height()),
-                            "-frames:v", "1", "-f", "null", "-"});
-    ffmpeg.waitForFinished(120000);
-    const QString log = QString::fromUtf8(ffmpeg.readAllStandardError());
-    const qsizetype at = log.lastIndexOf("All:");
-    return at < 0 ? -1 : log.mid(at + 4).section(' ', 0, 0).toDouble();
-}
-
 } // namespace
 
 // A custom camera move looks the same in the player as on the disc: at its
@@ -394,5 +375,5 @@ TEST(PreviewAgainstAlbum, ACustomMoveLooksTheSameInThePlayerAsOnTheDisc) {
     EXPECT_EQ(shown[0].size(), PreviewPlayer::PreviewArea(production.Format).size());
     EXPECT_NE(shown[0], shown[1]) << "the camera moves";
     for (size_t i = 0; i < wanted.size(); ++i)
-        EXPECT_GE(SsimOfVideoFrame(video, wanted[i], shown[i], work.path()), 0.97) << "frame " << wanted[i];
+        EXPECT_GE(VideoFrameSsim(video, wanted[i], shown[i], work.path()), 0.97) << "frame " << wanted[i];
 }
