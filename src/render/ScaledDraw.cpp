@@ -42,7 +42,8 @@ std::vector<Sample> Samples(int begin, int end, double start, double length, int
     for (int i = begin; i < end; ++i) {
         const double position = std::clamp((i + 0.5 - start) * scale - 0.5, 0.0, double(pictureSize - 1));
         const int first = std::min(int(position), pictureSize - 1);
-        const int weight = int(std::lround((position - first) * kWeightOne));
+        // Not negative: adding a half and cutting off rounds as lround does.
+        const int weight = int((position - first) * kWeightOne + 0.5);
         samples.push_back({first, weight, _mm_set1_epi32(int((kWeightOne - weight) | (weight << 16)))});
     }
     return samples;
@@ -180,18 +181,41 @@ struct alignas(64) Line {
     std::array<int8_t, 64> bytes;
 };
 
+// Per eight target pixels, the two taps of each (pixel k's at 2k and
+// 2k + 1): their bytes' offsets from the group's base, and their weights.
+// Half a cache line a group.
+struct alignas(32) WideTaps {
+    std::array<int8_t, 16> offsets;
+    std::array<int8_t, 16> weights;
+};
+
+// Byte j = 8k + 2c + t of a group's permute and weights takes tap t of
+// pixel k, for channel c.
+constexpr int TapOfByte(int j) {
+    return 2 * (j / 8) + j % 2;
+}
+constexpr int ChannelOfByte(int j) {
+    return j % 8 / 2;
+}
+
+// Up to this many groups (1024 target pixels) the taps are also kept spread
+// over the channels, two cache lines a group, ready for the permute; wider
+// (HD), the spread tables would no longer stay in the first-level cache next
+// to the row being scaled, and each group's taps are spread as it is drawn.
+constexpr size_t kSpreadGroupsAtMost = 128;
+
 struct WideColumnTables {
     std::vector<int> bases;
-    std::vector<Line> permutes;
-    std::vector<Line> weights;
+    std::vector<WideTaps> taps;
+    std::vector<Line> permutes; // spread, or empty
+    std::vector<Line> weights;  // spread, or empty
 };
 
 bool MakeWideColumnTables(const std::vector<Sample>& columns, int pictureWidth, WideColumnTables& tables) {
     if (pictureWidth < kWideReach) return false;
     const size_t groupCount = (columns.size() + kWidePixels - 1) / kWidePixels;
     tables.bases.assign(groupCount, 0);
-    tables.permutes.assign(groupCount, {});
-    tables.weights.assign(groupCount, {});
+    tables.taps.assign(groupCount, {});
     for (size_t g = 0; g < groupCount; ++g) {
         // A last group short of eight repeats its last pixel; the copies are never stored.
         Taps taps[kWidePixels];
@@ -201,15 +225,67 @@ bool MakeWideColumnTables(const std::vector<Sample>& columns, int pictureWidth, 
         if (taps[kWidePixels - 1].second - lowest >= kWideReach) return false;
         const int base = std::min(lowest, pictureWidth - kWideReach);
         tables.bases[g] = 4 * base; // in bytes
-        for (int k = 0; k < kWidePixels; ++k)
-            for (int c = 0; c < 4; ++c) {
-                tables.permutes[g].bytes[8 * k + 2 * c] = int8_t(4 * (taps[k].first - base) + c);
-                tables.permutes[g].bytes[8 * k + 2 * c + 1] = int8_t(4 * (taps[k].second - base) + c);
-                tables.weights[g].bytes[8 * k + 2 * c] = int8_t(taps[k].weightOfFirst);
-                tables.weights[g].bytes[8 * k + 2 * c + 1] = int8_t(taps[k].weightOfSecond);
-            }
+        WideTaps& group = tables.taps[g];
+        for (int k = 0; k < kWidePixels; ++k) {
+            group.offsets[size_t(2 * k)] = int8_t(4 * (taps[k].first - base));
+            group.offsets[size_t(2 * k + 1)] = int8_t(4 * (taps[k].second - base));
+            group.weights[size_t(2 * k)] = int8_t(taps[k].weightOfFirst);
+            group.weights[size_t(2 * k + 1)] = int8_t(taps[k].weightOfSecond);
+        }
     }
+    tables.permutes.clear();
+    tables.weights.clear();
     return true;
+}
+
+// What spreads a group's taps over the channels: permutes that pick each
+// byte's offset and weight, and the channel to add to the offset.
+struct Spreading {
+    alignas(64) std::array<int8_t, 64> offsets;
+    alignas(64) std::array<int8_t, 64> weights; // the weights follow the offsets
+    alignas(64) std::array<int8_t, 64> channels;
+    Spreading() {
+        for (int j = 0; j < 64; ++j) {
+            offsets[size_t(j)] = int8_t(TapOfByte(j));
+            weights[size_t(j)] = int8_t(16 + TapOfByte(j));
+            channels[size_t(j)] = int8_t(ChannelOfByte(j));
+        }
+    }
+};
+const Spreading kSpreading;
+
+// A group's taps spread over the channels: its permute and its weights.
+// The spreading's vectors are loaded once, before a loop over the groups.
+struct SpreadingVectors {
+    __m512i offsets, weights, channels;
+};
+
+__attribute__((target("avx512f,avx512bw,avx512vbmi"), always_inline)) inline SpreadingVectors
+LoadSpreading() {
+    return {_mm512_load_si512(kSpreading.offsets.data()), _mm512_load_si512(kSpreading.weights.data()),
+            _mm512_load_si512(kSpreading.channels.data())};
+}
+
+__attribute__((target("avx512f,avx512bw,avx512vbmi"), always_inline)) inline std::pair<__m512i, __m512i>
+SpreadAvx512(const WideTaps& taps, const SpreadingVectors& spreading) {
+    constexpr __mmask64 kAll = ~__mmask64(0);
+    const __m512i group = _mm512_zextsi256_si512(_mm256_load_si256(reinterpret_cast<const __m256i*>(&taps)));
+    return {
+        _mm512_add_epi8(_mm512_maskz_permutexvar_epi8(kAll, spreading.offsets, group), spreading.channels),
+        _mm512_maskz_permutexvar_epi8(kAll, spreading.weights, group)};
+}
+
+// The spread tables, for the narrower frames.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void SpreadTablesAvx512(WideColumnTables& tables) {
+    const size_t groupCount = tables.taps.size();
+    tables.permutes.resize(groupCount);
+    tables.weights.resize(groupCount);
+    const SpreadingVectors spreading = LoadSpreading();
+    for (size_t g = 0; g < groupCount; ++g) {
+        const auto [permute, weights] = SpreadAvx512(tables.taps[g], spreading);
+        _mm512_store_si512(&tables.permutes[g], permute);
+        _mm512_store_si512(&tables.weights[g], weights);
+    }
 }
 
 // One picture row scaled across: four 16-bit channels (times 128) per
@@ -317,9 +393,10 @@ __attribute__((target("avx2"))) void MixScaledRowsAvx2(const int16_t* upper, con
     MixScaledRowsFrom(x, upper, lower, weight, pixels, target);
 }
 
-// One picture row scaled across, eight target pixels at a time.
+// One picture row scaled across, eight target pixels at a time: one
+// permute gathers the picture bytes, one multiply-add weighs them.
 __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void
-ScaleRowAvx512(const uint8_t* row, const WideColumnTables& tables, int16_t* scaled) {
+ScaleRowAvx512Spread(const uint8_t* row, const WideColumnTables& tables, int16_t* scaled) {
     const size_t groupCount = tables.bases.size();
     const int* bases = tables.bases.data();
     const auto* permutes = reinterpret_cast<const __m512i*>(tables.permutes.data());
@@ -330,6 +407,22 @@ ScaleRowAvx512(const uint8_t* row, const WideColumnTables& tables, int16_t* scal
         const __m512i pairs =
             _mm512_maskz_permutexvar_epi8(~__mmask64(0), _mm512_loadu_si512(permutes + g), bytes);
         _mm512_storeu_si512(out + g, _mm512_maddubs_epi16(pairs, _mm512_loadu_si512(weights + g)));
+    }
+}
+
+// The same from the half-line taps, spread over the channels on the way.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void
+ScaleRowAvx512Compact(const uint8_t* row, const WideColumnTables& tables, int16_t* scaled) {
+    const size_t groupCount = tables.bases.size();
+    const int* bases = tables.bases.data();
+    const WideTaps* taps = tables.taps.data();
+    auto* out = reinterpret_cast<__m512i*>(scaled);
+    const SpreadingVectors spreading = LoadSpreading();
+    for (size_t g = 0; g < groupCount; ++g) {
+        const auto [permute, weights] = SpreadAvx512(taps[g], spreading);
+        const __m512i bytes = _mm512_loadu_si512(row + bases[g]);
+        const __m512i pairs = _mm512_maskz_permutexvar_epi8(~__mmask64(0), permute, bytes);
+        _mm512_storeu_si512(out + g, _mm512_maddubs_epi16(pairs, weights));
     }
 }
 
@@ -436,9 +529,15 @@ bool DrawFast(QImage& target, const Plan& plan, const QImage& picture, Vector ve
     std::function<void(const uint8_t*, int16_t*)> scaleRow;
     size_t scaledPixels = 0;
     if (vector == Vector::Avx512 && MakeWideColumnTables(plan.columns, picture.width(), wideTables)) {
-        scaleRow = [&wideTables](const uint8_t* row, int16_t* scaled) {
-            ScaleRowAvx512(row, wideTables, scaled);
-        };
+        if (wideTables.taps.size() <= kSpreadGroupsAtMost) SpreadTablesAvx512(wideTables);
+        if (wideTables.permutes.empty())
+            scaleRow = [&wideTables](const uint8_t* row, int16_t* scaled) {
+                ScaleRowAvx512Compact(row, wideTables, scaled);
+            };
+        else
+            scaleRow = [&wideTables](const uint8_t* row, int16_t* scaled) {
+                ScaleRowAvx512Spread(row, wideTables, scaled);
+            };
         scaledPixels = kWidePixels * wideTables.bases.size();
     } else {
         if (!MakeColumnTables(plan.columns, picture.width(), tables)) return false;
@@ -451,6 +550,9 @@ bool DrawFast(QImage& target, const Plan& plan, const QImage& picture, Vector ve
     }
     ScaledRows scaled(picture, std::move(scaleRow), scaledPixels);
     const int pixels = plan.right - plan.left;
+    // scanLine() on a target checks for sharing at every call: once here.
+    uint8_t* const bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
     for (int y = plan.top; y < plan.bottom; ++y) {
         const Sample& row = plan.rows[size_t(y - plan.top)];
         int first = row.first, weight = row.weight;
@@ -458,7 +560,7 @@ bool DrawFast(QImage& target, const Plan& plan, const QImage& picture, Vector ve
         const int second = weight == 0 ? first : std::min(first + 1, picture.height() - 1);
         const int16_t* upper = scaled.Get(first, second);
         const int16_t* lower = scaled.Get(second, first);
-        auto* out = reinterpret_cast<uint32_t*>(target.scanLine(y)) + plan.left;
+        auto* out = reinterpret_cast<uint32_t*>(bits + y * stride) + plan.left;
         if (vector == Vector::Avx512)
             MixScaledRowsAvx512(upper, lower, weight, pixels, out);
         else if (vector == Vector::Avx2)

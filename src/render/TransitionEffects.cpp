@@ -47,8 +47,10 @@ void FillAround(QImage& frame, const QRect& keep, QRgb colour) {
         frame.fill(colour);
         return;
     }
+    uchar* const bits = frame.bits(); // scanLine() checks for sharing at every call
+    const qsizetype stride = frame.bytesPerLine();
     const auto fillRow = [&](int y, int from, int to) {
-        std::fill_n(reinterpret_cast<QRgb*>(frame.scanLine(y)) + from, to - from, colour);
+        if (to > from) std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + from, to - from, colour);
     };
     for (int y = 0; y < frame.height(); ++y) {
         if (y < keep.top() || y > keep.bottom()) {
