@@ -91,8 +91,6 @@ StartUp::StartUp(TForm1& window, Prompter& prompter)
         workspace.UpdateSizeEstimate();
     };
     menus_->OpenSettings = [this] {
-        // OK rebuilds the menu from the albums.
-        window_.Workspace().KeepMenuEdits();
         TSettingForm form(settings_, &window_);
         form.Run();
         window_.update();

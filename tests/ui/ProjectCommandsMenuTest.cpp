@@ -10,6 +10,7 @@
 #include "ui/TForm1.h"
 #include "ui/TTextsForm.h"
 #include "workflow/AlbumWorkspace.h"
+#include "workflow/CaptionEditor.h"
 #include "workflow/HelpLinks.h"
 #include "workflow/PreviewPlayer.h"
 #include "workflow/ProjectCommands.h"
@@ -100,7 +101,14 @@ TEST_F(ProjectCommandsMenuTest, SaveAsShowsTheFileNameInTheTitle) {
     EXPECT_EQ(window->windowTitle(), TForm1::kCaption + "- holiday.ids");
     EXPECT_TRUE(QFileInfo(env.File("holiday.ids")).isFile());
 
-    project.Albums[0].ThumbText = "changed after the save";
+    // A change after the save, as the caption dialog makes it.
+    CaptionEditor caption(window->Menu(), prompter);
+    caption.History = &window->Workspace().History();
+    caption.Open(0);
+    CaptionEditor::Controls controls = caption.Shown();
+    controls.caption = "changed after the save";
+    caption.Edit(controls);
+    EXPECT_EQ(window->windowTitle(), TForm1::kCaption + "- holiday.ids *");
     prompter.Script({"No"});
     Trigger("File", "New Slideshow");
     EXPECT_EQ(window->windowTitle(), TForm1::kCaption);
