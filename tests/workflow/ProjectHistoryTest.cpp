@@ -436,6 +436,60 @@ TEST_F(ProjectHistoryTest, StepsOfOneKindInARowMerge) {
     EXPECT_EQ(History().Stack().count(), 2);
 }
 
+// On the menu page one gesture is one step: a mouse drag (however many
+// moves), arrow-key presses on one button in a row, everything typed and
+// chosen in one opening of the caption dialog.
+TEST_F(ProjectHistoryTest, AMenuDragKeyPressesOnAButtonAndOneCaptionDialogAreOneStepEach) {
+    const QByteArray before = Saved();
+    QUndoStack& stack = History().Stack();
+    DragButton(0, 30, 20);
+    EXPECT_EQ(stack.count(), 1);
+    DragButton(0, 10, 0);
+    EXPECT_EQ(stack.count(), 2) << "a second drag of the same button is a step of its own";
+    menu.SelectButton(1);
+    for (int i = 0; i < 5; ++i)
+        menu.NudgeButton(0, 1);
+    EXPECT_EQ(stack.count(), 3);
+    menu.SelectButton(2);
+    menu.NudgeButton(1, 0);
+    menu.NudgeButton(1, 0);
+    EXPECT_EQ(stack.count(), 4) << "another button, another step";
+    EXPECT_EQ(project.Albums[2].ThumbX, 2 * menu.ButtonX(2));
+
+    CaptionEditor caption(menu, prompter);
+    caption.History = &History();
+    caption.Open(0);
+    CaptionEditor::Controls controls = caption.Shown();
+    for (const char* typed : {"B", "By", "By t", "By the sea"}) {
+        controls.caption = typed;
+        caption.Edit(controls);
+    }
+    controls.italic = true;
+    caption.Edit(controls);
+    EXPECT_EQ(stack.count(), 5);
+    EXPECT_EQ(project.Albums[0].ThumbText, "By the sea");
+    caption.Close();
+    caption.Open(0);
+    controls = caption.Shown();
+    controls.caption = "By the lake";
+    caption.Edit(controls);
+    EXPECT_EQ(stack.count(), 6) << "the dialog opened again";
+
+    ASSERT_TRUE(History().Undo());
+    EXPECT_EQ(project.Albums[0].ThumbText, "By the sea");
+    EXPECT_EQ(menu.Caption(0), "By the sea") << "the menu shows what the album holds";
+    caption.Reload();
+    EXPECT_EQ(caption.Shown().caption, "By the sea") << "the open dialog follows";
+    ASSERT_TRUE(History().Undo());
+    EXPECT_EQ(project.Albums[0].ThumbText, "Album 1");
+    EXPECT_FALSE(project.Albums[0].ThumbFont.Italic);
+    while (History().Undo()) {
+    }
+    EXPECT_EQ(Saved(), before);
+    EXPECT_EQ(QPoint(menu.ButtonX(0), menu.ButtonY(0)),
+              QPoint(project.Albums[0].ThumbX / 2, project.Albums[0].ThumbY / 2));
+}
+
 // "Fit to Music": the album then lasts as long as its music; without music,
 // or with too little for its photos, a message and no step.
 TEST_F(ProjectHistoryTest, FitToMusicMakesTheAlbumLastAsLongAsItsMusic) {
