@@ -84,6 +84,7 @@ StartUp::StartUp(TForm1& window, Prompter& prompter)
         PreviewPlayer& player = window_.Player();
         if (player.PoweredOn()) player.Power();
     };
+    settings_.History = &window_.Workspace().History();
     settings_.OnApplied = [this] {
         AlbumWorkspace& workspace = window_.Workspace();
         for (int album = 0; album < workspace.AlbumList().EntryCount(); ++album)

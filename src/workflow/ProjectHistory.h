@@ -58,6 +58,9 @@ public:
     bool Redo();
     bool IsClean() const { return stack_.isClean(); }
     void MarkClean() { stack_.setClean(); }
+    // The project changed without a step (the settings' new aspect moved the
+    // menu buttons): no state of the history is the saved one any more.
+    void ForgetSavedState() { stack_.resetClean(); }
     // Forgets every step (a project opened or started anew); clean.
     void Clear() { stack_.clear(); }
 
