@@ -516,6 +516,10 @@ Möchten Sie fortfahren?</translation>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
+    <message>
+        <source>Edit Caption</source>
+        <translation>Beschriftung bearbeiten</translation>
+    </message>
 </context>
 <context>
     <name>CliText</name>
@@ -1365,6 +1369,45 @@ Videodateien in: </translation>
         <source>Can&apos;t delete &quot;%1&quot;.</source>
         <translation>„%1“ kann nicht gelöscht werden.</translation>
     </message>
+    <message>
+        <source>Menu Background</source>
+        <translation>Menühintergrund</translation>
+    </message>
+    <message>
+        <source>Add Menu Picture</source>
+        <translation>Menübild hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Menu Picture</source>
+        <translation>Menübild löschen</translation>
+    </message>
+    <message>
+        <source>Move Button</source>
+        <translation>Schaltfläche verschieben</translation>
+    </message>
+    <message>
+        <source>Menu Texts</source>
+        <translation>Menütexte</translation>
+    </message>
+    <message>
+        <source>Adjust Menu Background</source>
+        <translation>Menühintergrund anpassen</translation>
+    </message>
+    <message>
+        <source>Reset Menu</source>
+        <translation>Menü zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFilesCommand</name>
+    <message>
+        <source>Can&apos;t read &quot;%1&quot;.</source>
+        <translation>„%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write &quot;%1&quot; in the menu pictures.</source>
+        <translation>„%1“ kann nicht in die Menübilder geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>MenuMusicCommand</name>
@@ -1402,10 +1445,6 @@ Videodateien in: </translation>
     <message>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Put the album buttons back in their places and restore their captions</source>
-        <translation>Die Albumschaltflächen an ihre Plätze zurücksetzen und ihre Beschriftungen wiederherstellen</translation>
     </message>
     <message>
         <source>Menu preview</source>
@@ -1450,6 +1489,10 @@ Videodateien in: </translation>
     <message>
         <source>Menu Background Music</source>
         <translation>Hintergrundmusik des Menüs</translation>
+    </message>
+    <message>
+        <source>Put the album buttons back in their places</source>
+        <translation>Die Albenschaltflächen an ihre Plätze zurücksetzen</translation>
     </message>
 </context>
 <context>

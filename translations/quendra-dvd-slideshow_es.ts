@@ -516,6 +516,10 @@ Do you want to continue?</source>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» no es un número entero válido</translation>
     </message>
+    <message>
+        <source>Edit Caption</source>
+        <translation>Editar rótulo</translation>
+    </message>
 </context>
 <context>
     <name>CliText</name>
@@ -1365,6 +1369,45 @@ Archivos de vídeo en: </translation>
         <source>Can&apos;t delete &quot;%1&quot;.</source>
         <translation>No se puede eliminar «%1».</translation>
     </message>
+    <message>
+        <source>Menu Background</source>
+        <translation>Fondo del menú</translation>
+    </message>
+    <message>
+        <source>Add Menu Picture</source>
+        <translation>Añadir imagen de menú</translation>
+    </message>
+    <message>
+        <source>Delete Menu Picture</source>
+        <translation>Eliminar imagen de menú</translation>
+    </message>
+    <message>
+        <source>Move Button</source>
+        <translation>Mover botón</translation>
+    </message>
+    <message>
+        <source>Menu Texts</source>
+        <translation>Textos del menú</translation>
+    </message>
+    <message>
+        <source>Adjust Menu Background</source>
+        <translation>Ajustar fondo del menú</translation>
+    </message>
+    <message>
+        <source>Reset Menu</source>
+        <translation>Restablecer menú</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFilesCommand</name>
+    <message>
+        <source>Can&apos;t read &quot;%1&quot;.</source>
+        <translation>No se puede leer «%1».</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write &quot;%1&quot; in the menu pictures.</source>
+        <translation>No se puede escribir «%1» en las imágenes de menú.</translation>
+    </message>
 </context>
 <context>
     <name>MenuMusicCommand</name>
@@ -1402,10 +1445,6 @@ Archivos de vídeo en: </translation>
     <message>
         <source>Reset</source>
         <translation>Restablecer</translation>
-    </message>
-    <message>
-        <source>Put the album buttons back in their places and restore their captions</source>
-        <translation>Devolver los botones de los álbumes a su sitio y restaurar sus rótulos</translation>
     </message>
     <message>
         <source>Menu preview</source>
@@ -1450,6 +1489,10 @@ Archivos de vídeo en: </translation>
     <message>
         <source>Menu Background Music</source>
         <translation>Música de fondo del menú</translation>
+    </message>
+    <message>
+        <source>Put the album buttons back in their places</source>
+        <translation>Devolver los botones de los álbumes a su sitio</translation>
     </message>
 </context>
 <context>

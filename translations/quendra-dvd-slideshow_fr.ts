@@ -516,6 +516,10 @@ Voulez-vous continuer ?</translation>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
     </message>
+    <message>
+        <source>Edit Caption</source>
+        <translation>Modifier la légende</translation>
+    </message>
 </context>
 <context>
     <name>CliText</name>
@@ -1365,6 +1369,45 @@ Fichiers vidéo dans : </translation>
         <source>Can&apos;t delete &quot;%1&quot;.</source>
         <translation>Impossible de supprimer « %1 ».</translation>
     </message>
+    <message>
+        <source>Menu Background</source>
+        <translation>Fond du menu</translation>
+    </message>
+    <message>
+        <source>Add Menu Picture</source>
+        <translation>Ajout d&apos;une image de menu</translation>
+    </message>
+    <message>
+        <source>Delete Menu Picture</source>
+        <translation>Suppression d&apos;une image de menu</translation>
+    </message>
+    <message>
+        <source>Move Button</source>
+        <translation>Déplacer le bouton</translation>
+    </message>
+    <message>
+        <source>Menu Texts</source>
+        <translation>Textes du menu</translation>
+    </message>
+    <message>
+        <source>Adjust Menu Background</source>
+        <translation>Réglage du fond du menu</translation>
+    </message>
+    <message>
+        <source>Reset Menu</source>
+        <translation>Réinitialiser le menu</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFilesCommand</name>
+    <message>
+        <source>Can&apos;t read &quot;%1&quot;.</source>
+        <translation>Impossible de lire « %1 ».</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write &quot;%1&quot; in the menu pictures.</source>
+        <translation>Impossible d&apos;écrire « %1 » dans les images de menu.</translation>
+    </message>
 </context>
 <context>
     <name>MenuMusicCommand</name>
@@ -1402,10 +1445,6 @@ Fichiers vidéo dans : </translation>
     <message>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
-    </message>
-    <message>
-        <source>Put the album buttons back in their places and restore their captions</source>
-        <translation>Remettre les boutons des albums à leur place et rétablir leurs libellés</translation>
     </message>
     <message>
         <source>Menu preview</source>
@@ -1450,6 +1489,10 @@ Fichiers vidéo dans : </translation>
     <message>
         <source>Menu Background Music</source>
         <translation>Musique de fond du menu</translation>
+    </message>
+    <message>
+        <source>Put the album buttons back in their places</source>
+        <translation>Remettre les boutons des albums à leur place</translation>
     </message>
 </context>
 <context>

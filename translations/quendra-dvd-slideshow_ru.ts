@@ -518,6 +518,10 @@ Do you want to continue?</source>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» — недопустимое целое число</translation>
     </message>
+    <message>
+        <source>Edit Caption</source>
+        <translation>Изменение подписи</translation>
+    </message>
 </context>
 <context>
     <name>CliText</name>
@@ -1375,6 +1379,45 @@ Video files in: </source>
         <source>Can&apos;t delete &quot;%1&quot;.</source>
         <translation>Не удалось удалить «%1».</translation>
     </message>
+    <message>
+        <source>Menu Background</source>
+        <translation>Фон меню</translation>
+    </message>
+    <message>
+        <source>Add Menu Picture</source>
+        <translation>Добавление картинки меню</translation>
+    </message>
+    <message>
+        <source>Delete Menu Picture</source>
+        <translation>Удаление картинки меню</translation>
+    </message>
+    <message>
+        <source>Move Button</source>
+        <translation>Перемещение кнопки</translation>
+    </message>
+    <message>
+        <source>Menu Texts</source>
+        <translation>Тексты меню</translation>
+    </message>
+    <message>
+        <source>Adjust Menu Background</source>
+        <translation>Настройка фона меню</translation>
+    </message>
+    <message>
+        <source>Reset Menu</source>
+        <translation>Сброс меню</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFilesCommand</name>
+    <message>
+        <source>Can&apos;t read &quot;%1&quot;.</source>
+        <translation>Не удаётся прочитать «%1».</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write &quot;%1&quot; in the menu pictures.</source>
+        <translation>Не удаётся записать «%1» в картинки меню.</translation>
+    </message>
 </context>
 <context>
     <name>MenuMusicCommand</name>
@@ -1412,10 +1455,6 @@ Video files in: </source>
     <message>
         <source>Reset</source>
         <translation>Сбросить</translation>
-    </message>
-    <message>
-        <source>Put the album buttons back in their places and restore their captions</source>
-        <translation>Вернуть кнопки альбомов на свои места и восстановить их подписи</translation>
     </message>
     <message>
         <source>Menu preview</source>
@@ -1460,6 +1499,10 @@ Video files in: </source>
     <message>
         <source>Menu Background Music</source>
         <translation>Фоновая музыка меню</translation>
+    </message>
+    <message>
+        <source>Put the album buttons back in their places</source>
+        <translation>Вернуть кнопки альбомов на их места</translation>
     </message>
 </context>
 <context>

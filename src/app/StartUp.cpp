@@ -84,6 +84,7 @@ StartUp::StartUp(TForm1& window, Prompter& prompter)
         PreviewPlayer& player = window_.Player();
         if (player.PoweredOn()) player.Power();
     };
+    settings_.History = &window_.Workspace().History();
     settings_.OnApplied = [this] {
         AlbumWorkspace& workspace = window_.Workspace();
         for (int album = 0; album < workspace.AlbumList().EntryCount(); ++album)
@@ -91,8 +92,6 @@ StartUp::StartUp(TForm1& window, Prompter& prompter)
         workspace.UpdateSizeEstimate();
     };
     menus_->OpenSettings = [this] {
-        // OK rebuilds the menu from the albums.
-        window_.Workspace().KeepMenuEdits();
         TSettingForm form(settings_, &window_);
         form.Run();
         window_.update();

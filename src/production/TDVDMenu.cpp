@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 // Outermost ring and coloured band around a button picture, in pixels.
@@ -37,6 +38,12 @@ void TDVDMenu::SetPicture(int index, const QImage& picture) {
 
 void TDVDMenu::SetCaption(int index, const QString& caption) {
     if (ValidIndex(index)) slots_[index].caption = caption;
+}
+
+void TDVDMenu::SetPlace(int index, int x, int y) {
+    if (!ValidIndex(index)) return;
+    slots_[index].x = x;
+    slots_[index].y = y;
 }
 
 void TDVDMenu::SetFont(int index, const TFontDesc& font) {
@@ -95,6 +102,7 @@ void TDVDMenu::MakeBitmap(int x, int y) {
                 slot.x = x - width / 2;
                 slot.y = y - height / 2;
                 moved = true;
+                dragged_ = i;
             }
             band = HoverColor;
             hovered = true;
@@ -141,7 +149,17 @@ void TDVDMenu::MouseMove(int x, int y, bool primaryDown) {
 }
 
 void TDVDMenu::MouseUp1(int x, int y, bool primaryReleased) {
-    if (primaryReleased) primaryDown_ = false;
+    if (primaryReleased) {
+        primaryDown_ = false;
+        const int dragged = std::exchange(dragged_, -1);
+        if (dragged >= 0 && !playerMode_ && OnButtonMoved) {
+            OnButtonMoved(*this, dragged, false);
+            // Drawn again as the pointer stands (the handler may have
+            // refreshed the menu as if it were away).
+            MakeBitmap(x, y);
+            Repaint();
+        }
+    }
     if (playerMode_) Raise(OnClickButton, x, y);
 }
 
@@ -158,9 +176,12 @@ void TDVDMenu::SelectButton(int index) {
 
 void TDVDMenu::NudgeButton(int dx, int dy) {
     if (playerMode_ || selected_ < 0 || selected_ >= GetCount()) return;
-    slots_[selected_].x += dx;
-    slots_[selected_].y += dy;
+    Slot& slot = slots_[selected_];
+    const QPoint before(slot.x, slot.y);
+    slot.x += dx;
+    slot.y += dy;
     RefreshMenu(); // keeps it inside
+    if (QPoint(slot.x, slot.y) != before && OnButtonMoved) OnButtonMoved(*this, selected_, true);
 }
 
 void TDVDMenu::ActivateButton() {

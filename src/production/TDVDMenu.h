@@ -26,6 +26,9 @@ public:
     std::function<void(TDVDMenu& sender, int index)> OnClickButton;
     // A button was double-clicked in edit mode (index 0..8).
     std::function<void(TDVDMenu& sender, int index)> OnDClickButton;
+    // A button was moved in edit mode (index 0..8): once at the end of a
+    // drag (the release), and after each keyboard nudge (`byKeyboard`).
+    std::function<void(TDVDMenu& sender, int index, bool byKeyboard)> OnButtonMoved;
     // The composite picture changed and should be painted.
     std::function<void(TDVDMenu& sender)> OnRepaint;
 
@@ -55,6 +58,8 @@ public:
     // Replaces the picture of a filled slot; an empty slot stays empty.
     void SetPicture(int index, const QImage& picture);
     void SetCaption(int index, const QString& caption);
+    // Puts a button at (x, y), half-scale pixels; kept inside when drawn.
+    void SetPlace(int index, int x, int y);
     void SetFont(int index, const TFontDesc& font);
     QImage Thumbnail(int index) const;
 
@@ -123,6 +128,7 @@ private:
     QImage composite_;
     bool playerMode_ = false;
     bool primaryDown_ = false;
+    int dragged_ = -1; // the button the current drag moved, if any
     int selected_ = -1;
     MenuPointer pointer_ = MenuPointer::Arrow;
 };

@@ -1,5 +1,8 @@
 #include "ui/MainMenu.h"
+#include "production/TDovodAZI.h"
+#include "ui/BurnPage.h"
 #include "ui/TForm1.h"
+#include "workflow/ExportWorkflow.h"
 #include "workflow/HelpLinks.h"
 #include "workflow/PreviewPlayer.h"
 #include "workflow/ProjectCommands.h"
@@ -11,6 +14,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QShortcut>
+#include <QTimer>
 
 namespace {
 
@@ -80,12 +84,25 @@ MainMenu::MainMenu(TForm1& window, ProjectCommands& commands)
     });
 
     commands_.OnFileChanged = [this] { Refresh(); };
+    // A production run holds the project: Undo and Redo are off from its
+    // start to its end.
+    window.Burn().Workflow().OnRunChanged = [menu = QPointer<MainMenu>(this)] {
+        if (menu) menu->FollowRun();
+    };
     // This menu can go before the player (the start-up object deletes it).
     window.Player().OnPowerChanged = [menu = QPointer<MainMenu>(this)] {
         if (menu) menu->FollowPlayer();
     };
     Refresh();
     FollowPlayer();
+}
+
+void MainMenu::FollowRun() {
+    FollowHistory();
+    // The run's end arrives as its thread lets the project go: looked at
+    // again until it has.
+    if (window_.Production().Busy && window_.Burn().Workflow().Phase() != RunPhase::Producing)
+        QTimer::singleShot(100, this, [this] { FollowRun(); });
 }
 
 void MainMenu::FollowHistory() {

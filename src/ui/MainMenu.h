@@ -36,6 +36,8 @@ private:
     // "Undo <step>" and "Redo <step>" follow the history, and are off while
     // the project may not change.
     void FollowHistory();
+    // A production run started or ended.
+    void FollowRun();
 
     TForm1& window_;
     ProjectCommands& commands_;

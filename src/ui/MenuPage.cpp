@@ -12,6 +12,7 @@
 #include "ui/TTextsForm.h"
 #include "workflow/MenuEditor.h"
 #include "workflow/PreviewPlayer.h"
+#include "workflow/ProjectHistory.h"
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +25,10 @@ MenuPage::MenuPage(MenuEditor& editor, TDVDMenu& menu, TProject& project, Prompt
                    QWidget* dialogParent, QWidget* parent)
     : QWidget(parent), editor_(editor), menu_(menu), project_(project), dialogs_(dialogs) {
     captionForm_ = new TTextForm(menu_, prompter, dialogParent);
+    captionForm_->Caption().History = editor_.History;
+    if (editor_.History)
+        connect(&editor_.History->Stack(), &QUndoStack::indexChanged, captionForm_,
+                &TTextForm::FollowHistory);
 
     auto* commands = new QHBoxLayout;
     const auto addCommand = [&](const QString& caption, const QString& hint) {
@@ -37,8 +42,7 @@ MenuPage::MenuPage(MenuEditor& editor, TDVDMenu& menu, TProject& project, Prompt
             &MenuPage::Text);
     connect(addCommand(tr("Adjust"), tr("Adjust the colours of the menu background")), &QPushButton::clicked,
             this, &MenuPage::Adjust);
-    QPushButton* reset =
-        addCommand(tr("Reset"), tr("Put the album buttons back in their places and restore their captions"));
+    QPushButton* reset = addCommand(tr("Reset"), tr("Put the album buttons back in their places"));
     connect(reset, &QPushButton::clicked, this, [this] { editor_.ResetLayout(); });
     commands->addStretch(1);
 
@@ -249,7 +253,8 @@ void MenuPage::Text() {
 
 void MenuPage::Adjust() {
     editor_.PrepareAdjustments();
-    if (dialogs_.adjust.ExecuteOnPicture(project_.MenuImage, project_.MenuAdjust)) editor_.StoreAdjustments();
+    TAdjust edited = project_.MenuAdjust;
+    if (dialogs_.adjust.ExecuteOnPicture(project_.MenuImage, edited)) editor_.StoreAdjustments(edited);
 }
 
 void MenuPage::showEvent(QShowEvent* event) {
@@ -262,8 +267,7 @@ void MenuPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-// The captions go into the albums as the page is left: the caption dialog
-// must not go on editing the menu control after that.
+// The caption dialog edits the buttons of this page only.
 void MenuPage::hideEvent(QHideEvent* event) {
     captionForm_->hide();
     QWidget::hideEvent(event);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QToolButton>
 #include <algorithm>
@@ -147,8 +148,15 @@ void TTextForm::ShowControls() {
     updating_ = wasUpdating;
 }
 
+void TTextForm::FollowHistory() {
+    if (editing_ || !editor_.Ready()) return;
+    editor_.Reload();
+    ShowControls();
+}
+
 void TTextForm::ControlChanged() {
     if (updating_) return;
+    const QScopedValueRollback<bool> editing(editing_, true);
     editor_.Edit({.caption = caption_->text(),
                   .fontName = font_->currentText(),
                   .sizeText = size_->currentText(),

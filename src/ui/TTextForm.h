@@ -31,6 +31,9 @@ public:
     // Fills the controls from button `button`, centres the dialog on the
     // main window and shows it.
     void Edit(int button, std::optional<QPoint> topLeft = std::nullopt);
+    // A step of the history was undone or redone: an open dialog shows the
+    // button as it now is.
+    void FollowHistory();
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -44,6 +47,7 @@ private:
 
     CaptionEditor editor_;
     bool updating_ = false;
+    bool editing_ = false; // a change of ours is being stored
     int32_t colour_ = 0;
     QComboBox* font_;
     QComboBox* size_;

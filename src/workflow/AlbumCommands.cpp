@@ -23,8 +23,13 @@ void Empty(TSlideLists& album) {
 
 } // namespace
 
-AlbumFieldsCommand::AlbumFieldsCommand(ProjectHistory& history, int album, Kind kind)
-    : history_(history), album_(album), kind_(kind) {}
+AlbumFieldsCommand::AlbumFieldsCommand(ProjectHistory& history, int album, Kind kind, int gesture,
+                                       QUndoCommand* parent)
+    : QUndoCommand(parent), history_(history), album_(album), kind_(kind), gesture_(gesture) {}
+
+int AlbumFieldsCommand::id() const {
+    return kind_ == Kind::ButtonPlace || kind_ == Kind::ButtonCaption ? 1000 + int(kind_) : -1;
+}
 
 AlbumFieldsCommand::Fields AlbumFieldsCommand::FieldsOf(const TSlideLists& album) {
     return {album.Musics, album.ThumbIndex, album.OutputFile, album.ThumbText, album.ThumbFont,
@@ -32,10 +37,11 @@ AlbumFieldsCommand::Fields AlbumFieldsCommand::FieldsOf(const TSlideLists& album
 }
 
 AlbumFieldsCommand* AlbumFieldsCommand::Make(ProjectHistory& history, int album, const Fields& wanted,
-                                             const QString& name, Kind kind) {
+                                             const QString& name, Kind kind, int gesture,
+                                             QUndoCommand* parent) {
     const Fields before = FieldsOf(history.Project().Albums[size_t(album)]);
     if (before == wanted) return nullptr;
-    auto* command = new AlbumFieldsCommand(history, album, kind);
+    auto* command = new AlbumFieldsCommand(history, album, kind, gesture, parent);
     command->before_ = before;
     command->after_ = wanted;
     command->setText(name);
@@ -44,7 +50,7 @@ AlbumFieldsCommand* AlbumFieldsCommand::Make(ProjectHistory& history, int album,
 
 bool AlbumFieldsCommand::mergeWith(const QUndoCommand* other) {
     const auto* next = static_cast<const AlbumFieldsCommand*>(other);
-    if (next->id() != id() || next->album_ != album_) return false;
+    if (next->id() != id() || next->album_ != album_ || next->gesture_ != gesture_) return false;
     after_ = next->after_;
     return true;
 }
@@ -60,7 +66,10 @@ void AlbumFieldsCommand::Apply(const Fields& fields) {
     album.ThumbY = fields.ThumbY;
     album.ThumbW = fields.ThumbW;
     album.ThumbH = fields.ThumbH;
-    history_.Stepped({album_, {}, false, false});
+    if (kind_ == Kind::None)
+        history_.Stepped({album_, {}, false, false});
+    else
+        history_.Stepped({HistoryStep::kMenuOnly, {}, false, false, true});
 }
 
 DeleteAlbumCommand::DeleteAlbumCommand(ProjectHistory& history, int album, int entries)

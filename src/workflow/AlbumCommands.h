@@ -9,21 +9,25 @@ class ProjectHistory;
 // photo, button caption, font and place) and their order.
 
 // New values for an album's fields besides its slides. Steps of one kind on
-// one album in a row merge (one drag of a button, one caption typed).
+// one album in a row merge when they belong to one gesture (`gesture`: one
+// drag of a button, one opening of the caption dialog).
 class AlbumFieldsCommand : public QUndoCommand {
     Q_DECLARE_TR_FUNCTIONS(AlbumFieldsCommand)
 
 public:
-    // What merges with the step before it; None never does.
-    enum class Kind { None = 0, ButtonPlace = 1, ButtonCaption = 2 };
-    // Null when `after` changes nothing of `album`'s fields.
+    // What merges with the step before it; None and ButtonLayout never do.
+    // The button kinds change only what the menu shows of the album.
+    enum class Kind { None = 0, ButtonPlace = 1, ButtonCaption = 2, ButtonLayout = 3 };
+    // Null when `after` changes nothing of `album`'s fields. With `parent`,
+    // a part of that step (which then has the name).
     struct Fields;
     static AlbumFieldsCommand* Make(ProjectHistory& history, int album, const Fields& after,
-                                    const QString& name, Kind kind = Kind::None);
+                                    const QString& name, Kind kind = Kind::None, int gesture = 0,
+                                    QUndoCommand* parent = nullptr);
 
     void redo() override { Apply(after_); }
     void undo() override { Apply(before_); }
-    int id() const override { return kind_ == Kind::None ? -1 : 1000 + int(kind_); }
+    int id() const override;
     bool mergeWith(const QUndoCommand* other) override;
 
     // The fields this command sets: everything of an album but its slides.
@@ -42,12 +46,13 @@ public:
     static Fields FieldsOf(const TSlideLists& album);
 
 private:
-    AlbumFieldsCommand(ProjectHistory& history, int album, Kind kind);
+    AlbumFieldsCommand(ProjectHistory& history, int album, Kind kind, int gesture, QUndoCommand* parent);
     void Apply(const Fields& fields);
 
     ProjectHistory& history_;
     int album_;
     Kind kind_;
+    int gesture_;
     Fields before_;
     Fields after_;
 };

@@ -53,6 +53,7 @@ AlbumWorkspace::AlbumWorkspace(TProject& project, TDVDMenu& menu, Prompter& prom
 // After a step of the history: the album it changed is shown, with the
 // photos it changed selected; lists and pictures follow.
 void AlbumWorkspace::FollowHistory(const HistoryStep& step) {
+    if (step.menuButtons) ShowMenuButtons();
     if (step.album == HistoryStep::kMenuOnly) return;
     // An album emptied by an undo (photos added to a new album) leaves the
     // list as a deleted one does.
@@ -76,6 +77,25 @@ void AlbumWorkspace::FollowHistory(const HistoryStep& step) {
     if (album >= 0) RefreshAlbumEntry(album);
     if (album >= 0 && !step.selection.isEmpty()) view_.SelectPhotos(step.selection);
     UpdateSizeEstimate();
+    // An album step undone on the menu page: its buttons follow the albums.
+    if (page_ == 2 && project_.AlbumCount() > 0) {
+        QString error;
+        RebuildMenu(project_, menu_, &error);
+        if (!error.isEmpty()) prompter_.message(error);
+    }
+}
+
+// The albums hold the buttons' places, captions and fonts; the menu control
+// shows them (a drag or caption edit done, undone or redone).
+void AlbumWorkspace::ShowMenuButtons() {
+    const int count = std::min(project_.AlbumCount(), menu_.GetCount());
+    for (int i = 0; i < count; ++i) {
+        const TSlideLists& album = project_.Albums[size_t(i)];
+        menu_.SetPlace(i, album.ThumbX / 2, album.ThumbY / 2);
+        menu_.SetCaption(i, album.ThumbText);
+        menu_.SetFont(i, album.ThumbFont);
+    }
+    menu_.RefreshMenu();
 }
 
 void AlbumWorkspace::AddDroppedFiles(const QStringList& files) {
@@ -456,16 +476,11 @@ void AlbumWorkspace::FitToMusic(const std::function<int(const QString&)>& length
         history_.Push(command);
 }
 
-void AlbumWorkspace::KeepMenuEdits() {
-    if (page_ == 2) project_.StoreMenuIntoAlbums(menu_);
-}
-
 bool AlbumWorkspace::LeaveMenuPage() {
     if (PlayerPoweredOn && PlayerPoweredOn()) {
         prompter_.message(tr(kPreviewOn));
         return false;
     }
-    project_.StoreMenuIntoAlbums(menu_);
     return true;
 }
 

@@ -22,8 +22,9 @@ class TProject;
 // The "Add Photos" page and the step buttons without widgets: the albums and
 // photos of the project as two list models, the commands that edit them
 // (adding pictures and folders, selecting, deleting, moving, the thumbnail
-// photo), the album captions, the disc-size estimate and the page changes
-// with the transfer of the menu between the albums and the menu control.
+// photo), the album captions, the disc-size estimate and the page changes.
+// The albums hold the menu buttons' places and captions; the menu control
+// shows them, also after a step of the history changed them.
 // It talks to the user through the Prompter and tells the window what else
 // changed through AlbumWorkspaceView.
 //
@@ -115,12 +116,6 @@ public:
     // The step buttons "1 Photos", "2 Menu" and "3 Burn": false when a rule
     // keeps the page (after its message) or while pictures are being added.
     bool ShowPage(int page);
-    // On the menu page, the button moves and caption edits made there go into
-    // the albums, as leaving the page does, so that a command that rebuilds
-    // the menu from the albums (the settings' OK) keeps them. Nothing on the
-    // other pages, where the albums are what counts.
-    void KeepMenuEdits();
-
     // After a project was opened: the album list, the last album in the
     // grid, the menu control. After "New": everything empty.
     void RebuildWorkspace();
@@ -163,6 +158,7 @@ private:
     void TakeAddedResults();
     void FinishAdding();
     void FollowHistory(const HistoryStep& step);
+    void ShowMenuButtons();
     bool LeaveMenuPage();
 
     TProject& project_;

@@ -2,7 +2,10 @@
 #include "core/IntegerText.h"
 #include "core/Prompter.h"
 #include "core/TFontDesc.h"
+#include "core/TProject.h"
 #include "production/TDVDMenu.h"
+#include "workflow/AlbumCommands.h"
+#include "workflow/ProjectHistory.h"
 
 const std::vector<CaptionEditor::Charset>& CaptionEditor::Charsets() {
     static const std::vector<Charset> charsets = {
@@ -42,6 +45,15 @@ CaptionEditor::CaptionEditor(TDVDMenu& menu, Prompter& prompter) : menu_(menu), 
 void CaptionEditor::Open(int button) {
     ready_ = false;
     if (button < 0 || button >= TDVDMenu::kSlots) return;
+    ++opening_;
+    button_ = button;
+    Reload();
+    ready_ = true;
+}
+
+void CaptionEditor::Reload() {
+    const int button = button_;
+    if (button < 0 || button >= TDVDMenu::kSlots) return;
     const TFontDesc font = menu_.Font(button);
     Controls controls;
     controls.caption = menu_.Caption(button);
@@ -57,8 +69,6 @@ void CaptionEditor::Open(int button) {
     }
     controls.color = font.Color;
     shown_ = controls;
-    button_ = button;
-    ready_ = true;
 }
 
 void CaptionEditor::Close() {
@@ -85,6 +95,23 @@ bool CaptionEditor::Edit(const Controls& controls) {
     menu_.SetFont(button_, font);
     if (sizeValid) menu_.SetCaption(button_, controls.caption);
     menu_.RefreshMenu();
+    StoreIntoAlbum(font, sizeValid, controls.caption);
     if (!sizeValid) prompter_.message(tr("'%1' is not a valid integer value").arg(controls.sizeText));
     return sizeValid;
+}
+
+void CaptionEditor::StoreIntoAlbum(const TFontDesc& font, bool withCaption, const QString& caption) {
+    if (!History || button_ >= History->Project().AlbumCount()) return;
+    const TSlideLists& album = History->Project().Albums[size_t(button_)];
+    AlbumFieldsCommand::Fields fields = AlbumFieldsCommand::FieldsOf(album);
+    fields.ThumbFont = font;
+    if (withCaption) fields.ThumbText = caption;
+    QUndoCommand* command = AlbumFieldsCommand::Make(*History, button_, fields, tr("Edit Caption"),
+                                                     AlbumFieldsCommand::Kind::ButtonCaption, opening_);
+    if (command && !History->Push(command)) {
+        // Refused (the project is held): the button shows its album again.
+        menu_.SetCaption(button_, album.ThumbText);
+        menu_.SetFont(button_, album.ThumbFont);
+        menu_.RefreshMenu();
+    }
 }

@@ -5,13 +5,17 @@
 #include <cstdint>
 #include <vector>
 
+struct TFontDesc;
 class Prompter;
+class ProjectHistory;
 class TDVDMenu;
 
 // The caption dialog ("Edit Text") without widgets: the caption and font of
 // one menu button, every change written into the menu control at once while
-// the dialog is open and filled (the ready flag). There is no OK or Cancel;
-// the captions reach the albums when the page is left.
+// the dialog is open and filled (the ready flag). There is no OK or Cancel:
+// with a history, each change goes into the button's album as the step
+// "Edit Caption", and the changes of one opening of the dialog (typing a
+// caption, trying fonts) merge into one step.
 //
 // Threads: the UI thread.
 class CaptionEditor {
@@ -45,8 +49,15 @@ public:
 
     CaptionEditor(TDVDMenu& menu, Prompter& prompter);
 
+    // The project's history (the main window's). Unset: only the menu
+    // control changes.
+    ProjectHistory* History = nullptr;
+
     // Fills the controls from button `button` and sets the ready flag.
     void Open(int button);
+    // Fills the controls again from the button (after an undo), staying
+    // within the same step.
+    void Reload();
     // The dialog was closed or hidden: changes are no longer applied.
     void Close();
     bool Ready() const { return ready_; }
@@ -62,7 +73,10 @@ public:
 private:
     TDVDMenu& menu_;
     Prompter& prompter_;
+    void StoreIntoAlbum(const TFontDesc& font, bool withCaption, const QString& caption);
+
     int button_ = -1;
     bool ready_ = false;
+    int opening_ = 0; // one step per opening of the dialog
     Controls shown_;
 };

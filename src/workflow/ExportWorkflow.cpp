@@ -295,6 +295,7 @@ void ExportWorkflow::ResumeProduction(int runMode) {
     productionEnded_ = false;
     phase_ = RunPhase::Producing;
     production_.Resume();
+    if (OnRunChanged) OnRunChanged();
 }
 
 // Production thread, while Busy is still true. A cancel ends here, or at
@@ -405,6 +406,7 @@ void ExportWorkflow::FinishRun(bool ok, const QString& failure) {
     dialog_.SetCloseCaption(tr("Close"));
     dialog_.SetWorkFolderEnabled(true);
     phase_ = ok ? RunPhase::Succeeded : RunPhase::Failed;
+    if (OnRunChanged) OnRunChanged();
     if (!ok) dialog_.MarkUnfinishedStage(ExportDialogModel::tr("Failed"));
     if (ok) {
         const QString text = tr("All Done!") + ResultLines();
@@ -512,6 +514,7 @@ void ExportWorkflow::CancelEnded() {
     dialog_.SetWaitCursor(false);
     cancelling_ = false;
     phase_ = RunPhase::None;
+    if (OnRunChanged) OnRunChanged();
     if (OnCancelEnded) OnCancelEnded();
 }
 

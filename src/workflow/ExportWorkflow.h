@@ -82,6 +82,9 @@ public:
     // arrived and what it left is cleared away; the dialog may close now.
     // UI thread. Unset: skipped.
     std::function<void()> OnCancelEnded;
+    // A production run started, or a run came to its end (also after a
+    // cancel): what may edit the project follows. UI thread. Unset: skipped.
+    std::function<void()> OnRunChanged;
     // Opens a folder in the file manager ("Open Folder" after a run). Unset: no button.
     std::function<void(const QString& folder)> OpenFolder;
 

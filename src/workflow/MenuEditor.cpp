@@ -8,10 +8,13 @@
 #include "render/SlideComposer.h"
 #include "workflow/AlbumCommands.h"
 #include "workflow/AlbumWorkspace.h"
+#include "workflow/MenuFilesCommand.h"
 #include "workflow/ProjectHistory.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPoint>
+#include <array>
 
 namespace {
 const char* const kLastPicture =
@@ -33,6 +36,7 @@ MenuEditor::MenuEditor(TProject& project, TDVDMenu& menu, Prompter& prompter, Po
             });
         },
         thumbnailCacheFolder);
+    menu_.OnButtonMoved = [this](TDVDMenu&, int button, bool byKeyboard) { ButtonMoved(button, byKeyboard); };
 }
 
 void MenuEditor::SetMenuMusic(const QStringList& musics) {
@@ -44,6 +48,7 @@ void MenuEditor::SetMenuMusic(const QStringList& musics) {
 }
 
 MenuEditor::~MenuEditor() {
+    menu_.OnButtonMoved = nullptr;
     thumbnails_.reset(); // waits for the running work: no delivery after this
 }
 
@@ -117,7 +122,47 @@ void MenuEditor::RedrawBackground() {
     Report(error);
 }
 
+void MenuEditor::FileStep(const QString& name, const QStringList& paths,
+                          const std::function<void()>& change) {
+    if (!History) {
+        change();
+        return;
+    }
+    QString error;
+    std::weak_ptr<bool> alive = alive_;
+    MenuFilesCommand* command = MenuFilesCommand::Record(
+        *History, paths, name,
+        [this, alive](const QString& error) {
+            if (alive.lock()) FollowFiles(error);
+        },
+        &error);
+    if (!command) {
+        Report(error);
+        return;
+    }
+    change();
+    if (command->Finish())
+        History->Push(command);
+    else
+        delete command;
+}
+
+void MenuEditor::FollowFiles(const QString& error) {
+    LoadPictures();
+    RedrawBackground();
+    Report(error);
+    if (OnSelectPicture) OnSelectPicture(std::max(BackgroundRow(), 0));
+}
+
 void MenuEditor::ChooseBackground(int row) {
+    const QString path = pictures_.Path(row);
+    if (path.isEmpty()) return;
+    if (History && History->Locked()) return;
+    // The chosen picture's side file may take over the menu texts.
+    FileStep(tr("Menu Background"), {SideFilePath(path)}, [&] { DoChooseBackground(row); });
+}
+
+void MenuEditor::DoChooseBackground(int row) {
     const QString path = pictures_.Path(row);
     if (path.isEmpty()) return;
     // The menu title lives in the picture's side file: a picture without
@@ -145,7 +190,15 @@ void MenuEditor::AddPicture() {
 }
 
 int MenuEditor::AddPictureFile(const QString& source) {
+    if (History && History->Locked()) return -1;
     const QString target = QDir(folder_).filePath(FirstFreeName(folder_));
+    int row = -1;
+    FileStep(tr("Add Menu Picture"), {target, SideFilePath(target)},
+             [&] { row = DoAddPictureFile(source, target); });
+    return row;
+}
+
+int MenuEditor::DoAddPictureFile(const QString& source, const QString& target) {
     // QFile::copy never replaces an existing file.
     if (!QDir().mkpath(folder_) || !QFile::copy(source, target)) {
         prompter_.message(tr("Can't copy \"%1\" into the menu pictures.").arg(QFileInfo(source).fileName()));
@@ -162,11 +215,21 @@ int MenuEditor::AddPictureFile(const QString& source) {
 void MenuEditor::DeletePicture(int row) {
     const QString path = pictures_.Path(row);
     if (path.isEmpty()) return;
+    if (History && History->Locked()) return;
     if (pictures_.rowCount() == 1) {
         prompter_.message(tr(kLastPicture));
         return;
     }
-    if (path == project_.MenuImage) ChooseBackground(row == pictures_.rowCount() - 1 ? row - 1 : row + 1);
+    // The picture's bytes are kept for its undo; a neighbour that becomes the
+    // background may take over its texts.
+    const int neighbour = row == pictures_.rowCount() - 1 ? row - 1 : row + 1;
+    FileStep(tr("Delete Menu Picture"), {path, SideFilePath(path), SideFilePath(pictures_.Path(neighbour))},
+             [&] { DoDeletePicture(row); });
+}
+
+void MenuEditor::DoDeletePicture(int row) {
+    const QString path = pictures_.Path(row);
+    if (path == project_.MenuImage) DoChooseBackground(row == pictures_.rowCount() - 1 ? row - 1 : row + 1);
     if (QFileInfo::exists(path) && !QFile::remove(path)) {
         prompter_.message(tr("Can't delete \"%1\".").arg(QFileInfo(path).fileName()));
         return;
@@ -175,6 +238,28 @@ void MenuEditor::DeletePicture(int row) {
         it = it->second == path ? wanted_.erase(it) : std::next(it);
     pictures_.Remove(row);
     if (OnSelectPicture) OnSelectPicture(std::min(row, pictures_.rowCount() - 1));
+}
+
+void MenuEditor::ButtonMoved(int button, bool byKeyboard) {
+    if (button < 0 || button >= project_.AlbumCount()) return;
+    if (!byKeyboard || nudgedButton_ != button) ++gesture_;
+    nudgedButton_ = byKeyboard ? button : -1;
+    TSlideLists& album = project_.Albums[button];
+    AlbumFieldsCommand::Fields fields = AlbumFieldsCommand::FieldsOf(album);
+    fields.ThumbX = menu_.ButtonX(button) * 2;
+    fields.ThumbY = menu_.ButtonY(button) * 2;
+    if (!History) {
+        album.ThumbX = fields.ThumbX;
+        album.ThumbY = fields.ThumbY;
+        return;
+    }
+    QUndoCommand* command = AlbumFieldsCommand::Make(*History, button, fields, tr("Move Button"),
+                                                     AlbumFieldsCommand::Kind::ButtonPlace, gesture_);
+    if (command && !History->Push(command)) {
+        // Refused (the project is held): the button goes back to its place.
+        menu_.SetPlace(button, album.ThumbX / 2, album.ThumbY / 2);
+        menu_.RefreshMenu();
+    }
 }
 
 QImage MenuEditor::TextsPicture() {
@@ -193,8 +278,11 @@ QImage MenuEditor::TextsPicture() {
 }
 
 void MenuEditor::StoreTexts(const TAdjust& edited) {
-    project_.MenuAdjust = edited;
-    StoreMenuAdjust();
+    if (History && History->Locked()) return;
+    FileStep(tr("Menu Texts"), {SideFilePath(project_.MenuImage)}, [&] {
+        project_.MenuAdjust = edited;
+        StoreMenuAdjust();
+    });
 }
 
 void MenuEditor::PrepareAdjustments() {
@@ -204,8 +292,12 @@ void MenuEditor::PrepareAdjustments() {
     Report(error);
 }
 
-void MenuEditor::StoreAdjustments() {
-    StoreMenuAdjust();
+void MenuEditor::StoreAdjustments(const TAdjust& edited) {
+    if (History && History->Locked()) return;
+    FileStep(tr("Adjust Menu Background"), {SideFilePath(project_.MenuImage)}, [&] {
+        project_.MenuAdjust = edited;
+        StoreMenuAdjust();
+    });
 }
 
 void MenuEditor::StoreMenuAdjust() {
@@ -220,7 +312,29 @@ void MenuEditor::StoreMenuAdjust() {
 }
 
 void MenuEditor::ResetLayout() {
-    project_.LayOutMenuButtons();
+    if (!History) {
+        project_.LayOutMenuButtons();
+    } else {
+        // The default places, worked out on the albums and taken back: the
+        // step puts them there.
+        std::array<QPoint, TProject::kAlbumSlots> places;
+        for (int i = 0; i < TProject::kAlbumSlots; ++i)
+            places[size_t(i)] = {project_.Albums[i].ThumbX, project_.Albums[i].ThumbY};
+        project_.LayOutMenuButtons();
+        auto* step = new QUndoCommand(tr("Reset Menu"));
+        for (int i = 0; i < TProject::kAlbumSlots; ++i) {
+            TSlideLists& album = project_.Albums[i];
+            AlbumFieldsCommand::Fields fields = AlbumFieldsCommand::FieldsOf(album);
+            album.ThumbX = places[size_t(i)].x();
+            album.ThumbY = places[size_t(i)].y();
+            AlbumFieldsCommand::Make(*History, i, fields, QString(), AlbumFieldsCommand::Kind::ButtonLayout,
+                                     0, step);
+        }
+        if (step->childCount() > 0)
+            History->Push(step);
+        else
+            delete step;
+    }
     QString error;
     RebuildMenu(project_, menu_, &error);
     Report(error);

@@ -17,9 +17,10 @@ class TProject;
 
 // The "Edit Menu" page without widgets: the menu picture list and the
 // commands on the menu background ("<<", "Add Picture", "Delete Picture",
-// the side file after "Text" and "Adjust") and on the button layout
-// ("Reset"). The menu control shows the result; the user hears of failures
-// through the Prompter.
+// the side file after "Text" and "Adjust") and on the buttons (a drag or a
+// keyboard nudge of one, "Reset"). With a history each command is a step of
+// it, undone with the files it wrote or deleted. The menu control shows the
+// result; the user hears of failures through the Prompter.
 //
 // The list holds the pictures of the writable menu picture folder by name,
 // each drawn with the adjustments of its side file. Thumbnails come from a
@@ -76,12 +77,16 @@ public:
     QImage TextsPicture();
     void StoreTexts(const TAdjust& edited);
     // "Adjust": MenuAdjust as the side file holds it, for the adjust dialog;
-    // StoreAdjustments after its OK (it stored into MenuAdjust).
+    // StoreAdjustments with what its OK gave.
     void PrepareAdjustments();
-    void StoreAdjustments();
+    void StoreAdjustments(const TAdjust& edited);
     // "Reset": the default button layout into the albums, then the menu
-    // rebuilt from them (their captions and fonts too).
+    // rebuilt from them. Captions stay as they are.
     void ResetLayout();
+    // The menu control moved `button` (a drag ended, or a nudge by the
+    // keyboard): its place goes into its album, "Move Button". Nudges of one
+    // button in a row make one step, as one drag does.
+    void ButtonMoved(int button, bool byKeyboard);
 
     // The name "Add Picture" copies to: "001.jpg", then "00" + n + ".jpg"
     // for n = 2, 3, ... A name is taken while the picture or its side file
@@ -93,6 +98,14 @@ public:
 private:
     using RequestId = ThumbnailService::RequestId;
 
+    // Runs `change` as one step named `name` of the history, with the files
+    // of `paths` kept for its undo; without a history it just runs.
+    void FileStep(const QString& name, const QStringList& paths, const std::function<void()>& change);
+    // After an undo or redo of such a step: the list and background anew.
+    void FollowFiles(const QString& error);
+    void DoChooseBackground(int row);
+    int DoAddPictureFile(const QString& source, const QString& target);
+    void DoDeletePicture(int row);
     void RequestPicture(const QString& path);
     void OnThumbnail(RequestId request, const QImage& picture);
     void RedrawBackground();
@@ -106,6 +119,8 @@ private:
     Post post_;
     QString folder_;
     QString lastFolder_;
+    int gesture_ = 0;       // the drag or nudges a button move belongs to
+    int nudgedButton_ = -1; // the button the last move nudged, -1 after a drag
     MenuPictureListModel pictures_;
     std::unordered_map<RequestId, QString> wanted_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -119,7 +119,6 @@ bool ProjectCommands::LoadUnsaved(const QString& path) {
     if (!ReadInto(path)) return false;
     openedName_.clear();
     savedName_.clear();
-    unchanged_.clear(); // changes until saved
     workspace_.History().Clear();
     workspace_.History().Stack().resetClean(); // no state is the saved one
     recovered_ = true;
@@ -132,22 +131,16 @@ ProjectHistory& ProjectCommands::History() {
 }
 
 void ProjectCommands::MarkUnchanged() {
-    unchanged_ = Snapshot();
     workspace_.History().MarkClean();
 }
 
 bool ProjectCommands::HasChanges() const {
-    // The history knows every album and photo edit; the menu page's button
-    // moves and caption edits live in the menu control until they are
-    // stored, so they are found by what a save would write.
-    return !workspace_.History().IsClean() || Snapshot() != unchanged_;
+    // Every edit of the project is a step of the history.
+    return !workspace_.History().IsClean();
 }
 
 QByteArray ProjectCommands::Snapshot() const {
-    if (workspace_.Page() != kMenuPageNumber) return ProjectFile::ToBytes(production_);
-    TProject withMenu = production_;
-    withMenu.StoreMenuIntoAlbums(menu_);
-    return ProjectFile::ToBytes(withMenu);
+    return ProjectFile::ToBytes(production_);
 }
 
 bool ProjectCommands::ReadInto(const QString& path) {
@@ -216,18 +209,16 @@ bool ProjectCommands::SaveAs() {
 }
 
 bool ProjectCommands::WriteTo(const QString& path) {
-    // On the "Edit Menu" page the menu control holds the buttons being
-    // edited: the writer copies them into the albums. Elsewhere the albums
-    // hold them, kept inside the menu as the control keeps them, and the
-    // control is brought in line with them.
-    const bool menuPage = workspace_.Page() == kMenuPageNumber;
-    if (!menuPage) {
-        production_.KeepMenuButtonsInside();
+    // The albums hold the buttons, kept inside the menu as the control keeps
+    // them; off the "Edit Menu" page the control is brought in line with
+    // them (on it, it shows them so already).
+    production_.KeepMenuButtonsInside();
+    if (workspace_.Page() != kMenuPageNumber) {
         QString menuError;
         RebuildMenu(production_, menu_, &menuError);
     }
     QString error;
-    if (!ProjectFile::Save(production_, path, menuPage ? &menu_ : nullptr, &error)) {
+    if (!ProjectFile::Save(production_, path, nullptr, &error)) {
         prompter_.message(tr("The project was not saved.\n") + error, tr("Can't save"),
                           Prompter::Icon::Warning);
         return false;

@@ -72,7 +72,7 @@ public:
     bool HasUnsavedWork() const;
     // The project came from a recovery copy and was not saved since.
     bool Recovered() const { return recovered_; }
-    // What a save would write now (the menu page's buttons included).
+    // What a save would write now.
     QByteArray Snapshot() const;
     // A project read from `path` (a recovery copy) replaces the current one
     // as an unsaved project: no name, and changes until it is saved.
@@ -97,6 +97,5 @@ private:
     RecentProjects recent_;
     QString openedName_;
     QString savedName_;
-    QByteArray unchanged_; // the Snapshot() without changes
     bool recovered_ = false;
 };

@@ -10,7 +10,9 @@ class TProject;
 // What a done, undone or redone step changed, for the views to follow: the
 // album shown afterwards (-1: none), the photos to select in it (their
 // pictures or effects changed), whether photos were added, removed or moved
-// and whether the album list itself changed (an album deleted or moved).
+// and whether the album list itself changed (an album deleted or moved);
+// whether the menu buttons' places, captions or fonts changed (the menu
+// control then shows them as the albums hold them).
 struct HistoryStep {
     // `album` of a step that changed the menu's own fields, no album.
     static constexpr int kMenuOnly = -2;
@@ -18,6 +20,7 @@ struct HistoryStep {
     QList<int> selection;
     bool photoList = false;
     bool albumList = false;
+    bool menuButtons = false;
 };
 
 // The undo history of one project: every edit of the project is a
@@ -55,6 +58,9 @@ public:
     bool Redo();
     bool IsClean() const { return stack_.isClean(); }
     void MarkClean() { stack_.setClean(); }
+    // The project changed without a step (the settings' new aspect moved the
+    // menu buttons): no state of the history is the saved one any more.
+    void ForgetSavedState() { stack_.resetClean(); }
     // Forgets every step (a project opened or started anew); clean.
     void Clear() { stack_.clear(); }
 

@@ -1,9 +1,11 @@
 #include "workflow/SettingFormModel.h"
 #include "core/AppPaths.h"
+#include "core/ProjectFile.h"
 #include "core/Prompter.h"
 #include "core/TProject.h"
 #include "production/MenuPictures.h"
 #include "production/TDVDMenu.h"
+#include "workflow/ProjectHistory.h"
 #include <QRegularExpression>
 
 SettingFormModel::SettingFormModel(TProject& project, TDVDMenu& menu, Prompter& prompter,
@@ -57,6 +59,7 @@ bool SettingFormModel::Accept() {
     if (!CheckDuration(Fields.photoDuration, tr("Photo Duration"), &photoDuration) ||
         !CheckDuration(Fields.transDuration, tr("Trans Duration"), &transDuration))
         return false;
+    const QByteArray saved = History ? ProjectFile::ToBytes(project_) : QByteArray();
     project_.SetDurations(photoDuration, transDuration);
     project_.AudioLoop = Fields.audioLoop;
     project_.BackColor = Fields.backColor;
@@ -69,6 +72,7 @@ bool SettingFormModel::Accept() {
     // The menu video and album files follow the folder at once, so that the
     // next run writes where the user just asked.
     project_.SetWorkFolder(Fields.workFolder);
+    if (History && ProjectFile::ToBytes(project_) != saved) History->ForgetSavedState();
     QString error;
     RebuildMenu(project_, menu_, &error);
     Settings::DialogFields written = Fields;

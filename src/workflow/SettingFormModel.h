@@ -14,6 +14,8 @@ class TProject;
 // not calling Accept.
 //
 // Threads: UI thread only.
+class ProjectHistory;
+
 class SettingFormModel {
     Q_DECLARE_TR_FUNCTIONS(SettingFormModel)
 
@@ -30,6 +32,10 @@ public:
     // After OK applied the fields: the disc-size estimate and the album
     // captions follow the new durations. Unset: skipped.
     std::function<void()> OnApplied;
+    // The project's history. OK may change what a save writes without a
+    // step (a new aspect moves the menu buttons): the saved state then is
+    // no state of the history any more. Unset: nothing is marked.
+    ProjectHistory* History = nullptr;
 
     Settings::DialogFields Fields;
 

@@ -11,6 +11,7 @@
 #include "support/FlatPhoto.h"
 #include "support/ScriptedPrompter.h"
 #include "ui/TForm1.h"
+#include "workflow/AlbumCommands.h"
 #include "workflow/AlbumWorkspace.h"
 #include "workflow/PreviewPlayer.h"
 #include <QApplication>
@@ -47,6 +48,14 @@ protected:
     void TearDown() override {
         startUp.reset();
         window.reset();
+    }
+
+    // A caption changed as the menu page's caption dialog changes it: a step.
+    void EditCaption(int album, const QString& caption) {
+        ProjectHistory& history = window->Workspace().History();
+        AlbumFieldsCommand::Fields fields = AlbumFieldsCommand::FieldsOf(Production().Albums[size_t(album)]);
+        fields.ThumbText = caption;
+        ASSERT_TRUE(history.Push(AlbumFieldsCommand::Make(history, album, fields, "Edit Caption")));
     }
 
     void Start(const QString& commandLineText = {}) {
@@ -232,7 +241,7 @@ TEST_F(StartUpTest, HandOverAsksFirstRaisesTheWindowAndWaitsForAModalWindow) {
     const QString first = WriteProject("first", 1);
     ASSERT_TRUE(startUp->LoadProject(first));
     EXPECT_EQ(window->windowTitle(), "Quendra DVD Slideshow - first.ids");
-    Production().Albums[0].ThumbText = "unsaved edit";
+    EditCaption(0, "unsaved edit");
     const QString second = WriteProject("second", 2);
 
     window->showMinimized();
@@ -295,13 +304,19 @@ TEST_F(StartUpTest, ClosingSavesTheSettingsAndAsksForAProjectWithAlbums) {
             const QString show = WriteProject("show", c.albums);
             if (c.knownFile) {
                 ASSERT_TRUE(startUp->LoadProject(show));
-                Production().Albums[0].ThumbText = "edited";
+                EditCaption(0, "edited");
             } else {
                 TProject made;
                 QString error;
                 ASSERT_TRUE(ProjectFile::Load(made, show, &error));
-                static_cast<TProject&>(Production()).Albums = made.Albums;
-                window->Workspace().RebuildWorkspace();
+                AlbumWorkspace& workspace = window->Workspace();
+                for (int album = 0; album < made.AlbumCount(); ++album) {
+                    QStringList photos;
+                    for (int photo = 0; photo < made.Albums[album].PhotoCount(); ++photo)
+                        photos.append(made.Albums[album].Slide(photo).Path);
+                    workspace.AddPictures(photos, true);
+                    ASSERT_TRUE(ProcessEventsUntil([&] { return !workspace.Adding(); }, 20000));
+                }
             }
         }
         if (c.knownFile) startUp->Commands().SetSavedName(env.File("known.ids"));
@@ -413,7 +428,7 @@ TEST_F(StartUpTest, RecoveryCopyBringsUnsavedChangesBackAfterACrash) {
     const QString copy = startUp->Recovery().Path();
     ProcessEventsFor(RecoveryCopy::kCheckMs + 500);
     EXPECT_FALSE(QFile::exists(copy)) << "no copy without changes";
-    Production().Albums[1].ThumbText = "typed before the crash";
+    EditCaption(1, "typed before the crash");
     ASSERT_TRUE(ProcessEventsUntil([&] { return QFile::exists(copy); }, 3 * RecoveryCopy::kCheckMs));
     startUp.reset(); // the crash: nothing closes
     window.reset();
@@ -431,7 +446,7 @@ TEST_F(StartUpTest, RecoveryCopyBringsUnsavedChangesBackAfterACrash) {
     ASSERT_TRUE(startUp->Commands().SaveAs());
     ASSERT_TRUE(ProcessEventsUntil([&] { return !QFile::exists(copy); }, 3 * RecoveryCopy::kCheckMs));
 
-    Production().Albums[0].ThumbText = "another edit";
+    EditCaption(0, "another edit");
     startUp->Recovery().Check(true);
     ASSERT_TRUE(QFile::exists(copy));
     startUp.reset();

@@ -24,6 +24,7 @@
 #include "workflow/MenuEditor.h"
 #include "workflow/MenuPictureFeed.h"
 #include "workflow/MenuPictureListModel.h"
+#include "workflow/ProjectHistory.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -206,7 +207,20 @@ TEST_F(MenuPageTest, AButtonIsDraggedAndItsCaptionEditedInTheDialog) {
     Mouse(QEvent::MouseButtonDblClick, ButtonCentre(0), Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(Control<QComboBox>(&form, "Character set")->currentText(), "RUSSIAN_CHARSET");
 
-    // Leaving the page takes the edits into the albums and closes the dialog.
+    // The albums hold the edits at once, as one step; undone and redone while
+    // the dialog is open, its fields follow.
+    EXPECT_EQ(Project().Albums[0].ThumbText, "By the sea");
+    ProjectHistory& history = window->Workspace().History();
+    EXPECT_EQ(history.Stack().undoText(), "Edit Caption");
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(Control<QLineEdit>(&form, "Caption")->text(), "Album 1");
+    EXPECT_EQ(Menu().Caption(0), "Album 1");
+    EXPECT_EQ(history.Stack().undoText(), "Move Button");
+    ASSERT_TRUE(history.Redo());
+    EXPECT_EQ(Control<QLineEdit>(&form, "Caption")->text(), "By the sea");
+    EXPECT_EQ(Control<QComboBox>(&form, "Character set")->currentText(), "RUSSIAN_CHARSET");
+
+    // Leaving the page closes the dialog; the albums keep the edits.
     ASSERT_TRUE(window->Workspace().ShowPage(1));
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(Project().Albums[0].ThumbText, "By the sea");

@@ -1,26 +1,38 @@
 // The main window's "File", "Edit" and "Help" menus over the project
 // commands, with real widgets offscreen and the scripted prompter.
 #include "DialogTestSupport.h"
+#include "core/AppPaths.h"
+#include "production/TDVDMenu.h"
 #include "production/TDovodAZI.h"
 #include "support/FlatPhoto.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempEnvironment.h"
 #include "ui/AddPhotosPage.h"
+#include "ui/BurnPage.h"
 #include "ui/MainMenu.h"
+#include "ui/MenuPage.h"
+#include "ui/TDVDMenuWidget.h"
 #include "ui/TForm1.h"
 #include "ui/TTextsForm.h"
 #include "workflow/AlbumWorkspace.h"
+#include "workflow/CaptionEditor.h"
+#include "workflow/ExportWorkflow.h"
 #include "workflow/HelpLinks.h"
+#include "workflow/MenuPictureFeed.h"
 #include "workflow/PreviewPlayer.h"
 #include "workflow/ProjectCommands.h"
+#include "workflow/ProjectHistory.h"
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,7 +112,14 @@ TEST_F(ProjectCommandsMenuTest, SaveAsShowsTheFileNameInTheTitle) {
     EXPECT_EQ(window->windowTitle(), TForm1::kCaption + "- holiday.ids");
     EXPECT_TRUE(QFileInfo(env.File("holiday.ids")).isFile());
 
-    project.Albums[0].ThumbText = "changed after the save";
+    // A change after the save, as the caption dialog makes it.
+    CaptionEditor caption(window->Menu(), prompter);
+    caption.History = &window->Workspace().History();
+    caption.Open(0);
+    CaptionEditor::Controls controls = caption.Shown();
+    controls.caption = "changed after the save";
+    caption.Edit(controls);
+    EXPECT_EQ(window->windowTitle(), TForm1::kCaption + "- holiday.ids *");
     prompter.Script({"No"});
     Trigger("File", "New Slideshow");
     EXPECT_EQ(window->windowTitle(), TForm1::kCaption);
@@ -246,4 +265,76 @@ TEST_F(ProjectCommandsMenuTest, UndoTakesBackTheTextsDialogsOk) {
     ASSERT_TRUE(WaitUntil([&] { return project.Albums[0].Slide(1).Adjust.HasNoTexts(); }));
     EXPECT_NE(Action("Edit", "Redo Edit Texts"), nullptr);
     EXPECT_EQ(page->FocusedRow(), 1) << "the photo whose texts came back is selected";
+}
+
+// On the menu page a button dragged with the mouse, or moved with the arrow
+// keys, is one step: Ctrl+Z puts it back where it was and the Edit menu
+// names it. While a production run holds the project, Undo is off.
+TEST_F(ProjectCommandsMenuTest, CtrlZOnTheMenuPageUndoesAButtonMoveAndTheEditMenuNamesTheStep) {
+    ASSERT_TRUE(QDir().mkpath(AppPaths::MenuBackFolder()));
+    const QString background =
+        WriteFlatPhoto(QDir(AppPaths::MenuBackFolder()).filePath("01.jpg"), {64, 48}, Qt::darkBlue);
+    TProject& project = window->Production();
+    project.MenuImage = background;
+    for (int album = 0; album < 2; ++album)
+        project.Albums[album].AddPhoto(
+            WriteFlatPhoto(env.File(QString("p%1.png").arg(album)), {64, 48}, Qt::red), 9);
+    window->Workspace().RebuildWorkspace();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(window->Workspace().ShowPage(2));
+    ASSERT_TRUE(WaitUntil([&] { return window->MenuFeed().Pending() == 0; }));
+    TDVDMenu& menu = window->Menu();
+    TDVDMenuWidget* widget = window->MenuEditing().MenuWidget();
+    const auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    };
+    const auto press = [&](int key, Qt::KeyboardModifiers modifiers) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : window.get(), Qt::Key(key), modifiers);
+        QCoreApplication::processEvents(); // the menu command runs queued
+    };
+    const QPoint place(menu.ButtonX(1), menu.ButtonY(1));
+    const QPoint stored(project.Albums[1].ThumbX, project.Albums[1].ThumbY);
+    const QPoint grab = place + QPoint(menu.Thumbnail(1).width() / 2, menu.Thumbnail(1).height() / 2);
+    mouse(QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 10; ++step)
+        mouse(QEvent::MouseMove, grab + QPoint(-3 * step, 2 * step), Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, grab + QPoint(-30, 20), Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(QPoint(menu.ButtonX(1), menu.ButtonY(1)), place + QPoint(-30, 20));
+    EXPECT_EQ(QPoint(project.Albums[1].ThumbX, project.Albums[1].ThumbY), 2 * (place + QPoint(-30, 20)))
+        << "the album holds the place at once";
+    EXPECT_TRUE(window->windowTitle().endsWith(" *"));
+    EXPECT_NE(Action("Edit", "Undo Move Button"), nullptr);
+
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(QPoint(menu.ButtonX(1), menu.ButtonY(1)), place) << "the button is back";
+    EXPECT_EQ(QPoint(project.Albums[1].ThumbX, project.Albums[1].ThumbY), stored);
+    EXPECT_EQ(window->windowTitle(), TForm1::kCaption) << "back where it started: no mark";
+    EXPECT_NE(Action("Edit", "Redo Move Button"), nullptr);
+
+    // Three presses of an arrow key on the first button: one step.
+    widget->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(menu.SelectedButton(), 0);
+    const QPoint first(menu.ButtonX(0), menu.ButtonY(0));
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Right, Qt::NoModifier);
+    EXPECT_EQ(QPoint(menu.ButtonX(0), menu.ButtonY(0)), first + QPoint(3, 0));
+    EXPECT_EQ(window->Workspace().History().Stack().count(), 1) << "the undone drag is gone, one step new";
+    EXPECT_NE(Action("Edit", "Undo Move Button"), nullptr);
+
+    // A production run starts: Undo is off at once, and back when it ends.
+    window->Production().Busy = true;
+    window->Burn().Workflow().OnRunChanged();
+    EXPECT_FALSE(Action("Edit", "Undo Move Button")->isEnabled());
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(QPoint(menu.ButtonX(0), menu.ButtonY(0)), first + QPoint(3, 0));
+    window->Production().Busy = false;
+    window->Burn().Workflow().OnRunChanged();
+    EXPECT_TRUE(Action("Edit", "Undo Move Button")->isEnabled());
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(QPoint(menu.ButtonX(0), menu.ButtonY(0)), first);
 }

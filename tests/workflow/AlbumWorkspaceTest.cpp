@@ -11,6 +11,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/SlideEdits.h"
 #include "support/TempEnvironment.h"
+#include "workflow/AlbumCommands.h"
 #include "workflow/AlbumWorkspaceView.h"
 #include <QDir>
 #include <QFile>
@@ -376,26 +377,36 @@ TEST_F(AlbumWorkspaceTest, StepButtonRules) {
     EXPECT_EQ(menu.GetCount(), 1) << "the menu control holds one button per album";
 }
 
-// A caption typed and a button dragged on the menu page survive a command
-// that rebuilds the menu from the albums (the settings' OK) once kept; on
-// another page the albums are left as they are.
-TEST_F(AlbumWorkspaceTest, MenuEditsAreKeptForARebuildOnlyFromTheMenuPage) {
+// The albums hold the menu buttons: a step that moves a button or changes
+// its caption shows in the menu control when done, undone and redone, and a
+// rebuild of the menu from the albums (the settings' OK) keeps it.
+TEST_F(AlbumWorkspaceTest, TheMenuControlShowsTheButtonsAsTheAlbumsHoldThem) {
     FillAlbum(0, 2);
     workspace->RebuildWorkspace();
     ASSERT_TRUE(workspace->ShowPage(2));
-    menu.SetCaption(0, "Our summer");
-    const QImage picture = menu.Thumbnail(0);
-    menu.SetButton(0, picture, 40, 30, "Our summer", menu.Font(0));
-    workspace->KeepMenuEdits();
-    RebuildMenu(project, menu);
-    EXPECT_EQ(menu.Caption(0), "Our summer");
+    const QPoint before(menu.ButtonX(0), menu.ButtonY(0));
+    ProjectHistory& history = workspace->History();
+    AlbumFieldsCommand::Fields fields = AlbumFieldsCommand::FieldsOf(project.Albums[0]);
+    fields.ThumbX = 80;
+    fields.ThumbY = 60;
+    fields.ThumbText = "Our summer";
+    history.Push(
+        AlbumFieldsCommand::Make(history, 0, fields, "Move Button", AlbumFieldsCommand::Kind::ButtonPlace));
     EXPECT_EQ(QPoint(menu.ButtonX(0), menu.ButtonY(0)), QPoint(40, 30));
-
+    EXPECT_EQ(menu.Caption(0), "Our summer");
+    RebuildMenu(project, menu);
+    EXPECT_EQ(QPoint(menu.ButtonX(0), menu.ButtonY(0)), QPoint(40, 30));
+    EXPECT_EQ(menu.Caption(0), "Our summer");
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(QPoint(menu.ButtonX(0), menu.ButtonY(0)), before);
+    EXPECT_NE(menu.Caption(0), "Our summer");
+    ASSERT_TRUE(history.Redo());
+    EXPECT_EQ(QPoint(menu.ButtonX(0), menu.ButtonY(0)), QPoint(40, 30));
+    // Leaving the page and coming back changes nothing.
     ASSERT_TRUE(workspace->ShowPage(1));
-    project.Albums[0].ThumbText = "Changed on the photos page";
-    menu.SetCaption(0, "stale");
-    workspace->KeepMenuEdits();
-    EXPECT_EQ(project.Albums[0].ThumbText, "Changed on the photos page");
+    ASSERT_TRUE(workspace->ShowPage(2));
+    EXPECT_EQ(project.Albums[0].ThumbX, 80);
+    EXPECT_EQ(QPoint(menu.ButtonX(0), menu.ButtonY(0)), QPoint(40, 30));
 }
 
 TEST_F(AlbumWorkspaceTest, ThumbPhotoAndAdjustedThumbnailsFollowTheRecords) {

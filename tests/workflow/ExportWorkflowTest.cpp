@@ -76,6 +76,7 @@ protected:
         SetAlbumPhotos(1);
         workflow.emplace(production, burner, prompter, queue.Poster());
         workflow->OnCancelEnded = [this] { ++cancelsEnded; };
+        workflow->OnRunChanged = [this] { ++runChanges; };
     }
     void TearDown() override { workflow.reset(); }
 
@@ -128,6 +129,7 @@ protected:
     PostQueue queue;
     std::optional<ExportWorkflow> workflow;
     int cancelsEnded = 0;
+    int runChanges = 0;
 };
 
 } // namespace
@@ -436,6 +438,7 @@ TEST_F(ExportWorkflowTest, MakeDvdFolderRunsCountOnAndLeaveAnImageOnlyWhenAskedF
     EXPECT_EQ(Labels(workflow->Dialog()), (QStringList{"Make Menu", "Make Album 1", "Make DVD Folder"}));
     ASSERT_TRUE(WaitForRunEnd());
     ASSERT_EQ(workflow->Phase(), RunPhase::Succeeded) << prompter.Messages().join('\n').toStdString();
+    EXPECT_EQ(runChanges, 2) << "the run's start and end";
     EXPECT_TRUE(QFileInfo(WorkFolder() + "/DVD7/VIDEO_TS").isDir());
     EXPECT_FALSE(QFileInfo::exists(WorkFolder() + "/DVD7.iso")) << "no empty image without the option";
     ASSERT_TRUE(workflow->CancelRun());
@@ -468,6 +471,7 @@ TEST_F(ExportWorkflowTest, CancellingAFolderRunRemovesTheFolder) {
     const QByteArray olderImage = WriteOlderFile(WorkFolder() + "/DVD1.iso");
     ExportChoices choices{.type = ExportType::MakeDvdFolder};
     ASSERT_TRUE(workflow->Start(choices));
+    EXPECT_EQ(runChanges, 1) << "the window hears of the start (Undo goes off)";
     const QString folder = WorkFolder() + "/DVD2";
     ASSERT_TRUE(QFileInfo(folder + ".iso").isFile());
     ASSERT_TRUE(WaitForAlbumProgress(1));
@@ -481,6 +485,7 @@ TEST_F(ExportWorkflowTest, CancellingAFolderRunRemovesTheFolder) {
     EXPECT_FALSE(workflow->CancelRun()) << "a second close while cancelling asks nothing";
     ASSERT_TRUE(queue.DrainUntil([&] { return cancelsEnded == 1; }, 60s));
     EXPECT_FALSE(production.Busy);
+    EXPECT_EQ(runChanges, 2) << "and of the cancelled run's end";
     EXPECT_FALSE(workflow->Cancelling());
     EXPECT_FALSE(workflow->Dialog().WaitCursor());
     ASSERT_EQ(prompter.ShownPrompts().size(), 2u);

@@ -244,8 +244,9 @@ TEST_F(MenuEditorTest, TextsAndAdjustmentsGoToTheSideFileAndAreRedrawn) {
     const QColor before = menu.Background().pixelColor(5, 5);
     editor->PrepareAdjustments();
     EXPECT_EQ(project.MenuAdjust.Texts[0].Caption, "Summer");
-    project.MenuAdjust.Brightness = 50; // what the adjust dialog stores on OK
-    editor->StoreAdjustments();
+    TAdjust adjusted = project.MenuAdjust; // what the adjust dialog gives on OK
+    adjusted.Brightness = 50;
+    editor->StoreAdjustments(adjusted);
 
     ASSERT_TRUE(ReadSideFile(stored, folder.filePath("02.jpg")));
     EXPECT_EQ(stored.Brightness, 50);

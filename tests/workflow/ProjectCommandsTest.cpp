@@ -11,8 +11,11 @@
 #include "support/RunProgram.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempEnvironment.h"
+#include "workflow/AlbumCommands.h"
 #include "workflow/AlbumWorkspace.h"
 #include "workflow/AlbumWorkspaceView.h"
+#include "workflow/CaptionEditor.h"
+#include "workflow/MenuEditor.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -95,6 +98,13 @@ protected:
         return path;
     }
     QString Photo(const QString& name) { return WriteFlatPhoto(env.File(name), {64, 48}, Qt::darkCyan); }
+    // An album caption changed as an undoable step.
+    void EditCaption(int album, const QString& caption) {
+        AlbumFieldsCommand::Fields fields = AlbumFieldsCommand::FieldsOf(production.Albums[size_t(album)]);
+        fields.ThumbText = caption;
+        workspace->History().Push(
+            AlbumFieldsCommand::Make(workspace->History(), album, fields, "Edit Caption"));
+    }
     // Opens a project through the "Open" command (nothing to save before).
     void OpenProject(const QString& path) {
         prompter.Script({path});
@@ -144,7 +154,7 @@ TEST_F(ProjectCommandsTest, NewEmptiesThePhotosKeepsTheMusicAndStartsTheMenuAfre
     }
     OpenProject(show);
     ASSERT_EQ(production.MenuImage, env.File("my background.png"));
-    production.Albums[1].ThumbText = "edited";
+    EditCaption(1, "edited");
     prompter.Script({"No"});
     ASSERT_TRUE(commands->New());
     EXPECT_EQ(Albums(), 0);
@@ -218,19 +228,34 @@ TEST_F(ProjectCommandsTest, SaveOfAnEmptyProjectWritesNothing) {
     EXPECT_EQ(prompter.ShownPrompts().size(), 2u);
 }
 
-// The menu control holds the buttons being edited only on the "Edit Menu"
-// page; elsewhere the albums' data are written.
-TEST_F(ProjectCommandsTest, SaveOnTheMenuPageKeepsTheEditedButtons) {
+// The albums hold the buttons edited on the "Edit Menu" page: a caption typed
+// in its dialog is saved from there; the clean state alone says whether the
+// project has changed, so Save then Undo asks again and Redo back asks not.
+TEST_F(ProjectCommandsTest, ACaptionEditedOnTheMenuPageIsSavedAndTheCleanStateFollowsUndo) {
     const QString path = WriteProject("show", 2);
     OpenProject(path);
     ASSERT_TRUE(workspace->ShowPage(2));
-    menu.SetCaption(0, "edited on the page");
+    CaptionEditor caption(menu, prompter);
+    caption.History = &workspace->History();
+    caption.Open(0);
+    CaptionEditor::Controls controls = caption.Shown();
+    controls.caption = "edited on the page";
+    caption.Edit(controls);
+    EXPECT_TRUE(commands->HasChanges());
     ASSERT_TRUE(commands->Save());
     EXPECT_EQ(Saved(path).Albums[0].ThumbText, "edited on the page");
+    EXPECT_FALSE(commands->HasChanges());
+    ASSERT_TRUE(workspace->History().Undo());
+    EXPECT_EQ(menu.Caption(0), "first");
+    EXPECT_TRUE(commands->HasChanges());
+    ASSERT_TRUE(workspace->History().Redo());
+    EXPECT_FALSE(commands->HasChanges()) << "back at what was saved";
+    EXPECT_TRUE(commands->AskToSave()) << "nothing asked";
 
     ASSERT_TRUE(workspace->ShowPage(1));
-    production.Albums[1].ThumbText = "edited in the album";
-    menu.SetCaption(1, "stale control");
+    AlbumFieldsCommand::Fields fields = AlbumFieldsCommand::FieldsOf(production.Albums[1]);
+    fields.ThumbText = "edited in the album";
+    workspace->History().Push(AlbumFieldsCommand::Make(workspace->History(), 1, fields, "Edit Caption"));
     ASSERT_TRUE(commands->Save());
     EXPECT_EQ(Saved(path).Albums[1].ThumbText, "edited in the album");
     EXPECT_EQ(menu.Caption(1), "edited in the album");
@@ -266,9 +291,9 @@ TEST_F(ProjectCommandsTest, SaveFromAnyPageKeepsTheMenuButtonsInsideTheMenu) {
 // dropping the unsaved project.
 TEST_F(ProjectCommandsTest, YesThenACancelledSaveDialogCancelsTheCommand) {
     WriteProject("other", 3);
+    workspace->AddPictures({Photo("unsaved.png")}, true);
+    ASSERT_TRUE(queue.DrainUntil([&] { return !workspace->Adding(); }, std::chrono::seconds(20)));
     for (const char* command : {"New", "Open", "AskToSave"}) {
-        production.Albums[0].AddPhoto(Photo("unsaved.png"), 9);
-        workspace->RebuildWorkspace();
         ASSERT_EQ(Albums(), 1);
         prompter.Script({"Yes", ""});
         const QString name = command;
@@ -389,7 +414,7 @@ TEST_F(ProjectCommandsTest, OpeningByPathIsOpen) {
     const QString a = WriteProject("a", 1);
     OpenProject(a);
     EXPECT_FALSE(commands->HasChanges());
-    production.Albums[0].ThumbText = "edited a";
+    EditCaption(0, "edited a");
     EXPECT_TRUE(commands->HasChanges());
     const QString b = WriteProject("b", 2);
     prompter.Script({"Cancel"});
@@ -402,7 +427,7 @@ TEST_F(ProjectCommandsTest, OpeningByPathIsOpen) {
     EXPECT_FALSE(commands->HasChanges());
     EXPECT_TRUE(commands->AskToSave()) << "nothing to ask about";
 
-    production.Albums[1].ThumbText = "edited b";
+    EditCaption(1, "edited b");
     ASSERT_TRUE(commands->Save());
     EXPECT_EQ(Saved(b).Albums[1].ThumbText, "edited b");
     EXPECT_FALSE(commands->HasChanges());
@@ -414,6 +439,10 @@ TEST_F(ProjectCommandsTest, OpeningByPathIsOpen) {
     ASSERT_TRUE(workspace->ShowPage(2));
     ASSERT_TRUE(commands->Save());
     EXPECT_FALSE(commands->HasChanges());
-    menu.SetCaption(0, "edited on the page");
-    EXPECT_TRUE(commands->HasChanges());
+    MenuEditor editor(production, menu, prompter, queue.Poster(), env.File("menuback"),
+                      env.File("thumbnails"));
+    editor.History = &workspace->History();
+    menu.SelectButton(0);
+    menu.NudgeButton(4, 0); // the arrow keys
+    EXPECT_TRUE(commands->HasChanges()) << "nothing bypasses the history";
 }

@@ -8,6 +8,8 @@
 #include "core/SlideTiming.h"
 #include "core/TProject.h"
 #include "production/TDVDMenu.h"
+#include "render/Adjustments.h"
+#include "support/FlatPhoto.h"
 #include "support/PostQueue.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempEnvironment.h"
@@ -15,7 +17,10 @@
 #include "workflow/AlbumCommands.h"
 #include "workflow/AlbumWorkspace.h"
 #include "workflow/AlbumWorkspaceView.h"
+#include "workflow/CaptionEditor.h"
 #include "workflow/EffectPicker.h"
+#include "workflow/MenuEditor.h"
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -45,6 +50,7 @@ public:
 class ProjectHistoryTest : public ::testing::Test {
 public:
     void SetUp() override {
+        menuEditor.reset();
         workspace.reset();
         project = TProject();
         project.SetWorkFolder(env.File("work"));
@@ -68,8 +74,51 @@ public:
             slides.ThumbText = QString("Album %1").arg(album + 1);
         }
         project.MenuAudios = {env.File("menu song.mp3")};
+        // The second button was dragged away from its place once.
+        project.Albums[1].ThumbX += 40;
+        // Three menu pictures, the first the background with a title in its
+        // side file.
+        QDir(menuFolder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(menuFolder));
+        const QColor colors[] = {Qt::darkBlue, Qt::darkRed, Qt::darkYellow};
+        for (int i = 0; i < 3; ++i)
+            WriteFlatPhoto(MenuPicture(i), {64, 48}, colors[i]);
+        TAdjust title;
+        title.Texts[0].Caption = "Our holidays";
+        ASSERT_TRUE(WriteSideFile(title, MenuPicture(0)));
+        project.MenuImage = MenuPicture(0);
+        menuEditor = std::make_unique<MenuEditor>(project, menu, prompter, queue.Poster(), menuFolder,
+                                                  env.File("thumbnails"));
+        menuEditor->History = &History();
+        menuEditor->LoadPictures();
         workspace->RebuildWorkspace();
         workspace->SelectAlbum(0);
+    }
+    QString MenuPicture(int i) const { return QDir(menuFolder).filePath(QString("0%1.jpg").arg(i + 1)); }
+    // The project as a save writes it and the menu picture folder (names and
+    // a digest of each file's bytes).
+    std::string State() const {
+        QByteArray state = Saved();
+        const QDir folder(menuFolder);
+        for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
+            QFile file(folder.filePath(name));
+            const QByteArray bytes =
+                file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+            state += "\n" + name.toUtf8() + " " +
+                     QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
+        }
+        return state.toStdString();
+    }
+    // Drags button `button` by (dx, dy) with the mouse, as the menu widget
+    // hands the events on.
+    void DragButton(int button, int dx, int dy) {
+        const QImage picture = menu.Thumbnail(button);
+        const int x = menu.ButtonX(button) + picture.width() / 2;
+        const int y = menu.ButtonY(button) + picture.height() / 2;
+        menu.MouseMove(x, y, true);
+        for (int step = 1; step <= 5; ++step)
+            menu.MouseMove(x + dx * step / 5, y + dy * step / 5, true);
+        menu.MouseUp1(x + dx, y + dy, true);
     }
     QString Picture(const QString& name) {
         QImage picture(32, 24, QImage::Format_RGB32);
@@ -96,6 +145,8 @@ public:
     QuietView view;
     PostQueue queue;
     std::unique_ptr<AlbumWorkspace> workspace;
+    QString menuFolder = env.File("menuback");
+    std::unique_ptr<MenuEditor> menuEditor;
 };
 
 } // namespace
@@ -204,6 +255,57 @@ TEST_F(ProjectHistoryTest, EveryCommandUndoesToTheProjectBeforeAndRedoesToTheOne
         {"menu music list closed",
          [](ProjectHistoryTest& t) { t.History().Push(MenuMusicCommand::Make(t.History(), {})); },
          "Change Menu Music"},
+        {"drag a menu button", [](ProjectHistoryTest& t) { t.DragButton(0, 30, 20); }, "Move Button"},
+        {"nudge a menu button by the keyboard",
+         [](ProjectHistoryTest& t) {
+             t.menu.SelectButton(2);
+             for (int i = 0; i < 5; ++i)
+                 t.menu.NudgeButton(0, 10);
+             t.menu.NudgeButton(-1, 0);
+         },
+         "Move Button"},
+        {"caption dialog: a caption typed and a font chosen",
+         [](ProjectHistoryTest& t) {
+             CaptionEditor caption(t.menu, t.prompter);
+             caption.History = &t.History();
+             caption.Open(1);
+             CaptionEditor::Controls controls = caption.Shown();
+             for (const char* typed : {"S", "Se", "Sea"}) {
+                 controls.caption = typed;
+                 caption.Edit(controls);
+             }
+             controls.bold = !controls.bold;
+             controls.sizeText = "20";
+             caption.Edit(controls);
+         },
+         "Edit Caption"},
+        {"menu Reset", [](ProjectHistoryTest& t) { t.menuEditor->ResetLayout(); }, "Reset Menu"},
+        {"menu background chosen (the title goes along into its side file)",
+         [](ProjectHistoryTest& t) { t.menuEditor->ChooseBackground(2); }, "Menu Background"},
+        {"menu picture added",
+         [](ProjectHistoryTest& t) {
+             t.menuEditor->AddPictureFile(WriteFlatPhoto(t.env.File("mine.jpg"), {64, 48}, Qt::cyan));
+         },
+         "Add Menu Picture"},
+        {"the background picture deleted", [](ProjectHistoryTest& t) { t.menuEditor->DeletePicture(0); },
+         "Delete Menu Picture"},
+        {"another menu picture deleted", [](ProjectHistoryTest& t) { t.menuEditor->DeletePicture(1); },
+         "Delete Menu Picture"},
+        {"menu texts",
+         [](ProjectHistoryTest& t) {
+             TAdjust texts = t.project.MenuAdjust;
+             texts.Texts[1].Caption = "Summer 2026";
+             t.menuEditor->StoreTexts(texts);
+         },
+         "Menu Texts"},
+        {"menu adjustments",
+         [](ProjectHistoryTest& t) {
+             t.menuEditor->PrepareAdjustments();
+             TAdjust adjusted = t.project.MenuAdjust;
+             adjusted.Contrast = 40;
+             t.menuEditor->StoreAdjustments(adjusted);
+         },
+         "Adjust Menu Background"},
         {"add pictures",
          [](ProjectHistoryTest& t) {
              t.workspace->AddPictures({t.Picture("new1.png"), t.Picture("new2.png")}, false);
@@ -223,19 +325,21 @@ TEST_F(ProjectHistoryTest, EveryCommandUndoesToTheProjectBeforeAndRedoesToTheOne
     for (const Case& c : cases) {
         SetUp();
         SCOPED_TRACE(c.name);
-        const QByteArray before = Saved();
+        const std::string before = State();
         const int steps = History().Stack().count();
+        const qsizetype messages = prompter.Messages().size();
         c.act(*this);
-        const QByteArray after = Saved();
+        const std::string after = State();
         ASSERT_NE(after, before) << "the command changed nothing";
         ASSERT_EQ(History().Stack().count(), steps + 1) << "one step";
         EXPECT_EQ(History().Stack().undoText(), c.stepName);
         ASSERT_TRUE(History().Undo());
-        EXPECT_EQ(Saved().toStdString(), before.toStdString());
+        EXPECT_EQ(State(), before);
         ASSERT_TRUE(History().Redo());
-        EXPECT_EQ(Saved().toStdString(), after.toStdString());
+        EXPECT_EQ(State(), after);
         ASSERT_TRUE(History().Undo());
-        EXPECT_EQ(Saved().toStdString(), before.toStdString());
+        EXPECT_EQ(State(), before);
+        EXPECT_EQ(prompter.Messages().size(), messages) << prompter.Messages().join("; ").toStdString();
     }
 }
 
@@ -330,6 +434,60 @@ TEST_F(ProjectHistoryTest, StepsOfOneKindInARowMerge) {
     History().Push(
         AlbumFieldsCommand::Make(History(), 1, second, "Move Button", AlbumFieldsCommand::Kind::ButtonPlace));
     EXPECT_EQ(History().Stack().count(), 2);
+}
+
+// On the menu page one gesture is one step: a mouse drag (however many
+// moves), arrow-key presses on one button in a row, everything typed and
+// chosen in one opening of the caption dialog.
+TEST_F(ProjectHistoryTest, AMenuDragKeyPressesOnAButtonAndOneCaptionDialogAreOneStepEach) {
+    const QByteArray before = Saved();
+    QUndoStack& stack = History().Stack();
+    DragButton(0, 30, 20);
+    EXPECT_EQ(stack.count(), 1);
+    DragButton(0, 10, 0);
+    EXPECT_EQ(stack.count(), 2) << "a second drag of the same button is a step of its own";
+    menu.SelectButton(1);
+    for (int i = 0; i < 5; ++i)
+        menu.NudgeButton(0, 1);
+    EXPECT_EQ(stack.count(), 3);
+    menu.SelectButton(2);
+    menu.NudgeButton(1, 0);
+    menu.NudgeButton(1, 0);
+    EXPECT_EQ(stack.count(), 4) << "another button, another step";
+    EXPECT_EQ(project.Albums[2].ThumbX, 2 * menu.ButtonX(2));
+
+    CaptionEditor caption(menu, prompter);
+    caption.History = &History();
+    caption.Open(0);
+    CaptionEditor::Controls controls = caption.Shown();
+    for (const char* typed : {"B", "By", "By t", "By the sea"}) {
+        controls.caption = typed;
+        caption.Edit(controls);
+    }
+    controls.italic = true;
+    caption.Edit(controls);
+    EXPECT_EQ(stack.count(), 5);
+    EXPECT_EQ(project.Albums[0].ThumbText, "By the sea");
+    caption.Close();
+    caption.Open(0);
+    controls = caption.Shown();
+    controls.caption = "By the lake";
+    caption.Edit(controls);
+    EXPECT_EQ(stack.count(), 6) << "the dialog opened again";
+
+    ASSERT_TRUE(History().Undo());
+    EXPECT_EQ(project.Albums[0].ThumbText, "By the sea");
+    EXPECT_EQ(menu.Caption(0), "By the sea") << "the menu shows what the album holds";
+    caption.Reload();
+    EXPECT_EQ(caption.Shown().caption, "By the sea") << "the open dialog follows";
+    ASSERT_TRUE(History().Undo());
+    EXPECT_EQ(project.Albums[0].ThumbText, "Album 1");
+    EXPECT_FALSE(project.Albums[0].ThumbFont.Italic);
+    while (History().Undo()) {
+    }
+    EXPECT_EQ(Saved(), before);
+    EXPECT_EQ(QPoint(menu.ButtonX(0), menu.ButtonY(0)),
+              QPoint(project.Albums[0].ThumbX / 2, project.Albums[0].ThumbY / 2));
 }
 
 // "Fit to Music": the album then lasts as long as its music; without music,

@@ -4,9 +4,11 @@
 #include "core/TProject.h"
 #include "core/VideoFormat.h"
 #include "production/TDVDMenu.h"
+#include "support/FlatPhoto.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempEnvironment.h"
 #include "support/WrittenSetting.h"
+#include "workflow/ProjectHistory.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -104,4 +106,21 @@ TEST_F(SettingFormModelTest, BrowseReplacesTheWorkFolderUnlessCancelled) {
     model.ChooseWorkFolder();
     EXPECT_EQ(model.Fields.workFolder, env.File("chosen"));
     EXPECT_EQ(prompter.ShownPrompts().front().title, "Please choose directory");
+}
+
+// The settings are not steps of the project's history, but a new aspect
+// moves the menu buttons the project file keeps: a project saved before is
+// then no longer the one in the window, whatever is undone. Settings that
+// leave the file as it is keep the saved state.
+TEST_F(SettingFormModelTest, ANewAspectMakesTheSavedProjectOutOfDate) {
+    ASSERT_TRUE(project.Albums[0].AddPhoto(WriteFlatPhoto(env.File("p.png"), {64, 48}, Qt::red), 9));
+    ProjectHistory history(project);
+    model.History = &history;
+    model.Fields.cutting = 35;
+    ASSERT_TRUE(model.Accept());
+    EXPECT_TRUE(history.IsClean()) << "nothing a save writes changed";
+    model.Show();
+    model.Fields.wide = !model.Fields.wide;
+    ASSERT_TRUE(model.Accept());
+    EXPECT_FALSE(history.IsClean());
 }
