@@ -1,4 +1,5 @@
 #include "media/FrameScaler.h"
+#include "media/Bt709Planes.h"
 
 #include <libyuv/convert_from_argb.h>
 
@@ -79,11 +80,19 @@ FramePtr FrameScaler::Scale(const QImage& frame, QString* error) {
     const QImage source =
         frame.format() == QImage::Format_RGB32 ? frame : frame.convertToFormat(QImage::Format_RGB32);
     const bool bt709 = colours_ == Colours::Bt709;
-    if (!(bt709 ? PrepareBt709For(source.size(), error) : PrepareFor(source.size(), error))) return nullptr;
+    const bool ownBt709 = bt709 && source.size() == QSize(width_, height_) && Bt709Planes::Vectorised();
+    if (!ownBt709 && !(bt709 ? PrepareBt709For(source.size(), error) : PrepareFor(source.size(), error)))
+        return nullptr;
     FramePtr picture = NewPicture(width_, height_);
     if (!picture) {
         if (error) *error = "Out of memory";
         return nullptr;
+    }
+    if (ownBt709) {
+        Bt709Planes::Convert(source.constBits(), int(source.bytesPerLine()), width_, height_,
+                             {picture->data[0], picture->linesize[0], picture->data[1], picture->linesize[1],
+                              picture->data[2], picture->linesize[2]});
+        return Remember(frame, std::move(picture));
     }
     if (bt709) {
         const uint8_t* planes[1] = {source.constBits()};

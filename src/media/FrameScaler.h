@@ -12,7 +12,9 @@
 // the planes are scaled bicubic to the DVD size: by our own PlaneStretch
 // where only the width grows (640 to 720) and the processor allows, by
 // libswscale otherwise; for HD (BT.709, which
-// libyuv cannot write) libswscale converts and scales in one pass. The same
+// libyuv cannot write) our own Bt709Planes converts frames of the output
+// size where the processor has AVX2, and libswscale converts and scales in
+// one pass otherwise. The same
 // unchanged QImage delivered again gives a reference to the picture already
 // made, so a still costs no scaling. One thread at a time.
 class FrameScaler {

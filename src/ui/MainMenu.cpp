@@ -35,7 +35,7 @@ QAction* AddAction(QMenu* menu, const QString& caption, const std::function<void
 } // namespace
 
 MainMenu::MainMenu(TForm1& window, ProjectCommands& commands)
-    : QObject(&window), window_(window), commands_(commands), OpenUrl(&QDesktopServices::openUrl) {
+    : QObject(&window), OpenUrl(&QDesktopServices::openUrl), window_(window), commands_(commands) {
     QMenuBar* bar = window.menuBar();
     bar->setAccessibleName(tr("Main menu"));
     QMenu* file = bar->addMenu(tr("&File"));
