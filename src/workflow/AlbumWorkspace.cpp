@@ -104,7 +104,8 @@ void AlbumWorkspace::AddDroppedFiles(const QStringList& files) {
 }
 
 AlbumWorkspace::~AlbumWorkspace() {
-    thumbnails_.reset(); // waits for the running work: no delivery after this
+    thumbnails_.reset();                    // waits for the running work: no delivery after this
+    if (fitter_.joinable()) fitter_.join(); // its delivery finds the workspace gone
 }
 
 namespace {
@@ -446,12 +447,29 @@ void AlbumWorkspace::SetMusic(int album, const QStringList& musics) {
 }
 
 void AlbumWorkspace::FitToMusic(const std::function<int(const QString&)>& length) {
-    if (Adding() || current_ < 0 || history_.Locked()) return;
-    const TSlideLists& album = project_.Albums[size_t(current_)];
-    if (album.PhotoCount() == 0) return;
-    const qint64 seconds = EncoderMusicList::PlayedSeconds(album.Musics, length);
+    if (fitting_ || Adding() || current_ < 0 || history_.Locked()) return;
+    const int album = current_;
+    const QStringList musics = project_.Albums[size_t(album)].Musics;
+    if (project_.Albums[size_t(album)].PhotoCount() == 0) return;
+    fitting_ = true;
+    if (fitter_.joinable()) fitter_.join(); // the last one has delivered
+    std::weak_ptr<bool> alive = alive_;
+    fitter_ = std::thread([this, alive, post = post_, album, musics, length] {
+        const qint64 seconds = EncoderMusicList::PlayedSeconds(musics, length);
+        post([this, alive, album, musics, seconds] {
+            if (alive.lock()) FinishFitToMusic(album, musics, seconds);
+        });
+    });
+}
+
+void AlbumWorkspace::FinishFitToMusic(int albumIndex, const QStringList& musics, qint64 seconds) {
+    fitting_ = false;
+    const TSlideLists& album = project_.Albums[size_t(albumIndex)];
+    // Changed while the lengths were read (another list, a project opened):
+    // the lengths are not this music's.
+    if (history_.Locked() || album.Musics != musics || album.PhotoCount() == 0) return;
     if (seconds <= 0) {
-        prompter_.message(tr("Album %1 has no music to fit its photos to.").arg(current_ + 1), tr("Note"));
+        prompter_.message(tr("Album %1 has no music to fit its photos to.").arg(albumIndex + 1), tr("Note"));
         return;
     }
     std::vector<SlideTiming::PhotoTimes> times;
@@ -472,7 +490,7 @@ void AlbumWorkspace::FitToMusic(const std::function<int(const QString&)>& length
         ways.append(way);
     }
     if (QUndoCommand* command =
-            SlideValuesCommand::SlideWays(history_, current_, photos, ways, tr("Fit to Music")))
+            SlideValuesCommand::SlideWays(history_, albumIndex, photos, ways, tr("Fit to Music")))
         history_.Push(command);
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -110,8 +111,12 @@ public:
     // set by hand keep their ratio, none below a second), as one step. A
     // message instead when the album has no music or too little for its
     // photos. `length` gives a music file's whole seconds (the audio
-    // library's when empty).
+    // library's when empty). The lengths are read on a worker thread (each
+    // file is decoded to the last sample): the step comes when they are
+    // known, and only if the album's music is still the list that was read.
+    // Another click meanwhile is ignored.
     void FitToMusic(const std::function<int(const QString&)>& length = {});
+    bool FittingToMusic() const { return fitting_; }
 
     // The step buttons "1 Photos", "2 Menu" and "3 Burn": false when a rule
     // keeps the page (after its message) or while pictures are being added.
@@ -157,6 +162,8 @@ private:
     void StartAdding(int album, bool newAlbum, const QStringList& files);
     void TakeAddedResults();
     void FinishAdding();
+    // The music list of `album` plays `seconds`: its photos' times, as one step.
+    void FinishFitToMusic(int album, const QStringList& musics, qint64 seconds);
     void FollowHistory(const HistoryStep& step);
     void ShowMenuButtons();
     bool LeaveMenuPage();
@@ -175,6 +182,8 @@ private:
     std::optional<AddingJob> adding_;
     std::unordered_map<RequestId, Wanted> wanted_;
     std::vector<RequestId> entryRequests_;
+    bool fitting_ = false;
+    std::thread fitter_; // reads the music's lengths for Fit to Music
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     // Last: destroyed first, so that no delivery outlives the rest.
     std::unique_ptr<ThumbnailService> thumbnails_;

@@ -2,11 +2,13 @@
 // commands, with real widgets offscreen and the scripted prompter.
 #include "DialogTestSupport.h"
 #include "core/AppPaths.h"
+#include "core/SlideTiming.h"
 #include "production/TDVDMenu.h"
 #include "production/TDovodAZI.h"
 #include "support/FlatPhoto.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempEnvironment.h"
+#include "support/ToneFile.h"
 #include "ui/AddPhotosPage.h"
 #include "ui/BurnPage.h"
 #include "ui/MainMenu.h"
@@ -265,6 +267,31 @@ TEST_F(ProjectCommandsMenuTest, UndoTakesBackTheTextsDialogsOk) {
     ASSERT_TRUE(WaitUntil([&] { return project.Albums[0].Slide(1).Adjust.HasNoTexts(); }));
     EXPECT_NE(Action("Edit", "Redo Edit Texts"), nullptr);
     EXPECT_EQ(page->FocusedRow(), 1) << "the photo whose texts came back is selected";
+}
+
+// "Fit to Music" on the photos page: the album's music is read in the
+// background, then the photos' times make the album as long as the song,
+// as a step the Edit menu names and takes back.
+TEST_F(ProjectCommandsMenuTest, FitToMusicFromItsButtonIsAStepOfTheEditMenu) {
+    TProject& project = window->Production();
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        project.Albums[0].AddPhoto(WriteFlatPhoto(env.File(name), {64, 48}, Qt::red), 9);
+    const QString song = env.File("song.wav");
+    ASSERT_TRUE(WriteToneWav(song, 30));
+    project.Albums[0].Musics = {song};
+    window->Workspace().RebuildWorkspace();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const qint64 before = SlideTiming::AlbumFrameCount(project.Albums[0], project.FrameRate);
+    auto* page = window->findChild<AddPhotosPage*>();
+    FindControl<QPushButton>(page, "Fit to Music")->click();
+    ASSERT_TRUE(WaitUntil([&] { return !window->Workspace().FittingToMusic(); }));
+    EXPECT_EQ(SlideTiming::AlbumFrameCount(project.Albums[0], project.FrameRate), 30 * project.FrameRate);
+    EXPECT_TRUE(prompter.Messages().isEmpty());
+
+    Trigger("Edit", "Undo Fit to Music");
+    EXPECT_EQ(SlideTiming::AlbumFrameCount(project.Albums[0], project.FrameRate), before);
+    EXPECT_NE(Action("Edit", "Redo Fit to Music"), nullptr);
 }
 
 // On the menu page a button dragged with the mouse, or moved with the arrow

@@ -25,7 +25,9 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <atomic>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
 
 namespace {
@@ -133,6 +135,12 @@ public:
     }
     void Settle() {
         ASSERT_TRUE(queue.DrainUntil([&] { return !workspace->Adding(); }, 20s));
+    }
+    // "Fit to Music" with music files of the lengths `length` gives, until
+    // its step came (or its message).
+    void FitToMusic(const std::function<int(const QString&)>& length) {
+        workspace->FitToMusic(length);
+        ASSERT_TRUE(queue.DrainUntil([&] { return !workspace->FittingToMusic(); }, 20s));
     }
     QByteArray Saved() const { return ProjectFile::ToBytes(project); }
     ProjectHistory& History() { return workspace->History(); }
@@ -249,7 +257,7 @@ TEST_F(ProjectHistoryTest, EveryCommandUndoesToTheProjectBeforeAndRedoesToTheOne
         {"fit to music",
          [](ProjectHistoryTest& t) {
              t.Touch(t.project.Albums[0].Musics[0]);
-             t.workspace->FitToMusic([](const QString&) { return 60; });
+             t.FitToMusic([](const QString&) { return 60; });
          },
          "Fit to Music"},
         {"menu music list closed",
@@ -494,15 +502,42 @@ TEST_F(ProjectHistoryTest, AMenuDragKeyPressesOnAButtonAndOneCaptionDialogAreOne
 // or with too little for its photos, a message and no step.
 TEST_F(ProjectHistoryTest, FitToMusicMakesTheAlbumLastAsLongAsItsMusic) {
     Touch(project.Albums[0].Musics[0]);
-    workspace->FitToMusic([](const QString&) { return 60; });
+    FitToMusic([](const QString&) { return 60; });
     EXPECT_EQ(SlideTiming::AlbumFrameCount(project.Albums[0], project.FrameRate), 60 * project.FrameRate);
     const int steps = History().Stack().count();
-    workspace->FitToMusic([](const QString&) { return 10; }); // 4 photos need 17.5 s at least
+    FitToMusic([](const QString&) { return 10; }); // 4 photos need 17.5 s at least
     EXPECT_EQ(History().Stack().count(), steps);
     ASSERT_FALSE(prompter.Messages().isEmpty());
     EXPECT_TRUE(prompter.Messages().back().startsWith("The music (10.0 s) is too short for 4 photos"));
     workspace->SelectAlbum(2);
-    workspace->FitToMusic([](const QString&) { return 60; }); // album 3's song is not there
+    FitToMusic([](const QString&) { return 60; }); // album 3's song is not there
     EXPECT_EQ(prompter.Messages().back(), "Album 3 has no music to fit its photos to.");
     EXPECT_EQ(History().Stack().count(), steps);
+}
+
+// The music's lengths are read off the UI thread: meanwhile the window
+// goes on, a second click does nothing, and a music list changed before
+// they are known makes no step with lengths that are not its own.
+TEST_F(ProjectHistoryTest, FitToMusicReadsTheLengthsAwayFromTheWindow) {
+    Touch(project.Albums[0].Musics[0]);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> reads = 0;
+    const auto slowLength = [&, released](const QString&) {
+        ++reads;
+        released.wait();
+        return 60;
+    };
+    const QByteArray before = Saved();
+    workspace->FitToMusic(slowLength);
+    EXPECT_TRUE(workspace->FittingToMusic()) << "the call came back before the music was read";
+    workspace->FitToMusic(slowLength); // a second click
+    workspace->SetMusic(0, {});        // the music dialog closed meanwhile with no music
+    const int steps = History().Stack().count();
+    release.set_value();
+    ASSERT_TRUE(queue.DrainUntil([&] { return !workspace->FittingToMusic(); }, 20s));
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(History().Stack().count(), steps) << "no step from another list's lengths";
+    EXPECT_TRUE(prompter.Messages().isEmpty());
+    EXPECT_NE(Saved(), before) << "the music change itself stays";
 }
