@@ -90,6 +90,17 @@ def screenshot_of_active_window(path, settle=1.0):
     subprocess.run(["import", "-frame", "-window", window, path], check=True)
 
 
+def keep_screenshot(name, settle=1.0):
+    """The whole screen (a menu open over the window too) into the folder
+    E2E_SHOTS names, when it names one."""
+    folder = os.environ.get("E2E_SHOTS", "")
+    if not folder:
+        return
+    os.makedirs(folder, exist_ok=True)
+    time.sleep(settle)
+    subprocess.run(["import", "-window", "root", os.path.join(folder, name)], check=True)
+
+
 def click(accessible):
     """A mouse click on the middle of `accessible`, as a user makes it (for
     widgets that offer no action of their own, such as list items)."""

@@ -46,10 +46,7 @@ try:
 
     ui.key("alt+e")
     ui.wait_for(app, "Redo Delete Photo", "menu item")
-    if shots:
-        os.makedirs(shots, exist_ok=True)
-        time.sleep(1.0)
-        subprocess.run(["import", "-window", "root", os.path.join(shots, "edit-menu.png")], check=True)
+    ui.keep_screenshot("edit-menu.png")
     ui.key("Escape")
 
     ui.key("ctrl+y")
@@ -81,16 +78,12 @@ try:
         raise AssertionError("the arrow keys did not move the menu button")
     ui.key("alt+e")
     ui.wait_for(app, "Undo Move Button", "menu item")
-    if shots:
-        time.sleep(1.0)
-        subprocess.run(["import", "-window", "root", os.path.join(shots, "edit-menu-move-button.png")], check=True)
+    ui.keep_screenshot("edit-menu-move-button.png")
     ui.key("Escape")
     ui.key("ctrl+z")
     ui.key("alt+e")
     ui.wait_for(app, "Redo Move Button", "menu item")
-    if shots:
-        time.sleep(1.0)
-        subprocess.run(["import", "-window", "root", os.path.join(shots, "edit-menu-after-undo.png")], check=True)
+    ui.keep_screenshot("edit-menu-after-undo.png")
     ui.key("Escape")
     # Away from the page and back (no button selected by the keyboard then):
     # the menu is drawn from the albums again, as it was before the move.

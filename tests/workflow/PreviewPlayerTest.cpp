@@ -1,6 +1,7 @@
 // The preview player without widgets: the panel's state, the menu music, the
-// album renderer at half size and the return to the menu, on the Qt event
-// loop (queued calls and the album-end timer) with dummy audio.
+// album renderer (the disc's frames, shown at half size) and the return to
+// the menu, on the Qt event loop (queued calls and the album-end timer) with
+// dummy audio.
 #include "workflow/PreviewPlayer.h"
 #include "core/EffectCodes.h"
 #include "core/TProject.h"
@@ -339,8 +340,9 @@ QImage DetailedPhoto(QSize size) {
 // A custom camera move looks the same in the player as on the disc: at its
 // start, middle and end the player's frame and the album video's frame,
 // scaled to the player's size, agree (SSIM; MPEG-2 at the DVD rate keeps
-// about 0.98 of this picture's fine lines itself). Drawn at half size, with
-// margin and motion in half-size pixels, the player showed 0.5 to 0.95.
+// about 0.98 of this picture's fine lines itself). Drawn at half size with
+// the full frame's margin and motion, the player showed 0.5 to 0.8; with
+// them halved, 0.93 to 0.95 (a close move enlarged half the detail).
 TEST(PreviewAgainstAlbum, ACustomMoveLooksTheSameInThePlayerAsOnTheDisc) {
     TempEnvironment env;
     QTemporaryDir work;
